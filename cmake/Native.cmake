@@ -1,0 +1,34 @@
+# Native Linux build: the whole program against SimWindows, tested with GoogleTest.
+if(ZL_SANITIZE AND NOT ZL_TSAN)
+  set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_options(zl_core PUBLIC ${_san})
+  target_link_options(zl_core PUBLIC ${_san})
+endif()
+if(ZL_TSAN)
+  target_compile_options(zl_core PUBLIC -fsanitize=thread)
+  target_link_options(zl_core PUBLIC -fsanitize=thread)
+endif()
+
+file(GLOB ZL_SIM_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/platform/sim/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/ui/headless/*.cpp)
+add_library(zl_sim STATIC ${ZL_SIM_SOURCES})
+target_link_libraries(zl_sim PUBLIC zl_core)
+
+if(ZL_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  find_package(Threads REQUIRED)
+  file(GLOB_RECURSE ZL_UNIT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/unit/*.cpp)
+  add_executable(zl_unit_tests ${ZL_UNIT_SOURCES})
+  target_include_directories(zl_unit_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+  target_link_libraries(zl_unit_tests PRIVATE zl_sim GTest::gtest GTest::gtest_main Threads::Threads)
+  target_compile_definitions(zl_unit_tests PRIVATE ZL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  enable_testing()
+  add_test(NAME unit COMMAND zl_unit_tests)
+endif()
+
+foreach(_extra tools bench fuzz)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/${_extra}/CMakeLists.txt)
+    add_subdirectory(${_extra})
+  endif()
+endforeach()

@@ -1,0 +1,53 @@
+# Windows build: the real platform and the Win32 view, zephLoom.exe, and the tests that run under Wine.
+if(NOT MSVC)
+  set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} -static -static-libgcc -static-libstdc++")
+  # DWARF 4 so that stack traces can be symbolised (Wine's DbgHelp reads no DWARF 5).
+  add_compile_options(-gdwarf-4)
+endif()
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+
+file(GLOB ZL_WIN32_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp
+  ${CMAKE_SOURCE_DIR}/src/ui/win32/*.cpp)
+add_library(zl_win32 STATIC ${ZL_WIN32_SOURCES})
+target_link_libraries(zl_win32 PUBLIC zl_core)
+target_link_libraries(zl_win32 PUBLIC comctl32 shell32 shlwapi ole32 oleaut32 uuid advapi32 version
+  user32 gdi32 winmm dbghelp msimg32 uxtheme)
+
+# The program.
+configure_file(${CMAKE_SOURCE_DIR}/res/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h @ONLY)
+add_executable(zephLoom WIN32 ${CMAKE_SOURCE_DIR}/src/main_win32.cpp ${CMAKE_SOURCE_DIR}/res/zephLoom.rc)
+target_include_directories(zephLoom PRIVATE ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/res)
+target_link_libraries(zephLoom PRIVATE zl_win32)
+if(NOT MSVC)
+  target_link_options(zephLoom PRIVATE -municode)
+endif()
+
+# Helper programs of the Wine tiers (fixture shell, drivers) and the tier-2 tests.
+if(ZL_BUILD_TESTS)
+  file(GLOB ZL_WIN_TOOL_DIRS CONFIGURE_DEPENDS LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/win/tools/*)
+  foreach(_tool_dir ${ZL_WIN_TOOL_DIRS})
+    if(IS_DIRECTORY ${_tool_dir})
+      get_filename_component(_tool ${_tool_dir} NAME)
+      file(GLOB _tool_srcs CONFIGURE_DEPENDS ${_tool_dir}/*.cpp)
+      add_executable(${_tool} ${_tool_srcs})
+      target_link_libraries(${_tool} PRIVATE zl_win32)
+      if(NOT MSVC)
+        target_link_options(${_tool} PRIVATE -municode -mwindows)
+      endif()
+    endif()
+  endforeach()
+
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  if(EXISTS /usr/src/googletest/CMakeLists.txt)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  endif()
+  file(GLOB ZL_WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
+  if(ZL_WIN_TEST_SOURCES)
+    add_executable(zl_win_tests ${ZL_WIN_TEST_SOURCES})
+    target_include_directories(zl_win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/win)
+    target_link_libraries(zl_win_tests PRIVATE zl_win32 gtest gtest_main)
+  endif()
+endif()

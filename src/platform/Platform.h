@@ -1,0 +1,148 @@
+// The Windows services zephLoom drives, as interfaces. The program's rules are written against these;
+// platform/win32 implements them over the Win32 API and platform/sim (SimWindows) in memory for tests.
+// Each method does only what its comment promises; rules of the program live in the subsystems.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+
+namespace platform {
+
+// Window manager and input.
+class IWindowManager {
+public:
+    virtual ~IWindowManager() = default;
+    // Top-level windows in z-order, topmost first (GetTopWindow(0) then GW_HWNDNEXT).
+    virtual std::vector<WindowId> TopLevelWindows() = 0;
+    // FindWindowEx: children of parent (kNoWindow = top level) after `after`, matching class and,
+    // when given, title exactly. Class names compare without regard to case, as Windows does.
+    virtual WindowId FindWindowEx(WindowId parent, WindowId after, const std::string& className,
+                                  const std::optional<std::string>& title) = 0;
+    virtual std::vector<WindowId> Children(WindowId parent) = 0;
+    virtual bool IsWindow(WindowId w) = 0;
+    virtual std::string ClassName(WindowId w) = 0;
+    // The window's text, cut to maxChars - 1 characters as a buffer of maxChars would hold it.
+    virtual std::string WindowText(WindowId w, int maxChars) = 0;
+    virtual bool IsVisible(WindowId w) = 0;
+    virtual bool IsIconic(WindowId w) = 0;
+    virtual bool IsEnabled(WindowId w) = 0;
+    virtual std::uint32_t ExStyle(WindowId w) = 0;
+    virtual bool ShowWindow(WindowId w, ShowCmd cmd) = 0;
+    virtual bool EnableWindow(WindowId w, bool enable) = 0;
+    virtual Rect WindowRect(WindowId w) = 0;
+    // The client rectangle in screen coordinates (GetWindowInfo's rcClient).
+    virtual Rect ClientRectOnScreen(WindowId w) = 0;
+    virtual bool MoveWindow(WindowId w, const Rect& r) = 0;
+    virtual Point CursorPos() = 0;
+    virtual void SetCursorPos(Point p) = 0;
+    // Synthetic left button press and release at the pointer's position.
+    virtual void MouseClick() = 0;
+};
+
+// Registry of the current user and the class registrations. Keys are opened without creating them.
+class IRegistry {
+public:
+    virtual ~IRegistry() = default;
+    virtual bool KeyExists(RegRoot root, const std::string& key) = 0;
+    virtual bool ValueExists(RegRoot root, const std::string& key, const std::string& name) = 0;
+    // Missing key or value: nullopt. A value of another type raises RegistryError.
+    virtual std::optional<std::uint32_t> ReadDword(RegRoot root, const std::string& key, const std::string& name) = 0;
+    virtual std::optional<std::string> ReadString(RegRoot root, const std::string& key, const std::string& name) = 0;
+    // Writes into an existing key only; false when the key is missing or refuses the write.
+    virtual bool WriteDword(RegRoot root, const std::string& key, const std::string& name, std::uint32_t v) = 0;
+    virtual bool WriteString(RegRoot root, const std::string& key, const std::string& name, const std::string& v) = 0;
+    virtual bool DeleteValue(RegRoot root, const std::string& key, const std::string& name) = 0;
+};
+
+// Processes, security and the program's own process.
+class IProcesses {
+public:
+    virtual ~IProcesses() = default;
+    virtual std::vector<ProcessEntry> Snapshot() = 0;
+    // IsWow64Process looked up in kernel32: nullopt when the function does not exist;
+    // a failing call raises OsError.
+    virtual std::optional<bool> IsWow64Process() = 0;
+    // Creates the named mutex with initial ownership; true when it already existed.
+    // The mutex stays owned by the process until ReleaseInstanceMutex.
+    virtual bool CreateInstanceMutex(const std::string& name) = 0;
+    virtual void ReleaseInstanceMutex() = 0;
+    // Is the user a member of the built-in Guests group (S-1-5-32-546) by the thread's token,
+    // else the process token; deny-only entries do not count.
+    virtual bool IsGuestUser() = 0;
+    virtual std::string ExecutablePath() = 0;
+    virtual void ExitProcess(int code) = 0;
+};
+
+struct VersionNumbers {
+    std::uint16_t major = 0, minor = 0, release = 0, build = 0;
+};
+
+// Files and environment.
+class IFiles {
+public:
+    virtual ~IFiles() = default;
+    virtual bool Exists(const std::string& path) = 0;  // file or folder
+    virtual bool IsDirectory(const std::string& path) = 0;
+    virtual std::optional<std::int64_t> Size(const std::string& path) = 0;  // nullopt when not found
+    virtual bool Delete(const std::string& path) = 0;
+    // Shell file copy: files only, no confirmation, silent; an existing target is overwritten.
+    virtual bool ShellCopy(const std::string& from, const std::string& to) = 0;
+    // Shell file delete: files only, no confirmation, silent.
+    virtual bool ShellDelete(const std::string& path) = 0;
+    virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+    virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
+    // Replaces `to` by `from` in one step (MoveFileEx with replace-existing).
+    virtual bool ReplaceFile(const std::string& from, const std::string& to) = 0;
+    virtual bool CreateDirectory(const std::string& path) = 0;
+    // Subfolder names of a folder in the file system's order.
+    virtual std::vector<std::string> ListDirectories(const std::string& path) = 0;
+    virtual std::string CurrentDirectory() = 0;
+    virtual std::optional<std::string> GetEnv(const std::string& name) = 0;
+    // The fixed file information of the executable's version resource; nullopt without one.
+    virtual std::optional<VersionNumbers> ExecutableVersion() = 0;
+};
+
+// Shell execution and associations.
+class IShell {
+public:
+    virtual ~IShell() = default;
+    // ShellExecute "open"; returns the shell's result code (> 32 success).
+    virtual std::uint32_t Execute(const std::string& file, const std::string& params, const std::string& dir,
+                                  ShowCmd show) = 0;
+    // FindExecutable: result code and the associated executable (empty when none).
+    struct FoundExecutable {
+        std::uint32_t code = 0;
+        std::string path;
+    };
+    virtual FoundExecutable FindExecutable(const std::string& file, const std::string& folder) = 0;
+};
+
+// System settings and information.
+class ISystem {
+public:
+    virtual ~ISystem() = default;
+    virtual OsVersion Version() = 0;
+    virtual int ScreenWidth() = 0;   // primary screen
+    virtual int ScreenHeight() = 0;
+    virtual Rect VirtualScreen() = 0;  // all monitors
+    virtual bool PointOnMonitor(Point p) = 0;
+    virtual int PixelsPerInch() = 0;
+    virtual std::uint32_t TickCount() = 0;
+    virtual std::uint32_t AnsiCodePage() = 0;
+};
+
+// One bundle of every service, handed to the program at start.
+struct Platform {
+    IWindowManager& windows;
+    IRegistry& registry;
+    IProcesses& processes;
+    IFiles& files;
+    IShell& shell;
+    ISystem& system;
+};
+
+}  // namespace platform

@@ -1,0 +1,550 @@
+#include "platform/sim/SimWindows.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace platform::sim {
+
+namespace {
+const char* RootName(RegRoot r) { return r == RegRoot::CurrentUser ? "HKCU" : "HKCR"; }
+
+std::string Trim(const std::string& key) {
+    std::size_t b = 0, e = key.size();
+    while (b < e && key[b] == '\\') ++b;
+    while (e > b && key[e - 1] == '\\') --e;
+    return key.substr(b, e - b);
+}
+
+std::string ExtOf(const std::string& path) {
+    auto slash = path.find_last_of("\\/");
+    auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return path.substr(dot);
+}
+}  // namespace
+
+SimWindows::SimWindows() {
+    env_["APPDATA"] = "C:\\Users\\user\\AppData\\Roaming";
+    env_["PROGRAMFILES"] = "C:\\Program Files";
+    env_["WINDIR"] = "C:\\Windows";
+    env_["HOMEDRIVE"] = "C:";
+    env_["HOMEPATH"] = "\\Users\\user";
+    PutDirectory("C:\\Program Files\\zephLoom");
+    PutDirectory(cwd_);
+}
+
+std::string SimWindows::Lower(const std::string& s) {
+    std::string r = s;
+    for (auto& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+// ---------------- windows ----------------
+
+WindowId SimWindows::AddWindow(const std::string& className, const std::string& title, WindowId parent, Rect rect,
+                               bool visible) {
+    SimWindow w;
+    w.id = nextId_;
+    nextId_ += 2;
+    w.parent = parent;
+    w.className = className;
+    w.title = title;
+    w.rect = rect;
+    w.visible = visible;
+    windows_.insert(windows_.begin(), w);  // new windows come to the top
+    return w.id;
+}
+
+SimWindow* SimWindows::Find(WindowId id) {
+    for (auto& w : windows_)
+        if (w.id == id) return &w;
+    return nullptr;
+}
+
+const SimWindow* SimWindows::FindById(WindowId id) const {
+    for (const auto& w : windows_)
+        if (w.id == id) return &w;
+    return nullptr;
+}
+
+SimWindow& SimWindows::Window(WindowId id) {
+    SimWindow* w = Find(id);
+    if (!w) throw std::out_of_range("no such sim window");
+    return *w;
+}
+
+void SimWindows::RemoveWindow(WindowId id) {
+    std::vector<WindowId> doomed{id};
+    for (std::size_t i = 0; i < doomed.size(); ++i)
+        for (const auto& w : windows_)
+            if (w.parent == doomed[i]) doomed.push_back(w.id);
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(),
+                                  [&](const SimWindow& w) {
+                                      return std::find(doomed.begin(), doomed.end(), w.id) != doomed.end();
+                                  }),
+                   windows_.end());
+}
+
+void SimWindows::BringToTop(WindowId id) {
+    auto it = std::find_if(windows_.begin(), windows_.end(), [&](const SimWindow& w) { return w.id == id; });
+    if (it == windows_.end()) return;
+    SimWindow w = *it;
+    windows_.erase(it);
+    windows_.insert(windows_.begin(), w);
+}
+
+void SimWindows::SendToBottom(WindowId id) {
+    auto it = std::find_if(windows_.begin(), windows_.end(), [&](const SimWindow& w) { return w.id == id; });
+    if (it == windows_.end()) return;
+    SimWindow w = *it;
+    windows_.erase(it);
+    windows_.push_back(w);
+}
+
+std::vector<WindowId> SimWindows::TopLevelWindows() {
+    std::vector<WindowId> out;
+    for (const auto& w : windows_)
+        if (w.parent == 0) out.push_back(w.id);
+    return out;
+}
+
+WindowId SimWindows::FindWindowEx(WindowId parent, WindowId after, const std::string& className,
+                                  const std::optional<std::string>& title) {
+    bool passed = after == 0;
+    for (const auto& w : windows_) {
+        if (w.parent != parent) continue;
+        if (!passed) {
+            if (w.id == after) passed = true;
+            continue;
+        }
+        if (!className.empty() && Lower(w.className) != Lower(className)) continue;
+        if (title && w.title != *title) continue;
+        return w.id;
+    }
+    return 0;
+}
+
+std::vector<WindowId> SimWindows::Children(WindowId parent) {
+    std::vector<WindowId> out;
+    for (const auto& w : windows_)
+        if (w.parent == parent && parent != 0) out.push_back(w.id);
+    return out;
+}
+
+bool SimWindows::IsWindow(WindowId w) { return Find(w) != nullptr; }
+
+std::string SimWindows::ClassName(WindowId w) {
+    SimWindow* s = Find(w);
+    return s ? s->className : std::string();
+}
+
+std::string SimWindows::WindowText(WindowId w, int maxChars) {
+    SimWindow* s = Find(w);
+    if (!s || maxChars <= 0) return {};
+    return s->title.substr(0, static_cast<std::size_t>(maxChars - 1));
+}
+
+bool SimWindows::IsVisible(WindowId w) {
+    // Like IsWindowVisible: the window and all its parents carry the visible style.
+    for (SimWindow* s = Find(w); s; s = s->parent ? Find(s->parent) : nullptr)
+        if (!s->visible) return false;
+    return Find(w) != nullptr;
+}
+
+bool SimWindows::IsIconic(WindowId w) {
+    SimWindow* s = Find(w);
+    return s && s->iconic;
+}
+
+bool SimWindows::IsEnabled(WindowId w) {
+    SimWindow* s = Find(w);
+    return s && s->enabled;
+}
+
+std::uint32_t SimWindows::ExStyle(WindowId w) {
+    SimWindow* s = Find(w);
+    return s ? s->exStyle : 0;
+}
+
+bool SimWindows::ShowWindow(WindowId w, ShowCmd cmd) {
+    SimWindow* s = Find(w);
+    if (!s) return false;
+    bool was = s->visible;
+    switch (cmd) {
+        case ShowCmd::Hide: s->visible = false; break;
+        case ShowCmd::ShowMinimized:
+        case ShowCmd::Minimize: s->visible = true; s->iconic = true; break;
+        case ShowCmd::Restore:
+        case ShowCmd::ShowNormal: s->visible = true; s->iconic = false; break;
+        default: s->visible = true; break;
+    }
+    Log("ShowWindow " + s->className + " " + std::to_string(static_cast<int>(cmd)));
+    return was;
+}
+
+bool SimWindows::EnableWindow(WindowId w, bool enable) {
+    SimWindow* s = Find(w);
+    if (!s) return false;
+    bool wasDisabled = !s->enabled;
+    s->enabled = enable;
+    Log("EnableWindow " + s->className + " " + (enable ? "1" : "0"));
+    return wasDisabled;
+}
+
+Rect SimWindows::WindowRect(WindowId w) {
+    SimWindow* s = Find(w);
+    return s ? s->rect : Rect{};
+}
+
+Rect SimWindows::ClientRectOnScreen(WindowId w) {
+    SimWindow* s = Find(w);
+    if (!s) return {};
+    if (s->client.Empty()) return s->rect;
+    return Rect{s->rect.left + s->client.left, s->rect.top + s->client.top, s->rect.left + s->client.right,
+                s->rect.top + s->client.bottom};
+}
+
+bool SimWindows::MoveWindow(WindowId w, const Rect& r) {
+    SimWindow* s = Find(w);
+    if (!s) return false;
+    s->rect = r;
+    Log("MoveWindow " + s->className + " " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+        std::to_string(r.right) + "," + std::to_string(r.bottom));
+    return true;
+}
+
+void SimWindows::SetCursorPos(Point p) {
+    cursor_ = p;
+    Log("SetCursorPos " + std::to_string(p.x) + "," + std::to_string(p.y));
+}
+
+void SimWindows::MouseClick() {
+    ++mouseClicks_;
+    Log("MouseClick " + std::to_string(cursor_.x) + "," + std::to_string(cursor_.y));
+}
+
+// ---------------- registry ----------------
+
+std::string SimWindows::KeyPath(RegRoot root, const std::string& key) {
+    return Lower(std::string(RootName(root)) + "\\" + Trim(key));
+}
+
+void SimWindows::CreateRegKey(RegRoot root, const std::string& key) { registry_[KeyPath(root, key)]; }
+
+void SimWindows::DeleteRegKey(RegRoot root, const std::string& key) { registry_.erase(KeyPath(root, key)); }
+
+void SimWindows::SetRegDword(RegRoot root, const std::string& key, const std::string& name, std::uint32_t v) {
+    RegValue rv;
+    rv.kind = RegValue::Kind::Dword;
+    rv.dword = v;
+    registry_[KeyPath(root, key)].values[Lower(name)] = rv;
+}
+
+void SimWindows::SetRegString(RegRoot root, const std::string& key, const std::string& name, const std::string& v) {
+    RegValue rv;
+    rv.kind = RegValue::Kind::String;
+    rv.text = v;
+    registry_[KeyPath(root, key)].values[Lower(name)] = rv;
+}
+
+void SimWindows::SetRegBinary(RegRoot root, const std::string& key, const std::string& name, const std::string& v) {
+    RegValue rv;
+    rv.kind = RegValue::Kind::Binary;
+    rv.text = v;
+    registry_[KeyPath(root, key)].values[Lower(name)] = rv;
+}
+
+std::optional<RegValue> SimWindows::RegValueOf(RegRoot root, const std::string& key, const std::string& name) const {
+    auto k = registry_.find(KeyPath(root, key));
+    if (k == registry_.end()) return std::nullopt;
+    auto v = k->second.values.find(Lower(name));
+    if (v == k->second.values.end()) return std::nullopt;
+    return v->second;
+}
+
+bool SimWindows::KeyExists(RegRoot root, const std::string& key) { return registry_.count(KeyPath(root, key)) > 0; }
+
+bool SimWindows::ValueExists(RegRoot root, const std::string& key, const std::string& name) {
+    return RegValueOf(root, key, name).has_value();
+}
+
+std::optional<std::uint32_t> SimWindows::ReadDword(RegRoot root, const std::string& key, const std::string& name) {
+    auto v = RegValueOf(root, key, name);
+    if (!v) return std::nullopt;
+    if (v->kind != RegValue::Kind::Dword)
+        throw RegistryError("Invalid data type for '" + name + "'");
+    return v->dword;
+}
+
+std::optional<std::string> SimWindows::ReadString(RegRoot root, const std::string& key, const std::string& name) {
+    auto v = RegValueOf(root, key, name);
+    if (!v) return std::nullopt;
+    if (v->kind != RegValue::Kind::String)
+        throw RegistryError("Invalid data type for '" + name + "'");
+    return v->text;
+}
+
+bool SimWindows::WriteDword(RegRoot root, const std::string& key, const std::string& name, std::uint32_t v) {
+    auto k = registry_.find(KeyPath(root, key));
+    if (k == registry_.end()) return false;
+    RegValue rv;
+    rv.dword = v;
+    k->second.values[Lower(name)] = rv;
+    Log(std::string("RegWrite ") + RootName(root) + "\\" + Trim(key) + " " + name + "=" + std::to_string(v));
+    return true;
+}
+
+bool SimWindows::WriteString(RegRoot root, const std::string& key, const std::string& name, const std::string& v) {
+    auto k = registry_.find(KeyPath(root, key));
+    if (k == registry_.end()) return false;
+    RegValue rv;
+    rv.kind = RegValue::Kind::String;
+    rv.text = v;
+    k->second.values[Lower(name)] = rv;
+    Log(std::string("RegWrite ") + RootName(root) + "\\" + Trim(key) + " " + name + "=" + v);
+    return true;
+}
+
+bool SimWindows::DeleteValue(RegRoot root, const std::string& key, const std::string& name) {
+    auto k = registry_.find(KeyPath(root, key));
+    if (k == registry_.end()) return false;
+    bool erased = k->second.values.erase(Lower(name)) > 0;
+    if (erased) Log(std::string("RegDelete ") + RootName(root) + "\\" + Trim(key) + " " + name);
+    return erased;
+}
+
+// ---------------- processes ----------------
+
+std::uint32_t SimWindows::AddProcess(const std::string& exeFile) {
+    processes_.push_back(ProcessEntry{nextPid_, exeFile});
+    return nextPid_++;
+}
+
+void SimWindows::KillProcess(const std::string& exeFile) {
+    processes_.erase(std::remove_if(processes_.begin(), processes_.end(),
+                                    [&](const ProcessEntry& p) {
+                                        std::string base = p.exeFile.substr(p.exeFile.find_last_of('\\') + 1);
+                                        return Lower(base) == Lower(exeFile) || Lower(p.exeFile) == Lower(exeFile);
+                                    }),
+                     processes_.end());
+}
+
+std::vector<ProcessEntry> SimWindows::Snapshot() { return processes_; }
+
+std::optional<bool> SimWindows::IsWow64Process() {
+    if (wow64Fails_) throw OsError(6, "The handle is invalid.");
+    return wow64_;
+}
+
+bool SimWindows::CreateInstanceMutex(const std::string& name) {
+    for (const auto& m : foreignMutexes_)
+        if (m == name) return true;
+    ownMutex_ = name;
+    return false;
+}
+
+void SimWindows::ReleaseInstanceMutex() { ownMutex_.clear(); }
+
+void SimWindows::ExitProcess(int code) {
+    exited_ = true;
+    exitCode_ = code;
+    Log("ExitProcess " + std::to_string(code));
+}
+
+// ---------------- files ----------------
+
+std::string SimWindows::NormPath(const std::string& path) {
+    std::string p = Lower(path);
+    std::replace(p.begin(), p.end(), '/', '\\');
+    while (p.size() > 3 && p.back() == '\\') p.pop_back();
+    return p;
+}
+
+std::string SimWindows::ParentDir(const std::string& path) {
+    auto pos = path.find_last_of("\\/");
+    return pos == std::string::npos ? std::string() : path.substr(0, pos);
+}
+
+void SimWindows::PutDirectory(const std::string& path) {
+    std::string p = path;
+    while (!p.empty() && p.size() > 2) {
+        auto& f = files_[NormPath(p)];
+        f.directory = true;
+        if (f.original.empty()) f.original = p;
+        p = ParentDir(p);
+    }
+}
+
+void SimWindows::PutFile(const std::string& path, const std::string& bytes) {
+    std::string parent = ParentDir(path);
+    if (!parent.empty()) PutDirectory(parent);
+    auto& f = files_[NormPath(path)];
+    f.original = path;
+    f.bytes = bytes;
+    f.directory = false;
+}
+
+std::optional<std::string> SimWindows::FileContent(const std::string& path) const {
+    auto it = files_.find(NormPath(path));
+    if (it == files_.end() || it->second.directory) return std::nullopt;
+    return it->second.bytes;
+}
+
+void SimWindows::SetReadOnlyDirectory(const std::string& path, bool ro) {
+    std::string n = NormPath(path);
+    readOnlyDirs_.erase(std::remove(readOnlyDirs_.begin(), readOnlyDirs_.end(), n), readOnlyDirs_.end());
+    if (ro) readOnlyDirs_.push_back(n);
+}
+
+void SimWindows::SetEnv(const std::string& name, const std::optional<std::string>& value) {
+    std::string k = name;
+    for (auto& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (value) {
+        env_[k] = *value;
+    } else {
+        env_.erase(k);
+    }
+}
+
+bool SimWindows::Exists(const std::string& path) { return files_.count(NormPath(path)) > 0; }
+
+bool SimWindows::IsDirectory(const std::string& path) {
+    auto it = files_.find(NormPath(path));
+    return it != files_.end() && it->second.directory;
+}
+
+std::optional<std::int64_t> SimWindows::Size(const std::string& path) {
+    auto it = files_.find(NormPath(path));
+    if (it == files_.end()) return std::nullopt;
+    return static_cast<std::int64_t>(it->second.bytes.size());
+}
+
+bool SimWindows::Delete(const std::string& path) {
+    auto it = files_.find(NormPath(path));
+    if (it == files_.end() || it->second.directory) return false;
+    for (const auto& ro : readOnlyDirs_)
+        if (NormPath(ParentDir(path)) == ro) return false;
+    files_.erase(it);
+    Log("DeleteFile " + path);
+    return true;
+}
+
+bool SimWindows::ShellCopy(const std::string& from, const std::string& to) {
+    auto src = FileContent(from);
+    if (!src) return false;
+    Log("ShellCopy " + from + " -> " + to);
+    return WriteFile(to, *src);
+}
+
+bool SimWindows::ShellDelete(const std::string& path) {
+    Log("ShellDelete " + path);
+    return Delete(path);
+}
+
+std::optional<std::string> SimWindows::ReadFile(const std::string& path) { return FileContent(path); }
+
+bool SimWindows::WriteFile(const std::string& path, const std::string& bytes) {
+    std::string parent = ParentDir(path);
+    if (!parent.empty() && !IsDirectory(parent)) return false;
+    for (const auto& ro : readOnlyDirs_)
+        if (NormPath(parent) == ro) return false;
+    PutFile(path, bytes);
+    return true;
+}
+
+bool SimWindows::ReplaceFile(const std::string& from, const std::string& to) {
+    auto src = FileContent(from);
+    if (!src) return false;
+    for (const auto& ro : readOnlyDirs_)
+        if (NormPath(ParentDir(to)) == ro) return false;
+    PutFile(to, *src);
+    files_.erase(NormPath(from));
+    return true;
+}
+
+bool SimWindows::CreateDirectory(const std::string& path) {
+    if (Exists(path)) return IsDirectory(path);
+    PutDirectory(path);
+    return true;
+}
+
+std::vector<std::string> SimWindows::ListDirectories(const std::string& path) {
+    std::vector<std::string> out;
+    std::string base = NormPath(path);
+    for (const auto& [k, f] : files_) {
+        if (!f.directory) continue;
+        if (NormPath(ParentDir(k)) != base) continue;
+        out.push_back(f.original.substr(f.original.find_last_of("\\/") + 1));
+    }
+    return out;
+}
+
+std::optional<std::string> SimWindows::GetEnv(const std::string& name) {
+    std::string k = name;
+    for (auto& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    auto it = env_.find(k);
+    if (it == env_.end()) return std::nullopt;
+    return it->second;
+}
+
+// ---------------- shell ----------------
+
+std::uint32_t SimWindows::Execute(const std::string& file, const std::string& params, const std::string& dir,
+                                  ShowCmd show) {
+    Executed e{file, params, dir, show};
+    executed_.push_back(e);
+    Log("Execute " + file + (params.empty() ? "" : " " + params));
+    std::uint32_t code;
+    if (forcedExec_) {
+        code = *forcedExec_;
+    } else {
+        std::string f = file;
+        if (f.size() >= 2 && f.front() == '"' && f.back() == '"') f = f.substr(1, f.size() - 2);
+        std::string lf = Lower(f);
+        bool isUrl = lf.rfind("http", 0) == 0 || lf.rfind("www.", 0) == 0;
+        bool exists = Exists(f) || Exists(dir + "\\" + f);
+        if (!isUrl && !exists) {
+            code = 2;
+        } else if (!isUrl && Lower(ExtOf(f)) != ".exe" && !assoc_.count(Lower(ExtOf(f)))) {
+            code = 31;
+        } else {
+            code = 42;
+        }
+    }
+    if (code > 32 && OnExecute) OnExecute(e);
+    return code;
+}
+
+IShell::FoundExecutable SimWindows::FindExecutable(const std::string& file, const std::string& folder) {
+    std::string path = file;
+    if (!Exists(path) && !folder.empty()) path = folder + "\\" + file;
+    if (!Exists(path)) return {2, {}};
+    std::string ext = Lower(ExtOf(path));
+    if (ext == ".exe") return {42, path};
+    auto it = assoc_.find(ext);
+    if (it == assoc_.end()) return {31, {}};
+    return {42, it->second};
+}
+
+// ---------------- system ----------------
+
+Rect SimWindows::VirtualScreen() {
+    if (monitors_.empty()) return Rect{0, 0, screenW_, screenH_};
+    Rect r = monitors_.front();
+    for (const auto& m : monitors_) {
+        r.left = std::min(r.left, m.left);
+        r.top = std::min(r.top, m.top);
+        r.right = std::max(r.right, m.right);
+        r.bottom = std::max(r.bottom, m.bottom);
+    }
+    return r;
+}
+
+bool SimWindows::PointOnMonitor(Point p) {
+    if (monitors_.empty()) return Rect{0, 0, screenW_, screenH_}.Contains(p);
+    for (const auto& m : monitors_)
+        if (m.Contains(p)) return true;
+    return false;
+}
+
+}  // namespace platform::sim

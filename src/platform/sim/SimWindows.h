@@ -1,0 +1,236 @@
+// SimWindows: a small, faithful in-memory Windows for tests. Top-level windows in z-order with class,
+// title, rectangle, visibility, enabled state, children and ex-style; a registry tree; a process
+// list; a file system keyed by Windows paths (case-insensitive); environment variables; screen
+// metrics; a virtual clock. It keeps a journal of the calls that change something, so tests can check
+// the orders the program must keep.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace platform::sim {
+
+struct SimWindow {
+    WindowId id = 0;
+    WindowId parent = 0;
+    std::string className;
+    std::string title;
+    Rect rect;
+    Rect client;  // relative to rect's top-left; empty means the whole rect
+    bool visible = true;
+    bool enabled = true;
+    bool iconic = false;
+    std::uint32_t exStyle = 0;
+    std::uint32_t pid = 0;
+};
+
+// A registry value: DWORD or string (other types are kept as raw bytes to test type errors).
+struct RegValue {
+    enum class Kind { Dword, String, Binary } kind = Kind::Dword;
+    std::uint32_t dword = 0;
+    std::string text;
+};
+
+class SimWindows final : public IWindowManager,
+                         public IRegistry,
+                         public IProcesses,
+                         public IFiles,
+                         public IShell,
+                         public ISystem {
+public:
+    SimWindows();
+
+    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this}; }
+
+    // ---- set-up and inspection for tests ----
+    WindowId AddWindow(const std::string& className, const std::string& title, WindowId parent = 0,
+                       Rect rect = {0, 0, 100, 100}, bool visible = true);
+    SimWindow& Window(WindowId id);
+    const SimWindow* FindById(WindowId id) const;
+    void RemoveWindow(WindowId id);
+    void BringToTop(WindowId id);
+    void SendToBottom(WindowId id);
+    void SetTitle(WindowId id, const std::string& title) { Window(id).title = title; }
+
+    void SetRegDword(RegRoot root, const std::string& key, const std::string& name, std::uint32_t v);
+    void SetRegString(RegRoot root, const std::string& key, const std::string& name, const std::string& v);
+    void SetRegBinary(RegRoot root, const std::string& key, const std::string& name, const std::string& v);
+    void CreateRegKey(RegRoot root, const std::string& key);
+    void DeleteRegKey(RegRoot root, const std::string& key);
+    std::optional<RegValue> RegValueOf(RegRoot root, const std::string& key, const std::string& name) const;
+
+    std::uint32_t AddProcess(const std::string& exeFile);
+    void KillProcess(const std::string& exeFile);
+
+    void PutFile(const std::string& path, const std::string& bytes);
+    void PutDirectory(const std::string& path);
+    std::optional<std::string> FileContent(const std::string& path) const;
+    void SetReadOnlyDirectory(const std::string& path, bool ro);
+    void SetEnv(const std::string& name, const std::optional<std::string>& value);
+    void SetCurrentDirectory(const std::string& dir) { cwd_ = dir; }
+    void SetExecutablePath(const std::string& path) { exePath_ = path; }
+    void SetVersion(std::optional<VersionNumbers> v) { version_ = v; }
+    void SetOsVersion(const OsVersion& v) { os_ = v; }
+    void SetWow64(std::optional<bool> v) { wow64_ = v; }
+    void SetWow64Fails(bool v) { wow64Fails_ = v; }
+    void SetGuest(bool v) { guest_ = v; }
+    void SetScreen(int w, int h) { screenW_ = w; screenH_ = h; }
+    void SetMonitors(std::vector<Rect> monitors) { monitors_ = std::move(monitors); }
+    void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
+    void SetAnsiCodePage(std::uint32_t cp) { acp_ = cp; }
+    // A mutex of that name is already held by another process.
+    void HoldMutexElsewhere(const std::string& name) { foreignMutexes_.push_back(name); }
+    bool MutexHeld() const { return !ownMutex_.empty(); }
+    int ExitCode() const { return exitCode_; }
+    bool Exited() const { return exited_; }
+
+    // Association of an extension (".txt") with an executable, for FindExecutable and Execute.
+    void Associate(const std::string& ext, const std::string& exe) { assoc_[Lower(ext)] = exe; }
+    // The next Execute returns this code instead of deciding by the file system.
+    void ForceExecuteResult(std::optional<std::uint32_t> code) { forcedExec_ = code; }
+    struct Executed {
+        std::string file, params, dir;
+        ShowCmd show;
+    };
+    const std::vector<Executed>& ExecutedCommands() const { return executed_; }
+    // Called when a program is executed (e.g. to start a fake process).
+    std::function<void(const Executed&)> OnExecute;
+
+    // The virtual clock.
+    void Advance(std::uint32_t ms) { tick_ += ms; }
+    void SetTick(std::uint32_t t) { tick_ = t; }
+
+    // Journal of changing calls, e.g. "ShowWindow Shell_TrayWnd 0".
+    const std::vector<std::string>& Journal() const { return journal_; }
+    void ClearJournal() { journal_.clear(); }
+    void Log(const std::string& entry) { journal_.push_back(entry); }
+
+    // Mouse clicks synthesised by the program (at the pointer's position).
+    int MouseClicks() const { return mouseClicks_; }
+
+    static std::string Lower(const std::string& s);
+
+    // ---- IWindowManager ----
+    std::vector<WindowId> TopLevelWindows() override;
+    WindowId FindWindowEx(WindowId parent, WindowId after, const std::string& className,
+                          const std::optional<std::string>& title) override;
+    std::vector<WindowId> Children(WindowId parent) override;
+    bool IsWindow(WindowId w) override;
+    std::string ClassName(WindowId w) override;
+    std::string WindowText(WindowId w, int maxChars) override;
+    bool IsVisible(WindowId w) override;
+    bool IsIconic(WindowId w) override;
+    bool IsEnabled(WindowId w) override;
+    std::uint32_t ExStyle(WindowId w) override;
+    bool ShowWindow(WindowId w, ShowCmd cmd) override;
+    bool EnableWindow(WindowId w, bool enable) override;
+    Rect WindowRect(WindowId w) override;
+    Rect ClientRectOnScreen(WindowId w) override;
+    bool MoveWindow(WindowId w, const Rect& r) override;
+    Point CursorPos() override { return cursor_; }
+    void SetCursorPos(Point p) override;
+    void MouseClick() override;
+
+    // ---- IRegistry ----
+    bool KeyExists(RegRoot root, const std::string& key) override;
+    bool ValueExists(RegRoot root, const std::string& key, const std::string& name) override;
+    std::optional<std::uint32_t> ReadDword(RegRoot root, const std::string& key, const std::string& name) override;
+    std::optional<std::string> ReadString(RegRoot root, const std::string& key, const std::string& name) override;
+    bool WriteDword(RegRoot root, const std::string& key, const std::string& name, std::uint32_t v) override;
+    bool WriteString(RegRoot root, const std::string& key, const std::string& name, const std::string& v) override;
+    bool DeleteValue(RegRoot root, const std::string& key, const std::string& name) override;
+
+    // ---- IProcesses ----
+    std::vector<ProcessEntry> Snapshot() override;
+    std::optional<bool> IsWow64Process() override;
+    bool CreateInstanceMutex(const std::string& name) override;
+    void ReleaseInstanceMutex() override;
+    bool IsGuestUser() override { return guest_; }
+    std::string ExecutablePath() override { return exePath_; }
+    void ExitProcess(int code) override;
+
+    // ---- IFiles ----
+    bool Exists(const std::string& path) override;
+    bool IsDirectory(const std::string& path) override;
+    std::optional<std::int64_t> Size(const std::string& path) override;
+    bool Delete(const std::string& path) override;
+    bool ShellCopy(const std::string& from, const std::string& to) override;
+    bool ShellDelete(const std::string& path) override;
+    std::optional<std::string> ReadFile(const std::string& path) override;
+    bool WriteFile(const std::string& path, const std::string& bytes) override;
+    bool ReplaceFile(const std::string& from, const std::string& to) override;
+    bool CreateDirectory(const std::string& path) override;
+    std::vector<std::string> ListDirectories(const std::string& path) override;
+    std::string CurrentDirectory() override { return cwd_; }
+    std::optional<std::string> GetEnv(const std::string& name) override;
+    std::optional<VersionNumbers> ExecutableVersion() override { return version_; }
+
+    // ---- IShell ----
+    std::uint32_t Execute(const std::string& file, const std::string& params, const std::string& dir,
+                          ShowCmd show) override;
+    FoundExecutable FindExecutable(const std::string& file, const std::string& folder) override;
+
+    // ---- ISystem ----
+    OsVersion Version() override { return os_; }
+    int ScreenWidth() override { return screenW_; }
+    int ScreenHeight() override { return screenH_; }
+    Rect VirtualScreen() override;
+    bool PointOnMonitor(Point p) override;
+    int PixelsPerInch() override { return ppi_; }
+    std::uint32_t TickCount() override { return tick_; }
+    std::uint32_t AnsiCodePage() override { return acp_; }
+
+private:
+    struct RegKey {
+        std::map<std::string, RegValue> values;  // by lower-case name
+    };
+    static std::string KeyPath(RegRoot root, const std::string& key);
+    static std::string NormPath(const std::string& path);
+    static std::string ParentDir(const std::string& path);
+    SimWindow* Find(WindowId id);
+
+    std::vector<SimWindow> windows_;  // z-order: index 0 is the topmost
+    WindowId nextId_ = 0x10010;
+    std::map<std::string, RegKey> registry_;  // by lower-case full path
+    std::vector<ProcessEntry> processes_;
+    std::uint32_t nextPid_ = 1000;
+    struct SimFile {
+        std::string original;  // the path as first written, for listings
+        std::string bytes;
+        bool directory = false;
+    };
+    std::map<std::string, SimFile> files_;  // by normalised path
+    std::vector<std::string> readOnlyDirs_;
+    std::map<std::string, std::string> env_;  // by upper-case name
+    std::map<std::string, std::string> assoc_;
+    std::optional<std::uint32_t> forcedExec_;
+    std::vector<Executed> executed_;
+    std::vector<std::string> foreignMutexes_;
+    std::string ownMutex_;
+    std::string cwd_ = "C:\\Users\\user";
+    std::string exePath_ = "C:\\Program Files\\zephLoom\\zephLoom.exe";
+    std::optional<VersionNumbers> version_ = VersionNumbers{1, 0, 0, 1};
+    OsVersion os_;
+    std::optional<bool> wow64_ = false;
+    bool wow64Fails_ = false;
+    bool guest_ = false;
+    bool exited_ = false;
+    int exitCode_ = 0;
+    int screenW_ = 1280, screenH_ = 800;
+    std::vector<Rect> monitors_;
+    int ppi_ = 96;
+    std::uint32_t acp_ = 1252;
+    std::uint32_t tick_ = 100000;
+    Point cursor_{640, 400};
+    int mouseClicks_ = 0;
+    std::vector<std::string> journal_;
+};
+
+}  // namespace platform::sim

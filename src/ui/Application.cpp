@@ -1,0 +1,98 @@
+#include "ui/Application.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/Form.h"
+
+namespace ui {
+
+Application::Application(Host& host) : host_(host) {}
+
+void Application::Dispatch(const std::function<void()>& handler) {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (...) {
+        HandleException(std::current_exception());
+    }
+}
+
+void Application::HandleException(std::exception_ptr e) {
+    if (OnException && !inException_) {
+        inException_ = true;
+        try {
+            OnException(e);
+        } catch (...) {
+            unhandled_.push_back(DescribeException(std::current_exception()));
+        }
+        inException_ = false;
+        return;
+    }
+    unhandled_.push_back(DescribeException(e));
+}
+
+bool Application::ProcessOneMessage() {
+    Message m;
+    if (!host_.PeekMessage(m)) return false;
+    bool handled = false;
+    if (OnMessage) Dispatch([&] { OnMessage(m, handled); });
+    if (!handled) Dispatch([&] { host_.DispatchMessage(m); });
+    return true;
+}
+
+void Application::ProcessMessages() {
+    while (ProcessOneMessage()) {
+        if (terminated_) break;
+    }
+}
+
+void Application::RunIdle() {
+    bool done = true;
+    if (OnIdle) Dispatch([&] { OnIdle(done); });
+}
+
+void Application::Run() {
+    while (!terminated_) {
+        if (!ProcessOneMessage()) {
+            RunIdle();
+            if (terminated_) break;
+            host_.WaitMessage(0xFFFFFFFFu);
+        }
+    }
+}
+
+void Application::Terminate() {
+    if (terminated_) return;
+    terminated_ = true;
+    host_.PostQuit();
+}
+
+void Application::RegisterForm(Form* f) { forms_.push_back(f); }
+
+void Application::UnregisterForm(Form* f) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
+    if (MainForm == f) MainForm = nullptr;
+}
+
+void Application::SetScreenCursor(Cursor c) {
+    cursor_ = c;
+    host_.SetCursor(c);
+}
+
+void Application::ShowApplicationWindow(bool show) {
+    appWindowVisible_ = show;
+    host_.ShowApplicationWindow(show);
+}
+
+std::string DescribeException(std::exception_ptr e) {
+    try {
+        if (e) std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        return ex.what();
+    } catch (...) {
+    }
+    return "Unknown failure";
+}
+
+}  // namespace ui

@@ -1,0 +1,84 @@
+// The application object: the message loop with its idle and message hooks, the one dispatcher every
+// event handler runs through, and the exception hook that failures escaping a handler reach.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Host.h"
+
+namespace ui {
+
+class Form;
+
+class Application {
+public:
+    explicit Application(Host& host);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    Host& host() { return host_; }
+
+    std::string Title = "zephLoom";
+    int HintPause = 500;
+    int HintHidePause = 2500;
+    bool ShowMainFormOnTaskBar = false;
+
+    // Hooks. OnIdle runs when the queue is empty; OnMessage for every message taken from the queue
+    // (set handled to swallow it); OnException for every failure escaping a handler.
+    std::function<void(bool& done)> OnIdle;
+    std::function<void(const Message& m, bool& handled)> OnMessage;
+    std::function<void(std::exception_ptr e)> OnException;
+
+    // Runs a handler; whatever escapes goes to HandleException.
+    void Dispatch(const std::function<void()>& handler);
+    void HandleException(std::exception_ptr e);
+    // Failures seen while no exception hook was installed (or that the hook itself raised).
+    const std::vector<std::string>& UnhandledFailures() const { return unhandled_; }
+
+    // Processes every pending message once (Application.ProcessMessages).
+    void ProcessMessages();
+    // Takes and processes one message; false when the queue was empty.
+    bool ProcessOneMessage();
+    // Waits until a message arrives or the timeout passes.
+    void WaitMessage(std::uint32_t timeoutMs) { host_.WaitMessage(timeoutMs); }
+    // Runs the loop until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    void RunIdle();
+
+    std::uint32_t TickCount() { return host_.TickCount(); }
+
+    Form* MainForm = nullptr;
+    void RegisterForm(Form* f);
+    void UnregisterForm(Form* f);
+    const std::vector<Form*>& Forms() const { return forms_; }
+
+    Cursor ScreenCursor() const { return cursor_; }
+    void SetScreenCursor(Cursor c);
+
+    platform::MsgResult MessageBox(platform::WindowId owner, const std::string& text, const std::string& caption,
+                                   unsigned flags) {
+        return host_.MessageBox(owner, text, caption, flags);
+    }
+    void ShowApplicationWindow(bool show);
+    bool ApplicationWindowVisible() const { return appWindowVisible_; }
+
+private:
+    Host& host_;
+    bool terminated_ = false;
+    bool inException_ = false;
+    bool appWindowVisible_ = false;
+    Cursor cursor_ = Cursor::Default;
+    std::vector<Form*> forms_;
+    std::vector<std::string> unhandled_;
+};
+
+// A text for a failure: the exception's message, or a generic one.
+std::string DescribeException(std::exception_ptr e);
+
+}  // namespace ui

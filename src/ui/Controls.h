@@ -1,0 +1,340 @@
+// Visual controls of the component model. Setting a property fires what the VCL fires:
+// CheckBox/RadioButton.Checked -> OnClick; Edit.Text, SpinEdit.Value, TrackBar.Position,
+// HotKeyEdit.HotKey, ColorSelect.ColorValue -> OnChange; ComboBox.ItemIndex -> nothing.
+// User input arrives through the *User* methods (from a view or a test) and fires the same events.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Types.h"
+#include "ui/Component.h"
+
+namespace ui {
+
+enum class MouseButton { Left, Right, Middle };
+
+struct MouseArgs {
+    MouseButton button = MouseButton::Left;
+    bool shift = false;
+    int x = 0;
+    int y = 0;
+};
+
+using Handler = std::function<void()>;
+using MouseHandler = std::function<void(const MouseArgs&)>;
+
+class Control : public Component {
+public:
+    Control(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TControl"; }
+
+    Control* Parent() const { return parent_; }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+    void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+    void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+    void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v);
+    // Visible and every parent visible.
+    bool Showing() const;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& v);
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& v);
+
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int v);
+    int HotImageIndex() const { return hotImageIndex_; }
+    void SetHotImageIndex(int v);
+
+    Handler OnClick;
+    Handler OnMouseEnter;
+    Handler OnMouseLeave;
+    MouseHandler OnMouseDown;
+    MouseHandler OnMouseUp;
+    MouseHandler OnMouseMove;
+    Handler OnExit;
+
+    // User input.
+    virtual void UserClick();
+    void UserMouseDown(const MouseArgs& a);
+    void UserMouseUp(const MouseArgs& a);
+    void UserMouseMove(const MouseArgs& a);
+    void UserMouseEnter();
+    void UserMouseLeave();
+    void UserExit();
+    // A full click as a pointer does it: down, up, click.
+    void UserPress(MouseButton b = MouseButton::Left);
+
+protected:
+    void Changed();
+
+private:
+    Control* parent_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string caption_;
+    std::string hint_;
+    int imageIndex_ = -1;
+    int hotImageIndex_ = -1;
+};
+
+class Panel : public Control {
+public:
+    using Control::Control;
+    const char* ClassName() const override { return "TPanel"; }
+};
+
+class Label : public Control {
+public:
+    using Control::Control;
+    const char* ClassName() const override { return "TLabel"; }
+};
+
+class GroupBox : public Control {
+public:
+    using Control::Control;
+    const char* ClassName() const override { return "TGroupBox"; }
+};
+
+class Button : public Control {
+public:
+    using Control::Control;
+    const char* ClassName() const override { return "TButton"; }
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TCheckBox"; }
+    bool Checked() const { return checked_; }
+    void SetChecked(bool v);  // fires OnClick when the state changes
+    void UserClick() override;
+
+private:
+    bool checked_ = false;
+};
+
+class RadioButton : public Control {
+public:
+    RadioButton(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TRadioButton"; }
+    bool Checked() const { return checked_; }
+    // Checking one unchecks its siblings (same parent); fires OnClick when it becomes checked.
+    void SetChecked(bool v);
+    void UserClick() override;
+
+private:
+    bool checked_ = false;
+};
+
+class ComboBox : public Control {
+public:
+    ComboBox(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TComboBox"; }
+    const std::vector<std::string>& Items() const { return items_; }
+    void SetItems(std::vector<std::string> items);
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int v);  // fires nothing
+    std::string Text() const;
+    std::vector<int> ItemImages;  // optional image per item
+    Handler OnChange;
+    Handler OnSelect;
+    // The user picks an item: ItemIndex, then OnChange, OnSelect and OnClick.
+    void UserSelect(int index);
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+class Edit : public Control {
+public:
+    Edit(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TEdit"; }
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& v);  // fires OnChange when the text changes
+    bool ReadOnly = false;
+    Handler OnChange;
+    std::function<void(int& key)> OnKeyPress;
+    void UserType(const std::string& text);
+
+private:
+    std::string text_;
+};
+
+class SpinEdit : public Control {
+public:
+    SpinEdit(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TSpinEdit"; }
+    int Value() const { return value_; }
+    void SetValue(int v);  // clamped to MinValue..MaxValue when they differ; fires OnChange
+    std::string Text() const { return text_; }
+    // The typed text; Value follows when it is a number. Text may be empty or not a number.
+    void SetText(const std::string& t);
+    int MinValue = 0;
+    int MaxValue = 0;
+    Handler OnChange;
+
+private:
+    int value_ = 0;
+    std::string text_ = "0";
+};
+
+// The system hot-key field: holds a shortcut word (key | 0x2000 Shift | 0x4000 Ctrl | 0x8000 Alt).
+class HotKeyEdit : public Control {
+public:
+    HotKeyEdit(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "THotKey"; }
+    int HotKey() const { return hotKey_; }
+    void SetHotKey(int v);  // fires OnChange when it changes
+    Handler OnChange;
+    std::function<void(int& key)> OnKeyDown;
+    std::function<void(int& key)> OnKeyUp;
+
+private:
+    int hotKey_ = 0;
+};
+
+class TrackBar : public Control {
+public:
+    TrackBar(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TTrackBar"; }
+    int Position() const { return position_; }
+    void SetPosition(int v);  // clamped to Min..Max; fires OnChange when it changes
+    int Min = 0;
+    int Max = 10;
+    Handler OnChange;
+
+private:
+    int position_ = 0;
+};
+
+class ProgressBar : public Control {
+public:
+    ProgressBar(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TProgressBar"; }
+    int Position() const { return position_; }
+    void SetPosition(int v);
+    int Min = 0;
+    int Max = 100;
+
+private:
+    int position_ = 0;
+};
+
+// A lamp (LED) that shows green or red.
+class Lamp : public Control {
+public:
+    using Control::Control;
+    const char* ClassName() const override { return "TLamp"; }
+    bool On() const { return on_; }
+    void SetOn(bool v);
+    platform::Color OnColor = 0x00FF00;
+    platform::Color OffColor = 0x0000FF;
+    bool Green() const { return green_; }
+    void SetGreen(bool v);
+
+private:
+    bool on_ = true;
+    bool green_ = true;
+};
+
+class ColorSelect : public Control {
+public:
+    ColorSelect(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TColorSelect"; }
+    platform::Color ColorValue() const { return color_; }
+    void SetColorValue(platform::Color v);  // fires OnChange when it changes
+    Handler OnChange;
+
+private:
+    platform::Color color_ = 0;
+};
+
+struct TreeNode {
+    std::string Text;
+    int ImageIndex = -1;
+    int SelectedIndex = -1;
+    int Level = 0;
+    bool Expanded = false;
+};
+
+// A tree kept as a flat list of nodes in display order (absolute index), each with its level.
+class TreeView : public Control {
+public:
+    TreeView(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TTreeView"; }
+    std::vector<TreeNode>& Nodes() { return nodes_; }
+    const std::vector<TreeNode>& Nodes() const { return nodes_; }
+    void NodesChanged() { Changed(); }
+    int Selected() const { return selected_; }
+    void SetSelected(int index);  // fires OnChange when it changes
+    int ParentOf(int index) const;
+    void FullExpand();
+    void FullCollapse();
+    Handler OnChange;
+    Handler OnDblClick;
+
+private:
+    std::vector<TreeNode> nodes_;
+    int selected_ = -1;
+};
+
+class TabSheet : public Control {
+public:
+    using Control::Control;
+    const char* ClassName() const override { return "TTabSheet"; }
+    bool TabVisible = true;
+};
+
+class PageControl : public Control {
+public:
+    PageControl(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TPageControl"; }
+    void AddPage(TabSheet* page) { pages_.push_back(page); }
+    const std::vector<TabSheet*>& Pages() const { return pages_; }
+    int ActivePageIndex() const { return active_; }
+    TabSheet* ActivePage() const;
+    // Selecting a page from code fires nothing; the user's tab click fires OnChange.
+    void SetActivePageIndex(int v);
+    void UserSelectTab(int index);
+    Handler OnChange;
+
+private:
+    std::vector<TabSheet*> pages_;
+    int active_ = -1;
+};
+
+class TabControl : public Control {
+public:
+    TabControl(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TTabControl"; }
+    std::vector<std::string>& Tabs() { return tabs_; }
+    void SetTabs(std::vector<std::string> tabs);
+    void SetTabText(int index, const std::string& text);
+    int TabIndex() const { return index_; }
+    void SetTabIndex(int v);  // fires nothing
+    void UserSelectTab(int index);  // fires OnChange
+    Handler OnChange;
+
+private:
+    std::vector<std::string> tabs_;
+    int index_ = -1;
+};
+
+}  // namespace ui

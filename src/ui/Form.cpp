@@ -1,0 +1,118 @@
+#include "ui/Form.h"
+
+#include <cmath>
+
+#include "ui/Application.h"
+
+namespace ui {
+
+Form::Form(Application& app, std::string name, std::string windowClass)
+    : Control(this, std::move(name), nullptr), app_(app), windowClass_(std::move(windowClass)) {
+    SetVisible(false);
+    app_.RegisterForm(this);
+    AddProperty("AlphaBlendValue", PropType::Integer, [this] { return PropValue{std::int64_t{alpha_}}; },
+                [this](const PropValue& v) { SetAlphaBlendValue(static_cast<int>(AsInt(v))); });
+}
+
+Form::~Form() {
+    view_.reset();
+    app_.UnregisterForm(this);
+}
+
+Component* Form::FindComponent(std::string_view name) const {
+    if (name == Name()) return const_cast<Form*>(this);
+    for (const auto& c : components_)
+        if (c->Name() == name) return c.get();
+    return nullptr;
+}
+
+std::vector<Control*> Form::ChildrenOf(const Control* parent) const {
+    std::vector<Control*> out;
+    const Control* p = parent ? parent : this;
+    for (const auto& c : components_) {
+        auto* ctl = dynamic_cast<Control*>(c.get());
+        if (!ctl) continue;
+        const Control* cp = ctl->Parent() ? ctl->Parent() : this;
+        if (cp == p) out.push_back(ctl);
+    }
+    return out;
+}
+
+void Form::CreateView() {
+    if (view_) return;
+    view_ = app_.host().CreateFormView(*this);
+    for (const auto& c : components_)
+        if (auto* ctl = dynamic_cast<Control*>(c.get())) view_->SyncControl(*ctl);
+    view_->SyncForm();
+}
+
+platform::WindowId Form::Handle() const { return view_ ? view_->Handle() : platform::kNoWindow; }
+
+void Form::Show() {
+    CreateView();
+    if (Visible()) {
+        BringToFront();
+        return;
+    }
+    SetVisible(true);
+    Fire(OnShow);
+}
+
+void Form::Hide() {
+    if (!Visible()) return;
+    SetVisible(false);
+    Fire(OnHide);
+}
+
+void Form::Close() {
+    bool canClose = true;
+    if (OnCloseQuery) Fire([&] { OnCloseQuery(canClose); });
+    if (!canClose) return;
+    Fire(OnClose);
+    Hide();
+    if (app_.MainForm == this) app_.Terminate();
+}
+
+void Form::BringToFront() {
+    if (view_) view_->BringToFront();
+}
+
+void Form::Repaint() {
+    if (view_) view_->Repaint();
+    Fire(OnPaint);
+}
+
+void Form::SetStyle(FormStyle s) {
+    if (style_ == s) return;
+    style_ = s;
+    NotifyFormChanged();
+}
+
+void Form::SetAlphaBlendValue(int v) {
+    if (v < 0) v = 0;
+    if (v > 255) v = 255;
+    if (alpha_ == v) return;
+    alpha_ = v;
+    NotifyFormChanged();
+}
+
+void Form::ScaleBy(int m, int d, bool scaleSelf) {
+    if (m == d || d == 0) return;
+    auto sc = [&](int v) { return static_cast<int>(std::lround(static_cast<double>(v) * m / d)); };
+    for (const auto& c : components_) {
+        auto* ctl = dynamic_cast<Control*>(c.get());
+        if (!ctl) continue;
+        ctl->SetBounds(sc(ctl->Left()), sc(ctl->Top()), sc(ctl->Width()), sc(ctl->Height()));
+    }
+    if (scaleSelf) SetBounds(Left(), Top(), sc(Width()), sc(Height()));
+}
+
+void Form::NotifyControlChanged(Control& c) {
+    if (view_) view_->SyncControl(c);
+}
+
+void Form::NotifyFormChanged() {
+    if (view_) view_->SyncForm();
+}
+
+}  // namespace ui

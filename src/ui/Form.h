@@ -1,0 +1,109 @@
+// A form: a top-level window of the model that owns its components and finds them by name.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Types.h"
+#include "ui/Component.h"
+#include "ui/Controls.h"
+#include "ui/Host.h"
+#include "ui/NonVisual.h"
+
+namespace ui {
+
+enum class FormStyle { Normal, StayOnTop };
+enum class BorderStyle { None, ToolWindow, Dialog, Sizeable };
+
+class Form : public Control {
+public:
+    // windowClass names the real window class ("TfrmMain" ...).
+    Form(Application& app, std::string name, std::string windowClass);
+    ~Form() override;
+    const char* ClassName() const override { return windowClass_.c_str(); }
+
+    Application& App() const { return app_; }
+
+    // Creates a component owned by this form. Controls take their parent (nullptr: the form).
+    template <typename T, typename... Args>
+    T& Make(const std::string& name, Args&&... args) {
+        std::unique_ptr<T> c;
+        if constexpr (std::is_base_of_v<Control, T>) {
+            c = std::make_unique<T>(this, name, std::forward<Args>(args)...);
+        } else {
+            c = std::make_unique<T>(this, name);
+        }
+        T& ref = *c;
+        components_.push_back(std::move(c));
+        if constexpr (std::is_base_of_v<Control, T>) {
+            if (view_) view_->SyncControl(ref);
+        }
+        return ref;
+    }
+    template <typename T>
+    T* FindAs(std::string_view name) const {
+        return dynamic_cast<T*>(FindComponent(name));
+    }
+    Component* FindComponent(std::string_view name) const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    std::vector<Control*> ChildrenOf(const Control* parent) const;
+
+    // Creates the live window (after the form's components exist).
+    void CreateView();
+    FormView* View() const { return view_.get(); }
+    platform::WindowId Handle() const;
+
+    void Show();
+    void Hide();
+    bool FormVisible() const { return Visible(); }
+    // Close as the system's close does: OnCloseQuery may refuse; then OnClose; the main form's close
+    // ends the application.
+    void Close();
+    void BringToFront();
+    void Repaint();
+
+    FormStyle Style() const { return style_; }
+    void SetStyle(FormStyle s);
+    BorderStyle Border = BorderStyle::Sizeable;
+    bool AlphaBlend = false;
+    int AlphaBlendValue() const { return alpha_; }
+    void SetAlphaBlendValue(int v);
+    bool ShowHint = true;
+    bool DropShadow = false;
+    int PixelsPerInch = 120;
+    // The focus is taken away from every control.
+    Control* ActiveControl = nullptr;
+    void ClearFocus() { ActiveControl = nullptr; }
+    // Scales every control's bounds by m/d (the form's own size too when scaleSelf).
+    void ScaleBy(int m, int d, bool scaleSelf = true);
+
+    Handler OnCreate;
+    Handler OnShow;
+    Handler OnHide;
+    Handler OnActivate;
+    Handler OnDeactivate;
+    Handler OnPaint;
+    Handler OnDestroy;
+    std::function<void(bool& canClose)> OnCloseQuery;
+    // Messages for the form's window that no control handles (hotkeys, posted notifications);
+    // returns true when handled.
+    std::function<bool(const Message& m)> OnWindowMessage;
+    Handler OnClose;
+
+    void NotifyControlChanged(Control& c);
+    void NotifyFormChanged();
+
+private:
+    Application& app_;
+    std::string windowClass_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::unique_ptr<FormView> view_;
+    FormStyle style_ = FormStyle::Normal;
+    int alpha_ = 255;
+};
+
+}  // namespace ui

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "platform/sim/SimWindows.h"
+#include "ui/Application.h"
+#include "ui/Form.h"
+#include "ui/headless/HeadlessHost.h"
+
+using namespace ui;
+
+namespace {
+struct ModelFixture : ::testing::Test {
+    platform::sim::SimWindows sim;
+    headless::HeadlessHost host{sim};
+    Application app{host};
+    ModelFixture() { host.Attach(app); }
+};
+}  // namespace
+
+TEST_F(ModelFixture, SettingPropertiesFiresTheVclEvents) {
+    Form form(app, "frmTest", "TfrmTest");
+    auto& chk = form.Make<CheckBox>("chkA", nullptr);
+    auto& edt = form.Make<SpinEdit>("edtB", nullptr);
+    auto& cmb = form.Make<ComboBox>("cmbC", nullptr);
+    cmb.SetItems({"a", "b"});
+    int clicks = 0, changes = 0, comboChanges = 0;
+    chk.OnClick = [&] { ++clicks; };
+    edt.OnChange = [&] { ++changes; };
+    cmb.OnChange = [&] { ++comboChanges; };
+
+    EXPECT_TRUE(form.FindComponent("chkA")->SetProperty("Checked", PropValue{true}));
+    EXPECT_TRUE(form.FindComponent("chkA")->SetProperty("Checked", PropValue{true}));  // no change, no click
+    EXPECT_EQ(clicks, 1);
+    form.FindComponent("edtB")->SetProperty("Value", PropValue{std::int64_t{7}});
+    EXPECT_EQ(changes, 1);
+    form.FindComponent("cmbC")->SetProperty("ItemIndex", PropValue{std::int64_t{1}});
+    EXPECT_EQ(comboChanges, 0);
+    EXPECT_EQ(cmb.ItemIndex(), 1);
+    cmb.UserSelect(0);
+    EXPECT_EQ(comboChanges, 1);
+    EXPECT_EQ(form.FindComponent("nothing"), nullptr);
+}
+
+TEST_F(ModelFixture, RadioButtonsInOneParentExcludeEachOther) {
+    Form form(app, "frmTest", "TfrmTest");
+    auto& a = form.Make<RadioButton>("rbtnA", nullptr);
+    auto& b = form.Make<RadioButton>("rbtnB", nullptr);
+    auto& p = form.Make<Panel>("pnl", nullptr);
+    auto& c = form.Make<RadioButton>("rbtnC", &p);
+    a.SetChecked(true);
+    c.SetChecked(true);
+    b.UserClick();
+    EXPECT_FALSE(a.Checked());
+    EXPECT_TRUE(b.Checked());
+    EXPECT_TRUE(c.Checked());
+}
+
+TEST_F(ModelFixture, FailuresEscapingHandlersReachTheExceptionHook) {
+    Form form(app, "frmTest", "TfrmTest");
+    auto& btn = form.Make<Button>("btn", nullptr);
+    btn.OnClick = [] { throw std::runtime_error("boom"); };
+    btn.UserClick();
+    ASSERT_EQ(app.UnhandledFailures().size(), 1u);
+    EXPECT_EQ(app.UnhandledFailures()[0], "boom");
+    std::string seen;
+    app.OnException = [&](std::exception_ptr e) { seen = DescribeException(e); };
+    btn.UserClick();
+    EXPECT_EQ(seen, "boom");
+    EXPECT_EQ(app.UnhandledFailures().size(), 1u);
+}
+
+TEST_F(ModelFixture, TimersTickOnTheVirtualClockAndThroughTheMessageHook) {
+    Form form(app, "frmTest", "TfrmTest");
+    auto& t = form.Make<Timer>("tTick");
+    int ticks = 0, timerMessages = 0;
+    t.OnTimer = [&] { ++ticks; };
+    app.OnMessage = [&](const Message& m, bool&) {
+        if (m.msg == kWmTimer) ++timerMessages;
+    };
+    t.SetInterval(200);
+    t.SetEnabled(true);
+    host.RunFor(199);
+    EXPECT_EQ(ticks, 0);
+    host.RunFor(1);
+    EXPECT_EQ(ticks, 1);
+    host.RunFor(1000);
+    EXPECT_EQ(ticks, 6);
+    EXPECT_EQ(timerMessages, 6);
+    t.SetEnabled(false);
+    host.RunFor(1000);
+    EXPECT_EQ(ticks, 6);
+}
+
+TEST_F(ModelFixture, FormsAreWindowsOfSimWindows) {
+    Form form(app, "frmMain", "TfrmMain");
+    form.SetBounds(10, 20, 122, 20);
+    form.SetCaption("zephLoom");
+    form.Show();
+    auto id = form.Handle();
+    ASSERT_NE(id, platform::kNoWindow);
+    EXPECT_TRUE(sim.IsVisible(id));
+    EXPECT_EQ(sim.ClassName(id), "TfrmMain");
+    EXPECT_EQ(sim.WindowText(id, 255), "zephLoom");
+    EXPECT_EQ(sim.WindowRect(id), (platform::Rect{10, 20, 132, 40}));
+    form.SetStyle(FormStyle::StayOnTop);
+    EXPECT_TRUE(sim.ExStyle(id) & platform::kWsExTopmost);
+    form.Hide();
+    EXPECT_FALSE(sim.IsVisible(id));
+}
