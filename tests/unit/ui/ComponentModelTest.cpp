@@ -1,3 +1,4 @@
+// Contributors: read docs/CONTRIBUTING.md before changing anything.
 #include <gtest/gtest.h>
 
 #include "platform/sim/SimWindows.h"
