@@ -1,5 +1,5 @@
-// The Windows services zephLoom drives, as interfaces. The program's rules are written against these;
 // Contributors: read docs/CONTRIBUTING.md before changing anything.
+// The Windows services zephLoom drives, as interfaces. The program's rules are written against these;
 // platform/win32 implements them over the Win32 API and platform/sim (SimWindows) in memory for tests.
 // Each method does only what its comment promises; rules of the program live in the subsystems.
 #pragma once
