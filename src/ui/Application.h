@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/Host.h"
+#include "ui/Images.h"
 
 namespace ui {
 
@@ -54,6 +55,8 @@ public:
     std::uint32_t TickCount() { return host_.TickCount(); }
 
     Form* MainForm = nullptr;
+    // Where the views take the pictures of the image lists from (set by the program).
+    const ImageSource* Images = nullptr;
     void RegisterForm(Form* f);
     void UnregisterForm(Form* f);
     const std::vector<Form*>& Forms() const { return forms_; }

@@ -11,6 +11,7 @@
 
 #include "platform/Types.h"
 #include "ui/Component.h"
+#include "ui/Images.h"
 
 namespace ui {
 
@@ -59,6 +60,8 @@ public:
     void SetImageIndex(int v);
     int HotImageIndex() const { return hotImageIndex_; }
     void SetHotImageIndex(int v);
+    // Which image list ImageIndex and HotImageIndex refer to.
+    ImageListKind Images = ImageListKind::None;
 
     Handler OnClick;
     Handler OnMouseEnter;
