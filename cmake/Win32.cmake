@@ -14,13 +14,15 @@ target_link_libraries(zl_win32 PUBLIC zl_core)
 target_link_libraries(zl_win32 PUBLIC comctl32 shell32 shlwapi ole32 oleaut32 uuid advapi32 version
   user32 gdi32 winmm dbghelp msimg32 uxtheme)
 
-# The program.
+# The program (only once its entry point and resources are in the tree).
 configure_file(${CMAKE_SOURCE_DIR}/res/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h @ONLY)
-add_executable(zephLoom WIN32 ${CMAKE_SOURCE_DIR}/src/main_win32.cpp ${CMAKE_SOURCE_DIR}/res/zephLoom.rc)
-target_include_directories(zephLoom PRIVATE ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/res)
-target_link_libraries(zephLoom PRIVATE zl_win32)
-if(NOT MSVC)
-  target_link_options(zephLoom PRIVATE -municode)
+if(EXISTS ${CMAKE_SOURCE_DIR}/src/main_win32.cpp AND EXISTS ${CMAKE_SOURCE_DIR}/res/zephLoom.rc)
+  add_executable(zephLoom WIN32 ${CMAKE_SOURCE_DIR}/src/main_win32.cpp ${CMAKE_SOURCE_DIR}/res/zephLoom.rc)
+  target_include_directories(zephLoom PRIVATE ${CMAKE_BINARY_DIR}/generated ${CMAKE_SOURCE_DIR}/res)
+  target_link_libraries(zephLoom PRIVATE zl_win32)
+  if(NOT MSVC)
+    target_link_options(zephLoom PRIVATE -municode)
+  endif()
 endif()
 
 # Helper programs of the Wine tiers (fixture shell, drivers) and the tier-2 tests.
