@@ -1,0 +1,201 @@
+#include "platform/win32/Win32Files.h"
+
+#include "platform/win32/Handles.h"
+#include "platform/win32/Text.h"
+#include "platform/win32/Win32Processes.h"
+#include "platform/win32/WinApi.h"
+
+#include <winver.h>
+
+#include <algorithm>
+
+namespace platform::win32 {
+
+namespace {
+
+DWORD Attributes(const std::string& path) { return ::GetFileAttributesW(Widen(path).c_str()); }
+
+// The flags of every shell file operation: files only, no questions, no progress, no error boxes,
+// folders made without asking. Never FOF_ALLOWUNDO: the recycle bin is not a place for our files.
+constexpr FILEOP_FLAGS kShellFlags =
+    FOF_FILESONLY | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI | FOF_NOCONFIRMMKDIR;
+
+bool ShellOperation(UINT func, const std::string& from, const std::string* to) {
+    std::wstring src = DoubleNulTerminated(from);
+    std::wstring dst = to ? DoubleNulTerminated(*to) : std::wstring();
+    SHFILEOPSTRUCTW op{};
+    op.hwnd = nullptr;
+    op.wFunc = func;
+    op.pFrom = src.c_str();
+    op.pTo = to ? dst.c_str() : nullptr;
+    op.fFlags = kShellFlags;
+    return ::SHFileOperationW(&op) == 0 && !op.fAnyOperationsAborted;
+}
+
+// A FindFirstFileW search, closed with FindClose.
+class FindHandle {
+public:
+    FindHandle(const std::wstring& pattern, WIN32_FIND_DATAW& fd) : h_(::FindFirstFileW(pattern.c_str(), &fd)) {}
+    ~FindHandle() {
+        if (h_ != INVALID_HANDLE_VALUE) ::FindClose(h_);
+    }
+    FindHandle(const FindHandle&) = delete;
+    FindHandle& operator=(const FindHandle&) = delete;
+    bool Valid() const { return h_ != INVALID_HANDLE_VALUE; }
+    bool Next(WIN32_FIND_DATAW& fd) { return ::FindNextFileW(h_, &fd) != FALSE; }
+
+private:
+    HANDLE h_;
+};
+
+std::wstring WithoutTrailingSlash(std::wstring p) {
+    while (p.size() > 3 && (p.back() == L'\\' || p.back() == L'/')) p.pop_back();
+    return p;
+}
+
+}  // namespace
+
+bool Win32Files::Exists(const std::string& path) { return Attributes(path) != INVALID_FILE_ATTRIBUTES; }
+
+bool Win32Files::IsDirectory(const std::string& path) {
+    DWORD a = Attributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::optional<std::int64_t> Win32Files::Size(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(Widen(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+}
+
+bool Win32Files::Delete(const std::string& path) { return ::DeleteFileW(Widen(path).c_str()) != FALSE; }
+
+bool Win32Files::ShellCopy(const std::string& from, const std::string& to) {
+    return ShellOperation(FO_COPY, from, &to);
+}
+
+bool Win32Files::ShellDelete(const std::string& path) { return ShellOperation(FO_DELETE, path, nullptr); }
+
+std::optional<std::string> Win32Files::ReadFile(const std::string& path) {
+    OwnedHandle f(::CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!f.Valid()) return std::nullopt;
+    std::string out;
+    char buf[64 * 1024];
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(f.Get(), buf, sizeof(buf), &got, nullptr)) return std::nullopt;
+        if (got == 0) return out;
+        out.append(buf, got);
+    }
+}
+
+bool Win32Files::WriteFile(const std::string& path, const std::string& bytes) {
+    OwnedHandle f(::CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+    if (!f.Valid()) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+        DWORD wrote = 0;
+        if (!::WriteFile(f.Get(), bytes.data() + done, chunk, &wrote, nullptr) || wrote == 0) return false;
+        done += wrote;
+    }
+    return true;
+}
+
+bool Win32Files::ReplaceFile(const std::string& from, const std::string& to) {
+    return ::MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=
+           FALSE;
+}
+
+bool Win32Files::CreateDirectory(const std::string& path) {
+    std::wstring p = WithoutTrailingSlash(Widen(path));
+    if (p.empty()) return false;
+    if (::CreateDirectoryW(p.c_str(), nullptr)) return true;
+    DWORD code = ::GetLastError();
+    if (code == ERROR_PATH_NOT_FOUND) {
+        auto slash = p.find_last_of(L"\\/");
+        if (slash == std::wstring::npos || slash == 0) return false;
+        if (!CreateDirectory(Narrow(p.substr(0, slash)))) return false;
+        if (::CreateDirectoryW(p.c_str(), nullptr)) return true;
+    }
+    DWORD a = ::GetFileAttributesW(p.c_str());
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::vector<std::string> Win32Files::ListDirectories(const std::string& path) {
+    std::vector<std::string> out;
+    std::wstring pattern = Widen(path);
+    if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
+    pattern += L'*';
+    WIN32_FIND_DATAW fd{};
+    FindHandle search(pattern, fd);
+    if (!search.Valid()) return out;
+    do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+        std::wstring name = fd.cFileName;
+        if (name == L"." || name == L"..") continue;
+        out.push_back(Narrow(name));
+    } while (search.Next(fd));
+    return out;
+}
+
+std::string Win32Files::CurrentDirectory() {
+    DWORD n = ::GetCurrentDirectoryW(0, nullptr);
+    for (int attempt = 0; n > 0 && attempt < 4; ++attempt) {
+        std::wstring buf(n, L'\0');
+        DWORD got = ::GetCurrentDirectoryW(n, buf.data());
+        if (got == 0) break;
+        if (got < n) {
+            buf.resize(got);
+            return Narrow(buf);
+        }
+        n = got;  // it changed meanwhile: the size it needs now
+    }
+    return {};
+}
+
+std::optional<std::string> Win32Files::GetEnv(const std::string& name) {
+    std::wstring wname = Widen(name);
+    ::SetLastError(ERROR_SUCCESS);
+    DWORD n = ::GetEnvironmentVariableW(wname.c_str(), nullptr, 0);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (n == 0) {
+            if (::GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+            return std::string();
+        }
+        std::wstring buf(n, L'\0');
+        ::SetLastError(ERROR_SUCCESS);
+        DWORD got = ::GetEnvironmentVariableW(wname.c_str(), buf.data(), n);
+        if (got < n) {
+            if (got == 0 && ::GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+            buf.resize(got);
+            return Narrow(buf);
+        }
+        n = got;  // it grew meanwhile
+    }
+    return std::nullopt;
+}
+
+std::optional<VersionNumbers> Win32Files::FileVersion(const std::string& path) {
+    std::wstring wpath = Widen(path);
+    DWORD ignored = 0;
+    DWORD size = ::GetFileVersionInfoSizeW(wpath.c_str(), &ignored);
+    if (size == 0) return std::nullopt;
+    std::vector<std::uint64_t> block(size / sizeof(std::uint64_t) + 1);
+    if (!::GetFileVersionInfoW(wpath.c_str(), 0, size, block.data())) return std::nullopt;
+    void* p = nullptr;
+    UINT len = 0;
+    if (!::VerQueryValueW(block.data(), L"\\", &p, &len) || !p || len < sizeof(VS_FIXEDFILEINFO)) return std::nullopt;
+    const auto* info = static_cast<const VS_FIXEDFILEINFO*>(p);
+    if (info->dwSignature != 0xFEEF04BD) return std::nullopt;
+    return VersionNumbers{HIWORD(info->dwFileVersionMS), LOWORD(info->dwFileVersionMS), HIWORD(info->dwFileVersionLS),
+                          LOWORD(info->dwFileVersionLS)};
+}
+
+std::optional<VersionNumbers> Win32Files::ExecutableVersion() {
+    return FileVersion(Win32Processes::OwnExecutablePath());
+}
+
+}  // namespace platform::win32

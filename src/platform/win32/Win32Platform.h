@@ -1,0 +1,27 @@
+// The real Windows: one object that owns an implementation of every platform interface and hands
+// them out as the Platform bundle.
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/win32/Win32Files.h"
+#include "platform/win32/Win32Processes.h"
+#include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32Shell.h"
+#include "platform/win32/Win32System.h"
+#include "platform/win32/Win32WindowManager.h"
+
+namespace platform::win32 {
+
+class Win32Platform {
+public:
+    Platform AsPlatform() { return Platform{windows, registry, processes, files, shell, system}; }
+
+    Win32WindowManager windows;
+    Win32Registry registry;
+    Win32Processes processes;
+    Win32Files files;
+    Win32Shell shell;
+    Win32System system;
+};
+
+}  // namespace platform::win32
