@@ -1,0 +1,97 @@
+// The toolbar window's creation and the start-up barrier that runs the start actions once.
+#include <cmath>
+
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "desktop/WindowUtils.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+void TfrmMain::FormCreate() {
+    auto& files = prog.os.files;
+
+    // An error log belongs to the previous run.
+    files.Delete(files.CurrentDirectory() + "\\" + kErrorLogName);
+
+    // Laid out for 120 pixels per inch; the window's own width and heights are never scaled.
+    PixelsPerInch = 120;
+    const int ppi = prog.os.system.PixelsPerInch();
+    if (ppi != 120 && ppi > 0) ScaleBy(ppi, 120, false);
+
+    Border = ui::BorderStyle::None;
+    SetBounds(Left(), Top(), kWidth, kCollapsedHeight);
+    btnRestoreOriginalSettings->SetLeft(btnKiosk->Left());
+    btnHead->SetWidth(btnHead->Width() + btnRestoreOriginalSettings->Width() - 1);
+
+    prog.StartCounter = 0;
+    prog.Starting = true;
+
+    // Keep a copy of a non-empty slideshow state, which Windows may empty while the wallpaper is off.
+    if (auto appdata = files.GetEnv("APPDATA")) {
+        const std::string ini = *appdata + kSlideshowIni;
+        if (files.Exists(ini) && desktop::FileSizeOf(files, ini) > 0) files.ShellCopy(ini, ini + ".bak");
+    }
+
+    // The sidebar programs: a 32-bit copy on 64-bit Windows looks in the native Program Files.
+    const std::string base =
+        files.GetEnv(desktop::IsWow64(prog.os.processes) ? "ProgramW6432" : "PROGRAMFILES").value_or("");
+    prog.SidebarPath = base + "\\Windows Sidebar\\sidebar.exe";
+    prog.DSidebarPath = base + "\\Desktop Sidebar\\dsidebar.exe";
+    prog.SidebarExists = files.Exists(prog.SidebarPath);
+    prog.DSidebarExists = files.Exists(prog.DSidebarPath);
+
+    prog.app.HintPause = 700;
+    prog.app.HintHidePause = 6000;
+
+    // A configuration file too short to hold anything is removed; the wizard then creates a new one.
+    const std::string cfg = prog.ConfigPath();
+    if (files.Exists(cfg) && desktop::FileSizeOf(files, cfg) < 80) files.Delete(cfg);
+
+    CheckStarting();
+    Collapsed = true;
+}
+
+void TfrmMain::CheckStarting() {
+    ++prog.StartCounter;
+    if (prog.StartCounter == 7) StartActions();
+}
+
+void TfrmMain::StartActions() {
+    auto& adv = *prog.frmAdvSettings;
+    const bool hints = adv.chkHintBalloons->Checked();
+    ShowHint = hints;
+    adv.ShowHint = hints;
+    adv.chkNoTabControlOnMouse->SetEnabled(adv.chkMouseControl->Checked());
+    ApplyVisibility();
+    const int run = adv.cmbRunAtStartup->ItemIndex();
+    if (run >= 0 && run <= 4) {
+        if (ApplySetHook) ApplySetHook(run + 1);
+    } else if (run == 5 && chkMinApplications->Checked()) {
+        desktop::MinimizeAllWindows(prog.os.windows);
+    }
+    prog.Starting = false;
+}
+
+void TfrmMain::ApplyVisibility() {
+    if (rbtnStartCollapsed->Checked()) {
+        TrayIcon->VisibleTaskBar = true;
+        Show();
+        doCollapse();
+    } else if (rbtnStartExpanded->Checked()) {
+        TrayIcon->VisibleTaskBar = true;
+        Show();
+        doExpand();
+    } else if (rbtnStartInTray->Checked()) {
+        TrayIcon->VisibleTaskBar = false;
+        Hide();
+        prog.app.ShowApplicationWindow(false);
+    }
+}
+
+void TfrmMain::frmstorConfigurationAfterRestorePlacement() {
+    CheckStarting();
+    SetStyle(chkStayOnTop->Checked() ? ui::FormStyle::StayOnTop : ui::FormStyle::Normal);
+}
+
+}  // namespace zl

@@ -1,0 +1,73 @@
+// The program object: the platform, the application and the three windows, plus the few values that
+// live for the whole process (the start-up counter and flags, the instance mutex, the sidebar paths).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+#include "ui/Application.h"
+
+namespace zl {
+
+class TfrmMain;
+class TfrmAdvSettings;
+class TfrmAbout;
+
+// Paths and file names the program derives at start.
+inline constexpr const char* kErrorLogName = "zephLoom.error.log";
+inline constexpr const char* kConfigFileName = "zephLoomCfg.xml";
+inline constexpr const char* kMutexName = "zephLoom";
+inline constexpr const char* kSlideshowIni = "\\Microsoft\\Windows\\Themes\\slideshow.ini";
+
+class Program {
+public:
+    Program(platform::Platform os, ui::Application& app);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Process start up to the message loop: guards, translation set-up, the three windows.
+    // Returns false when the process must end at once (second instance, guest account).
+    bool Start();
+    // Start, then run the message loop until the application ends.
+    int Run();
+
+    platform::Platform os;
+    ui::Application& app;
+
+    // Translation of the program's own texts (identity until a catalogue is in use).
+    std::function<std::string(const std::string&)> Translate;
+    std::string Tr(const std::string& text) const { return Translate ? Translate(text) : text; }
+
+    // Start-up barrier state.
+    int StartCounter = 0;
+    bool Starting = false;
+    // Set when the program switched the wallpaper off or a set changed wallpaper or colour.
+    bool WallpaperChanged = false;
+
+    // The sidebar programs, found once at start.
+    bool SidebarExists = false;
+    bool DSidebarExists = false;
+    std::string SidebarPath;
+    std::string DSidebarPath;
+
+    std::unique_ptr<TfrmMain> frmMain;
+    std::unique_ptr<TfrmAdvSettings> frmAdvSettings;
+    std::unique_ptr<TfrmAbout> frmAbout;
+
+    // Folder of the running executable, with a trailing separator.
+    std::string ExeDir() const;
+    std::string ConfigPath() const { return ExeDir() + kConfigFileName; }
+    // Shows one of the program's own message boxes (system-modal, topmost, no focus, foreground).
+    platform::MsgResult Message(platform::WindowId owner, const std::string& text, const std::string& caption,
+                                unsigned iconAndButtons);
+    int OsCode();
+
+private:
+    bool ended_ = false;
+};
+
+}  // namespace zl

@@ -1,0 +1,31 @@
+// The about window frmAbout, which also hosts the first-run wizard. Declared once here.
+#pragma once
+
+#include <string>
+
+#include "ui/Form.h"
+
+namespace zl {
+
+class Program;
+
+class TfrmAbout : public ui::Form {
+public:
+    explicit TfrmAbout(Program& program);
+    ~TfrmAbout() override;
+
+    Program& prog;
+
+    void FormCreate();
+    // True while the first-run wizard runs in this process.
+    bool WizardRunning = false;
+
+    ui::Label* lblVersion = nullptr;
+    ui::Panel* pnlAbout = nullptr;
+    ui::Panel* pnlInstProc = nullptr;
+
+private:
+    void CreateComponents();
+};
+
+}  // namespace zl

@@ -1,0 +1,149 @@
+// The toolbar window frmMain. Declared once here; its methods are defined in the folders of the
+// subsystems they belong to: app/ (creation, start-up barrier, desktop state), desktop/ (element work),
+// toolbar/ (geometry, modes, commands, menu, exit).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Types.h"
+#include "ui/Form.h"
+
+namespace zl {
+
+class Program;
+
+enum TzlActionType { zlacHide = 0, zlacShow = 1, zlacToggle = 2 };
+
+enum TWallpaperStyle { wsCenterW = 0, wsTileW = 1, wsStretchW = 2, wsFillW = 3, wsFitW = 4 };
+
+class TfrmMain : public ui::Form {
+public:
+    TfrmMain(Program& program);
+    ~TfrmMain() override;
+
+    Program& prog;
+
+    // ---- creation and start-up ----
+    void FormCreate();
+    void CheckStarting();
+    void ApplyVisibility();
+    void frmstorConfigurationAfterRestorePlacement();
+    void StartActions();
+    // Applies set n (1..5); wired by the sets subsystem.
+    std::function<void(int)> ApplySetHook;
+
+    // ---- desktop elements (the common frame and the snapshot live in app/, the work in desktop/) ----
+    void doIcons(TzlActionType ActionType);
+    void doGadgets(TzlActionType ActionType);
+    void doTaskbar(TzlActionType ActionType);
+    void doBackground(TzlActionType ActionType);
+    void TakeStartSnapshot();
+    void RestoreInitialSettings();
+    void RestoreWallpaperSlideShow();
+    void UpdateRestoreButton();
+    void RefreshDesktopState();
+    void tBlinkRestorebtnTimer();
+    void sColorSelect1Change();
+    void sColorSelect1MouseDown();
+    void EnsureToolbarShown();
+
+    // ---- geometry and tabs ----
+    void doCollapse();
+    void doExpand();
+    void SetMainTabIndex();
+
+    // ---- desktop element state ----
+    std::int32_t STATE_ICONS = 1;
+    std::int32_t STATE_GADGETS = 1;
+    std::int32_t STATE_TASKBAR = 1;
+    std::int32_t STATE_BACKGROUND = 1;
+    std::int32_t DSK_STATE = 15;
+    std::int32_t DSK_STATE_START = 15;
+    std::int32_t DSK_STATE_BEFORE = 15;
+    std::int32_t StateMask() const { return STATE_ICONS + 2 * STATE_GADGETS + 4 * STATE_TASKBAR + 8 * STATE_BACKGROUND; }
+    std::string WallpaperAtStart;
+    TWallpaperStyle WallpaperOrientationAtStart = wsCenterW;
+    platform::Color DesktopBGcolorAtStart = 0;
+    bool IsSidebarRunningAtStart = false;
+    int DskColorKind = 1;
+
+    // ---- toolbar state ----
+    bool Collapsed = false;
+    int LastSelectedTab = 0;
+    int HeadTop = 0;
+    bool HeadClickCollapsed = false;
+    std::string SavedSkinName;
+    int SavedSkinIndex = -1;
+    bool SavedTrayEnabled = true;
+
+    // The toolbar's own geometry, never scaled.
+    static constexpr int kWidth = 122;
+    static constexpr int kCollapsedHeight = 20;
+    static constexpr int kExpandedHeight = 190;
+
+    // ---- components ----
+    ui::Panel* pnlMain = nullptr;
+    ui::Button* btnPopupMenu = nullptr;
+    ui::Button* btnHead = nullptr;
+    ui::Button* btnRestoreOriginalSettings = nullptr;
+    ui::Button* btnKiosk = nullptr;
+    ui::Button* btnAutoControl = nullptr;
+    ui::Button* btnTray = nullptr;
+    ui::PageControl* pctrlMain = nullptr;
+    ui::TabSheet* tsMainControl = nullptr;
+    ui::TabSheet* tsSets = nullptr;
+    ui::TabSheet* tsToolConfig = nullptr;
+    ui::Button* btnIcons = nullptr;
+    ui::Button* btnGadgets = nullptr;
+    ui::Button* btnTaskbar = nullptr;
+    ui::Button* btnBackground = nullptr;
+    ui::Button* btnCleanDesktop = nullptr;
+    ui::Button* btnMinimizeAll = nullptr;
+    ui::ColorSelect* sColorSelect1 = nullptr;
+    ui::Label* imgBgColorSel = nullptr;
+    ui::Button* btnSet[5] = {};
+    ui::CheckBox* chkStayOnTop = nullptr;
+    ui::GroupBox* grpStart = nullptr;
+    ui::RadioButton* rbtnStartCollapsed = nullptr;
+    ui::RadioButton* rbtnStartExpanded = nullptr;
+    ui::RadioButton* rbtnStartInTray = nullptr;
+    ui::CheckBox* chkAutoStart = nullptr;
+    ui::CheckBox* chkMinApplications = nullptr;
+    ui::Button* btnAdvSettings = nullptr;
+    ui::Button* btnConfigSets = nullptr;
+    ui::Button* btnHelp = nullptr;
+    ui::Button* btnInfo = nullptr;
+    ui::Button* btnShutdown = nullptr;
+
+    ui::PopupMenu* PopupMenu = nullptr;
+    ui::MenuItem* mnuToggleZephLoom = nullptr;
+    ui::MenuItem* mnuRestoreOriginalSettings = nullptr;
+    ui::MenuItem* CleanDesktop = nullptr;
+    ui::MenuItem* ToggleMinimizeAll = nullptr;
+    ui::MenuItem* pupHideIcons = nullptr;
+    ui::MenuItem* pupGadgets = nullptr;
+    ui::MenuItem* pupTaskbar = nullptr;
+    ui::MenuItem* pupBackground = nullptr;
+    ui::MenuItem* mnuSets = nullptr;
+    ui::MenuItem* mnuSet[5] = {};
+    ui::MenuItem* mnuConfigSets = nullptr;
+    ui::MenuItem* Configuration = nullptr;
+    ui::MenuItem* AboutZephloom1 = nullptr;
+    ui::MenuItem* Help1 = nullptr;
+    ui::MenuItem* Exit1 = nullptr;
+    ui::MenuItem* ShutdownWindows1 = nullptr;
+    ui::TrayIcon* TrayIcon = nullptr;
+
+    ui::Timer* tAppIdle = nullptr;
+    ui::Timer* tBtnHead = nullptr;
+    ui::Timer* tBlinkRestorebtn = nullptr;
+
+private:
+    void CreateComponents();
+    ui::MenuItem* AddMenuItem(std::vector<ui::MenuItem*>& into, const std::string& name, const std::string& caption,
+                              int image);
+};
+
+}  // namespace zl
