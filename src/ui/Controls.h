@@ -221,6 +221,8 @@ public:
     void SetPosition(int v);  // clamped to Min..Max; fires OnChange when it changes
     int Min = 0;
     int Max = 10;
+    bool Vertical = false;
+    bool ShowTicks = true;
     Handler OnChange;
 
 private:
@@ -235,6 +237,8 @@ public:
     void SetPosition(int v);
     int Min = 0;
     int Max = 100;
+    bool Vertical = false;
+    bool Smooth = false;
 
 private:
     int position_ = 0;
@@ -290,6 +294,9 @@ public:
     int ParentOf(int index) const;
     void FullExpand();
     void FullCollapse();
+    bool ShowLines = true;
+    bool ShowButtons = true;
+    int Indent = 0;  // pixels per level; 0 keeps the system's
     Handler OnChange;
     Handler OnDblClick;
 
@@ -305,6 +312,8 @@ public:
     bool TabVisible = true;
 };
 
+enum class TabSide { Top, Left };
+
 class PageControl : public Control {
 public:
     PageControl(Form* owner, std::string name, Control* parent);
@@ -316,6 +325,10 @@ public:
     // Selecting a page from code fires nothing; the user's tab click fires OnChange.
     void SetActivePageIndex(int v);
     void UserSelectTab(int index);
+    // Where the tabs sit; Left stacks them down the left edge (text turned), in several rows.
+    TabSide TabPosition = TabSide::Top;
+    int TabWidth = 0;   // 0: as wide as the text
+    int TabHeight = 0;  // 0: the system's
     Handler OnChange;
 
 private:

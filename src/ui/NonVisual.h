@@ -66,6 +66,8 @@ public:
     PopupMenu(Form* owner, std::string name);
     const char* ClassName() const override { return "TPopupMenu"; }
     std::vector<MenuItem*> Items;
+    // The list the items' ImageIndex refers to.
+    ImageListKind Images = ImageListKind::Small10;
     Handler OnPopup;   // before it shows
     Handler OnClose;   // after it closed
     // Shows the menu at a screen point (runs OnPopup, the host's menu loop, then OnClose).
