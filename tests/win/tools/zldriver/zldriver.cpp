@@ -1,0 +1,476 @@
+// zldriver: drives a running program from outside, for the end-to-end tests under Wine.
+//
+//   zldriver wait-window <class> [title] [timeout-ms]   wait until a top-level window exists; prints its hwnd
+//   zldriver wait-gone <hwnd|class> [timeout-ms]         wait until that window no longer exists
+//   zldriver find-text <substring> [timeout-ms]          a top-level window whose own text or whose
+//                                                        child's text contains it; prints its hwnd
+//   zldriver click [--mouse] <hwnd|class> <child-text>  click a child found by its text
+//   zldriver press-button <hwnd|class> <text>            press a dialog's button (OK, Yes, No, ...)
+//   zldriver visible <hwnd|class> [title]                prints 1 or 0
+//   zldriver hotkey <hwnd|class> <id> <mods> <vk>        posts WM_HOTKEY
+//   zldriver close <hwnd|class>                          posts WM_CLOSE
+//   zldriver rect <hwnd|class>                           prints "left top right bottom"
+//   zldriver list                                        every top-level window and its children
+//   zldriver keepalive <ms>                              holds the Wine desktop open for at most ms
+//
+// Exit codes: 0 done, 1 not found (or the window refused), 2 usage.
+// A target is an hwnd when it is a number (decimal or 0x hex, as printed here), a class name
+// otherwise. A class matches hidden windows too; when several match, a visible one is taken first.
+// Every wait polls with a bound; the default bound is 10 s.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <cwctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kNotFound = 1;
+constexpr int kUsage = 2;
+constexpr DWORD kPollMs = 50;
+constexpr DWORD kDefaultTimeoutMs = 10000;
+constexpr UINT kTextTimeoutMs = 1000;
+
+std::string ToUtf8(const std::wstring& w) {
+    if (w.empty()) return {};
+    int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+    std::string s(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+    return s;
+}
+
+void WriteTo(DWORD which, const std::string& line) {
+    HANDLE h = GetStdHandle(which);
+    if (h == nullptr || h == INVALID_HANDLE_VALUE) return;
+    std::string s = line + "\n";
+    DWORD written = 0;
+    WriteFile(h, s.data(), static_cast<DWORD>(s.size()), &written, nullptr);
+}
+void Out(const std::string& line) { WriteTo(STD_OUTPUT_HANDLE, line); }
+void Err(const std::string& line) { WriteTo(STD_ERROR_HANDLE, "zldriver: " + line); }
+
+std::string HwndText(HWND h) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(h)));
+    return buf;
+}
+
+// Quotes a window text for one line of output.
+std::string Quoted(const std::wstring& w) {
+    std::string out = "\"";
+    for (char c : ToUtf8(w)) {
+        switch (c) {
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::wstring ClassOf(HWND h) {
+    wchar_t buf[256] = {};
+    int n = GetClassNameW(h, buf, 256);
+    return std::wstring(buf, n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+// The window's text as its owner answers WM_GETTEXT (so custom controls count), with a bound so
+// that a hung target cannot hang the driver; the stored caption otherwise.
+std::wstring TextOf(HWND h) {
+    DWORD_PTR len = 0;
+    if (SendMessageTimeoutW(h, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kTextTimeoutMs, &len) && len > 0) {
+        std::wstring text(static_cast<size_t>(len) + 1, L'\0');
+        DWORD_PTR got = 0;
+        if (SendMessageTimeoutW(h, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                                SMTO_ABORTIFHUNG, kTextTimeoutMs, &got)) {
+            text.resize(static_cast<size_t>(got));
+            return text;
+        }
+    }
+    wchar_t buf[1024] = {};
+    int n = GetWindowTextW(h, buf, 1024);
+    return std::wstring(buf, n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+std::wstring Lower(std::wstring s) {
+    for (auto& c : s) c = static_cast<wchar_t>(std::towlower(c));
+    return s;
+}
+
+// A caption as the user reads it: "&Yes" is "Yes", "&&" is "&".
+std::wstring WithoutAccelerators(const std::wstring& s) {
+    std::wstring out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == L'&') {
+            if (i + 1 < s.size() && s[i + 1] == L'&') out += L'&', ++i;
+            continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
+bool SameCaption(const std::wstring& a, const std::wstring& b) {
+    return Lower(WithoutAccelerators(a)) == Lower(WithoutAccelerators(b));
+}
+
+std::optional<unsigned long long> ParseNumber(const std::wstring& s) {
+    if (s.empty() || !std::iswdigit(s[0])) return std::nullopt;
+    wchar_t* end = nullptr;
+    unsigned long long v = std::wcstoull(s.c_str(), &end, 0);
+    if (end == nullptr || *end != L'\0') return std::nullopt;
+    return v;
+}
+
+std::vector<HWND> TopLevelWindows() {
+    std::vector<HWND> all;
+    EnumWindows([](HWND h, LPARAM p) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
+// Every descendant, parents before their children.
+std::vector<HWND> Descendants(HWND parent) {
+    std::vector<HWND> all;
+    EnumChildWindows(parent, [](HWND h, LPARAM p) -> BOOL {
+        reinterpret_cast<std::vector<HWND>*>(p)->push_back(h);
+        return TRUE;
+    }, reinterpret_cast<LPARAM>(&all));
+    return all;
+}
+
+HWND FindTopLevel(const std::wstring& cls, const std::optional<std::wstring>& title) {
+    HWND hidden = nullptr;
+    for (HWND h : TopLevelWindows()) {
+        if (Lower(ClassOf(h)) != Lower(cls)) continue;
+        if (title && TextOf(h) != *title) continue;
+        if (IsWindowVisible(h)) return h;
+        if (hidden == nullptr) hidden = h;
+    }
+    return hidden;
+}
+
+HWND Resolve(const std::wstring& target) {
+    if (auto n = ParseNumber(target)) {
+        HWND h = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(*n));
+        return IsWindow(h) ? h : nullptr;
+    }
+    return FindTopLevel(target, std::nullopt);
+}
+
+// Calls probe until it yields a window or the bound passes.
+template <class Probe>
+HWND Poll(DWORD timeoutMs, Probe probe) {
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    for (;;) {
+        if (HWND h = probe()) return h;
+        if (GetTickCount64() >= deadline) return nullptr;
+        Sleep(kPollMs);
+    }
+}
+
+std::optional<DWORD> ParseTimeout(const std::wstring& s) {
+    auto n = ParseNumber(s);
+    if (!n || *n > 3600000ULL) return std::nullopt;
+    return static_cast<DWORD>(*n);
+}
+
+bool Contains(const std::wstring& hay, const std::wstring& needle) {
+    return hay.find(needle) != std::wstring::npos;
+}
+
+// A child of top whose caption is text: an exact caption first, else one that contains it.
+HWND FindChildByText(HWND top, const std::wstring& text) {
+    HWND partial = nullptr;
+    for (HWND c : Descendants(top)) {
+        std::wstring t = TextOf(c);
+        if (SameCaption(t, text)) return c;
+        if (partial == nullptr && !text.empty() && Contains(Lower(WithoutAccelerators(t)), Lower(text))) partial = c;
+    }
+    return partial;
+}
+
+std::string RectText(HWND h, char sep) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    std::string s = std::to_string(r.left) + sep + std::to_string(r.top) + sep + std::to_string(r.right) + sep +
+                    std::to_string(r.bottom);
+    return s;
+}
+
+// The X11 driver of Wine places the cursor only once the process owns a window; so does
+// SendInput. A hidden window is enough.
+class InputWindow {
+public:
+    InputWindow()
+        : hwnd_(CreateWindowExW(0, L"STATIC", L"zldriver", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr)) {}
+    ~InputWindow() {
+        if (hwnd_) DestroyWindow(hwnd_);
+    }
+    InputWindow(const InputWindow&) = delete;
+    InputWindow& operator=(const InputWindow&) = delete;
+
+private:
+    HWND hwnd_;
+};
+
+bool MouseClick(HWND target) {
+    InputWindow input;
+    RECT r{};
+    if (!GetWindowRect(target, &r)) return false;
+    const int x = (r.left + r.right) / 2;
+    const int y = (r.top + r.bottom) / 2;
+    if (!SetCursorPos(x, y)) return false;
+    INPUT in[2] = {};
+    in[0].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].type = INPUT_MOUSE;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    return SendInput(2, in, sizeof(INPUT)) == 2;
+}
+
+int Usage() {
+    Err("usage: zldriver wait-window <class> [title] [timeout-ms] | wait-gone <hwnd|class> [timeout-ms] | "
+        "find-text <substring> [timeout-ms] | click [--mouse] <hwnd|class> <child-text> | "
+        "press-button <hwnd|class> <text> | visible <hwnd|class> [title] | "
+        "hotkey <hwnd|class> <id> <mods> <vk> | close <hwnd|class> | rect <hwnd|class> | list | "
+        "keepalive <ms>");
+    return kUsage;
+}
+
+int NotFound(const std::wstring& what) {
+    Err("not found: " + ToUtf8(what));
+    return kNotFound;
+}
+
+int WaitWindow(const std::vector<std::wstring>& a) {
+    if (a.empty() || a.size() > 3) return Usage();
+    std::optional<std::wstring> title;
+    DWORD timeout = kDefaultTimeoutMs;
+    if (a.size() == 2 && ParseTimeout(a[1])) {
+        timeout = *ParseTimeout(a[1]);  // wait-window <class> <timeout-ms>
+    } else {
+        if (a.size() >= 2 && !a[1].empty()) title = a[1];
+        if (a.size() == 3) {
+            auto t = ParseTimeout(a[2]);
+            if (!t) return Usage();
+            timeout = *t;
+        }
+    }
+    HWND h = Poll(timeout, [&] { return FindTopLevel(a[0], title); });
+    if (!h) return NotFound(a[0]);
+    Out(HwndText(h));
+    return kOk;
+}
+
+int WaitGone(const std::vector<std::wstring>& a) {
+    if (a.empty() || a.size() > 2) return Usage();
+    DWORD timeout = kDefaultTimeoutMs;
+    if (a.size() == 2) {
+        auto t = ParseTimeout(a[1]);
+        if (!t) return Usage();
+        timeout = *t;
+    }
+    // Poll for the window's absence: the probe yields a window while it is still there.
+    const ULONGLONG deadline = GetTickCount64() + timeout;
+    while (Resolve(a[0]) != nullptr) {
+        if (GetTickCount64() >= deadline) {
+            Err("still there: " + ToUtf8(a[0]));
+            return kNotFound;
+        }
+        Sleep(kPollMs);
+    }
+    return kOk;
+}
+
+HWND FindText(const std::wstring& needle) {
+    HWND hiddenMatch = nullptr;
+    for (HWND h : TopLevelWindows()) {
+        bool match = Contains(TextOf(h), needle);
+        if (!match) {
+            for (HWND c : Descendants(h)) {
+                if (Contains(TextOf(c), needle)) {
+                    match = true;
+                    break;
+                }
+            }
+        }
+        if (!match) continue;
+        if (IsWindowVisible(h)) return h;
+        if (hiddenMatch == nullptr) hiddenMatch = h;
+    }
+    return hiddenMatch;
+}
+
+int FindTextCmd(const std::vector<std::wstring>& a) {
+    if (a.empty() || a.size() > 2 || a[0].empty()) return Usage();
+    DWORD timeout = kDefaultTimeoutMs;
+    if (a.size() == 2) {
+        auto t = ParseTimeout(a[1]);
+        if (!t) return Usage();
+        timeout = *t;
+    }
+    HWND h = Poll(timeout, [&] { return FindText(a[0]); });
+    if (!h) return NotFound(a[0]);
+    Out(HwndText(h));
+    return kOk;
+}
+
+int Click(std::vector<std::wstring> a) {
+    bool mouse = false;
+    if (!a.empty() && a[0] == L"--mouse") {
+        mouse = true;
+        a.erase(a.begin());
+    }
+    if (a.size() != 2) return Usage();
+    HWND top = Resolve(a[0]);
+    if (!top) return NotFound(a[0]);
+    HWND child = FindChildByText(top, a[1]);
+    if (!child) return NotFound(a[1]);
+    // Posted, not sent: the click may open a modal box, which would block a sent message.
+    if (!mouse && Lower(ClassOf(child)) == L"button") {
+        if (!PostMessageW(child, BM_CLICK, 0, 0)) return NotFound(a[1]);
+    } else if (!MouseClick(child)) {
+        Err("the mouse click did not go through");
+        return kNotFound;
+    }
+    Out(HwndText(child));
+    return kOk;
+}
+
+int PressButton(const std::vector<std::wstring>& a) {
+    if (a.size() != 2) return Usage();
+    HWND dlg = Resolve(a[0]);
+    if (!dlg) return NotFound(a[0]);
+    HWND button = nullptr;
+    for (HWND c : Descendants(dlg)) {
+        if (Lower(ClassOf(c)) == L"button" && SameCaption(TextOf(c), a[1])) {
+            button = c;
+            break;
+        }
+    }
+    int id = 0;
+    if (button) {
+        id = GetDlgCtrlID(button);
+    } else {
+        // The standard answers by their command ids, whatever language the captions are in.
+        static constexpr struct { const wchar_t* name; int id; } kStandard[] = {
+            {L"ok", IDOK}, {L"cancel", IDCANCEL}, {L"abort", IDABORT}, {L"retry", IDRETRY},
+            {L"ignore", IDIGNORE}, {L"yes", IDYES}, {L"no", IDNO}, {L"close", IDCLOSE},
+        };
+        for (const auto& s : kStandard) {
+            if (Lower(a[1]) == s.name && GetDlgItem(dlg, s.id)) {
+                id = s.id;
+                button = GetDlgItem(dlg, s.id);
+            }
+        }
+    }
+    if (!button) return NotFound(a[1]);
+    if (!PostMessageW(dlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button)))
+        return NotFound(a[0]);
+    return kOk;
+}
+
+int Visible(const std::vector<std::wstring>& a) {
+    if (a.empty() || a.size() > 2) return Usage();
+    HWND h = a.size() == 2 ? FindTopLevel(a[0], a[1]) : Resolve(a[0]);
+    if (!h) return NotFound(a[0]);
+    Out(IsWindowVisible(h) ? "1" : "0");
+    return kOk;
+}
+
+int HotKey(const std::vector<std::wstring>& a) {
+    if (a.size() != 4) return Usage();
+    auto id = ParseNumber(a[1]);
+    auto mods = ParseNumber(a[2]);
+    auto vk = ParseNumber(a[3]);
+    if (!id || !mods || !vk || *mods > 0xFFFF || *vk > 0xFFFF) return Usage();
+    HWND h = Resolve(a[0]);
+    if (!h) return NotFound(a[0]);
+    const LPARAM lp = MAKELPARAM(static_cast<WORD>(*mods), static_cast<WORD>(*vk));
+    if (!PostMessageW(h, WM_HOTKEY, static_cast<WPARAM>(*id), lp)) return NotFound(a[0]);
+    return kOk;
+}
+
+int Close(const std::vector<std::wstring>& a) {
+    if (a.size() != 1) return Usage();
+    HWND h = Resolve(a[0]);
+    if (!h) return NotFound(a[0]);
+    if (!PostMessageW(h, WM_CLOSE, 0, 0)) return NotFound(a[0]);
+    return kOk;
+}
+
+int RectCmd(const std::vector<std::wstring>& a) {
+    if (a.size() != 1) return Usage();
+    HWND h = Resolve(a[0]);
+    if (!h) return NotFound(a[0]);
+    Out(RectText(h, ' '));
+    return kOk;
+}
+
+std::string Describe(HWND h) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    return HwndText(h) + " class=" + Quoted(ClassOf(h)) + " text=" + Quoted(TextOf(h)) +
+           " visible=" + (IsWindowVisible(h) ? "1" : "0") + " enabled=" + (IsWindowEnabled(h) ? "1" : "0") +
+           " rect=" + RectText(h, ',') + " pid=" + std::to_string(pid);
+}
+
+int List(const std::vector<std::wstring>& a) {
+    if (!a.empty()) return Usage();
+    for (HWND top : TopLevelWindows()) {
+        Out(Describe(top));
+        for (HWND c : Descendants(top)) {
+            std::string indent = "  ";
+            for (HWND p = GetParent(c); p && p != top; p = GetParent(p)) indent += "  ";
+            Out(indent + Describe(c) + " id=" + std::to_string(GetDlgCtrlID(c)));
+        }
+    }
+    return kOk;
+}
+
+// Wine's virtual desktop closes with the last Wine process; the end-to-end runner keeps one
+// process alive between the program's runs, so that the desktop does not restart each time.
+int KeepAlive(const std::vector<std::wstring>& a) {
+    if (a.size() != 1) return Usage();
+    auto ms = ParseNumber(a[0]);
+    if (!ms) return Usage();
+    GetDesktopWindow();  // brings the desktop up
+    const ULONGLONG deadline = GetTickCount64() + *ms;
+    while (GetTickCount64() < deadline) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1000, QS_ALLINPUT);
+    }
+    return kOk;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) return Usage();
+    const std::wstring cmd = argv[1];
+    const std::vector<std::wstring> a(argv + 2, argv + argc);
+    if (cmd == L"wait-window") return WaitWindow(a);
+    if (cmd == L"wait-gone") return WaitGone(a);
+    if (cmd == L"find-text") return FindTextCmd(a);
+    if (cmd == L"click") return Click(a);
+    if (cmd == L"press-button") return PressButton(a);
+    if (cmd == L"visible") return Visible(a);
+    if (cmd == L"hotkey") return HotKey(a);
+    if (cmd == L"close") return Close(a);
+    if (cmd == L"rect") return RectCmd(a);
+    if (cmd == L"list") return List(a);
+    if (cmd == L"keepalive") return KeepAlive(a);
+    return Usage();
+}
