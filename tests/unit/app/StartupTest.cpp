@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "SimFixture.h"
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "firstrun/AboutForm.h"
+#include "toolbar/MainForm.h"
+
+using platform::RegRoot;
+using zl::Program;
+
+namespace {
+
+struct StartupTest : zl::test::SimFixture {
+    const std::string exeDir = "C:\\Program Files\\zephLoom\\";
+    const std::string appdata = "C:\\Users\\user\\AppData\\Roaming";
+    std::unique_ptr<Program> prog;
+
+    bool Start() {
+        prog = std::make_unique<Program>(sim.AsPlatform(), app);
+        return prog->Start();
+    }
+};
+
+TEST_F(StartupTest, ASecondCopySaysSoAndEndsBeforeAnyWindowExists) {
+    sim.HoldMutexElsewhere("zephLoom");
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text,
+              "zephLoom is already running.\rClose another instance of zephLoom to run this Application.\r"
+              "Multiple start of zephLoom is not possible.");
+    EXPECT_EQ(host.Boxes()[0].flags, 0x59000u | 0x40u);
+    EXPECT_TRUE(sim.Exited());
+    EXPECT_EQ(prog->frmMain, nullptr);
+    EXPECT_TRUE(sim.TopLevelWindows().empty());
+}
+
+TEST_F(StartupTest, AGuestIsRefusedWithAnErrorBox) {
+    sim.SetGuest(true);
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "This application can not be run as a guest.\n\rRun the program with different user privileges.");
+    EXPECT_EQ(host.Boxes()[0].caption, "zephLoom Error");
+    EXPECT_EQ(host.Boxes()[0].flags, 0x59000u | 0x10u);
+    EXPECT_EQ(host.Boxes()[0].owner, platform::kNoWindow);
+    EXPECT_TRUE(sim.Exited());
+    EXPECT_EQ(prog->frmMain, nullptr);
+    EXPECT_FALSE(sim.MutexHeld());
+}
+
+TEST_F(StartupTest, TheThreeWindowsAreCreatedInOrderAndTheToolbarStartsCollapsed) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(sim.MutexHeld());
+    ASSERT_TRUE(prog->frmMain && prog->frmAdvSettings && prog->frmAbout);
+    // Created in order: each new window comes on top of the previous one.
+    auto tops = sim.TopLevelWindows();
+    ASSERT_EQ(tops.size(), 3u);
+    EXPECT_EQ(sim.ClassName(tops[0]), "TfrmAbout");
+    EXPECT_EQ(sim.ClassName(tops[1]), "TfrmAdvSettings");
+    EXPECT_EQ(sim.ClassName(tops[2]), "TfrmMain");
+    auto& m = *prog->frmMain;
+    EXPECT_TRUE(m.Collapsed);
+    EXPECT_EQ(m.Width(), 122);
+    EXPECT_EQ(m.Height(), 20);
+    EXPECT_EQ(m.btnRestoreOriginalSettings->Left(), m.btnKiosk->Left());
+    EXPECT_EQ(app.HintPause, 700);
+    EXPECT_EQ(app.HintHidePause, 6000);
+    EXPECT_EQ(prog->frmAdvSettings->edthkOriginalSettings->HotKey(), 24658);
+    EXPECT_EQ(prog->frmAdvSettings->Height(), 415);
+}
+
+TEST_F(StartupTest, ControlsAreScaledToTheScreenButTheToolbarKeepsItsOwnSize) {
+    sim.SetPixelsPerInch(96);
+    ASSERT_TRUE(Start());
+    auto& m = *prog->frmMain;
+    EXPECT_EQ(m.Width(), 122);
+    EXPECT_EQ(m.Height(), 20);
+    EXPECT_EQ(m.btnIcons->Width(), 75);  // 94 designed at 120 dpi, 80 % on a 96-dpi screen
+    EXPECT_EQ(m.btnHead->Width(), 34 + 13 - 1);
+}
+
+TEST_F(StartupTest, LeftoversOfTheLastRunAreCleanedUp) {
+    struct Case {
+        std::size_t configSize;
+        bool configKept;
+    };
+    for (const Case& c : {Case{0, false}, Case{79, false}, Case{80, true}, Case{2048, true}}) {
+        platform::sim::SimWindows fresh;
+        ui::headless::HeadlessHost h(fresh);
+        ui::Application a(h);
+        h.Attach(a);
+        fresh.PutFile(fresh.CurrentDirectory() + "\\zephLoom.error.log", "old failure");
+        fresh.PutFile(exeDir + "zephLoomCfg.xml", std::string(c.configSize, ' '));
+        Program p(fresh.AsPlatform(), a);
+        ASSERT_TRUE(p.Start());
+        EXPECT_FALSE(fresh.Exists(fresh.CurrentDirectory() + "\\zephLoom.error.log"));
+        EXPECT_EQ(fresh.Exists(exeDir + "zephLoomCfg.xml"), c.configKept) << c.configSize;
+    }
+}
+
+TEST_F(StartupTest, ANonEmptySlideshowStateIsBackedUpAnEmptyOneIsNot) {
+    const std::string ini = appdata + "\\Microsoft\\Windows\\Themes\\slideshow.ini";
+    sim.PutFile(ini, "");
+    sim.PutFile(ini + ".bak", "earlier backup");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(sim.FileContent(ini + ".bak"), "earlier backup");
+
+    platform::sim::SimWindows fresh;
+    ui::headless::HeadlessHost h(fresh);
+    ui::Application a(h);
+    fresh.PutFile(ini, "[Slideshow]");
+    Program p(fresh.AsPlatform(), a);
+    ASSERT_TRUE(p.Start());
+    EXPECT_EQ(fresh.FileContent(ini + ".bak"), "[Slideshow]");
+}
+
+TEST_F(StartupTest, SidebarProgramsAreLookedForInTheNativeProgramFolder) {
+    sim.SetEnv("ProgramW6432", "C:\\Program Files");
+    sim.SetEnv("PROGRAMFILES", "C:\\Program Files (x86)");
+    sim.PutFile("C:\\Program Files\\Windows Sidebar\\sidebar.exe", "MZ");
+    sim.SetWow64(true);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(prog->SidebarExists);
+    EXPECT_FALSE(prog->DSidebarExists);
+    EXPECT_EQ(prog->SidebarPath, "C:\\Program Files\\Windows Sidebar\\sidebar.exe");
+    EXPECT_EQ(prog->DSidebarPath, "C:\\Program Files\\Desktop Sidebar\\dsidebar.exe");
+
+    platform::sim::SimWindows fresh;
+    ui::headless::HeadlessHost h(fresh);
+    ui::Application a(h);
+    fresh.SetEnv("ProgramW6432", "C:\\Program Files");
+    fresh.SetEnv("PROGRAMFILES", "C:\\Program Files (x86)");
+    fresh.PutFile("C:\\Program Files (x86)\\Desktop Sidebar\\dsidebar.exe", "MZ");
+    Program p(fresh.AsPlatform(), a);
+    ASSERT_TRUE(p.Start());
+    EXPECT_FALSE(p.SidebarExists);
+    EXPECT_TRUE(p.DSidebarExists);
+}
+
+TEST_F(StartupTest, WithoutASidebarProgramTheGadgetControlsAreOff) {
+    ASSERT_TRUE(Start());
+    auto& m = *prog->frmMain;
+    EXPECT_EQ(m.STATE_GADGETS, 2);
+    EXPECT_FALSE(m.btnGadgets->Enabled());
+    EXPECT_FALSE(m.pupGadgets->Enabled);
+    EXPECT_FALSE(prog->frmAdvSettings->edthkGadgets->Enabled());
+    EXPECT_FALSE(prog->frmAdvSettings->chkClrDskHideGadgets->Enabled());
+}
+
+}  // namespace
