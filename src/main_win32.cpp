@@ -1,0 +1,16 @@
+// zephLoom.exe: the real platform and the Win32 host, then the program's start-up and message loop.
+#include <windows.h>
+
+#include "app/Program.h"
+#include "platform/win32/Win32Platform.h"
+#include "ui/Application.h"
+#include "ui/win32/Win32Host.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    platform::win32::Win32Platform os;
+    ui::win32::Win32Host host;
+    ui::Application app(host);
+    host.Attach(app);
+    zl::Program program(os.AsPlatform(), app);
+    return program.Run();
+}
