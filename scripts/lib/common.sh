@@ -1,0 +1,94 @@
+# shellcheck shell=bash
+# scripts/lib/common.sh: shell code shared by scripts/test, scripts/run and tests/e2e/run.
+# Sourcing it defines functions and ZL_* variables only; nothing runs.
+
+ZL_REPO_ROOT="${ZL_REPO_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}"
+ZL_JOBS="${ZL_JOBS:-2}"                       # the machines have two cores
+ZL_NATIVE_DIR="${ZL_NATIVE_DIR:-$ZL_REPO_ROOT/build/native}"
+ZL_MINGW_DIR="${ZL_MINGW_DIR:-$ZL_REPO_ROOT/build/mingw}"
+
+# Everything the builds and the three test tiers need, as Debian 12 packages.
+ZL_PACKAGES=(
+  mingw-w64 g++-mingw-w64-x86-64-posix
+  wine wine64 xvfb xdotool x11-utils imagemagick
+  gettext clang libclang-rt-14-dev python3 python3-lxml
+  googletest libgtest-dev libbenchmark-dev ninja-build cmake
+)
+
+zl_say() { printf '==> %s\n' "$*"; }
+zl_warn() { printf '==> warning: %s\n' "$*" >&2; }
+
+# zl_missing_packages PKG…: prints the ones dpkg does not report as installed.
+zl_missing_packages() {
+  local p status
+  for p in "$@"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || printf '%s\n' "$p"
+  done
+}
+
+# zl_ensure_packages: installs the missing ones of ZL_PACKAGES, non-interactively and without
+# recommended extras. The package lists are fetched once, and only when something is missing, so a
+# prepared machine makes no network call at all.
+zl_ensure_packages() {
+  local missing=() sudo=()
+  command -v dpkg-query >/dev/null || { zl_warn "dpkg-query not found: not a Debian system?"; return 1; }
+  mapfile -t missing < <(zl_missing_packages "${ZL_PACKAGES[@]}")
+  if ((${#missing[@]} == 0)); then
+    zl_say "packages: all ${#ZL_PACKAGES[@]} present"
+    return 0
+  fi
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || { zl_warn "missing ${missing[*]}, and not root to install them"; return 1; }
+    sudo=(sudo)
+  fi
+  zl_say "packages: installing ${missing[*]}"
+  local apt_opts=(-y -q -o DPkg::Lock::Timeout=600)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${apt_opts[@]}" update || return 1
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${apt_opts[@]}" install --no-install-recommends \
+    "${missing[@]}" || return 1
+  mapfile -t missing < <(zl_missing_packages "${ZL_PACKAGES[@]}")
+  if ((${#missing[@]} > 0)); then
+    zl_warn "still missing after apt-get install: ${missing[*]}"
+    return 1
+  fi
+}
+
+# A build tree made with another generator cannot be reused by Ninja: start it afresh.
+_zl_reset_foreign_tree() {
+  local dir="$1" gen
+  [[ -f "$dir/CMakeCache.txt" ]] || return 0
+  gen=$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$dir/CMakeCache.txt")
+  if [[ "$gen" != "Ninja" ]]; then
+    zl_warn "$dir was configured for '$gen'; reconfiguring it for Ninja"
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
+}
+
+# zl_configure_native [DIR]: Debug, AddressSanitizer and UBSan on (the native tests run under them).
+zl_configure_native() {
+  local dir="${1:-$ZL_NATIVE_DIR}"
+  _zl_reset_foreign_tree "$dir"
+  cmake -S "$ZL_REPO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZL_SANITIZE=ON
+}
+
+# zl_configure_mingw [DIR]: the cross build of zephLoom.exe and the Wine-side tools, Release.
+zl_configure_mingw() {
+  local dir="${1:-$ZL_MINGW_DIR}"
+  _zl_reset_foreign_tree "$dir"
+  cmake -S "$ZL_REPO_ROOT" -B "$dir" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$ZL_REPO_ROOT/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release
+}
+
+# zl_ninja DIR [TARGET…]: an incremental build that goes on past a failing target, so that one
+# broken piece does not hide the state of the others.
+zl_ninja() {
+  local dir="$1"
+  shift
+  ninja -C "$dir" -j "$ZL_JOBS" -k 0 "$@"
+}
+
+# zl_has_target DIR TARGET: whether the configured tree defines TARGET.
+zl_has_target() {
+  ninja -C "$1" -t targets all 2>/dev/null | grep -q "^$2[.:]"
+}

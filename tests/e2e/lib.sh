@@ -1,0 +1,85 @@
+# shellcheck shell=bash
+# tests/e2e/lib.sh: sourced by every case of tests/e2e/cases. The runner (tests/e2e/run) provides
+# the Wine environment and these variables:
+#   ZL_E2E_CASE      the case's name           ZL_E2E_PROG_DIR  its fresh program folder (zephLoom.exe)
+#   ZL_E2E_WORK      its log folder            ZL_E2E_SHOTS     the screenshot folder
+#   ZL_E2E_DRIVER    zldriver.exe              ZL_REPO_ROOT     the repository
+# A case exits 0 when it passed; zl_fail and zl_skip end it otherwise. Every wait is a bounded poll.
+set -euo pipefail
+
+: "${ZL_E2E_CASE:?run the cases through tests/e2e/run}" "${WINEPREFIX:?run the cases through tests/e2e/run}"
+# shellcheck source=scripts/lib/wine-env.sh
+source "$ZL_REPO_ROOT/scripts/lib/wine-env.sh"
+
+ZL_LAST_PID=
+
+# drv COMMAND ARGS…: zldriver.exe (see tests/win/tools/zldriver/zldriver.cpp for the commands).
+drv() { zl_wine "$ZL_E2E_DRIVER" "$@"; }
+
+zl_fail() { echo "FAIL: $*"; exit 1; }
+zl_skip() { echo "SKIP: $*"; exit 77; }
+zl_note() { echo "-- $*"; }
+
+# zl_start_program LABEL: starts the program folder's zephLoom.exe in the background with the
+# folder as working directory; its pid is in ZL_LAST_PID, its output in $ZL_E2E_WORK/LABEL.out.
+# (Not for use inside $(…): the capture would wait for the program.)
+zl_start_program() {
+  local label="${1:?usage: zl_start_program LABEL}"
+  (cd "$ZL_E2E_PROG_DIR" && exec wine ./zephLoom.exe) >"$ZL_E2E_WORK/$label.out" 2>&1 &
+  ZL_LAST_PID=$!
+  echo "$ZL_LAST_PID" >>"$ZL_E2E_WORK/pids"
+  zl_note "started $label: pid $ZL_LAST_PID in $ZL_E2E_PROG_DIR"
+}
+
+zl_running() { kill -0 "$1" 2>/dev/null; }
+
+# zl_poll SECONDS COMMAND…: runs COMMAND every 0.1 s until it succeeds or SECONDS have passed.
+zl_poll() {
+  local limit=$(($1 * 10)) i
+  shift
+  for ((i = 0; i <= limit; i++)); do
+    "$@" && return 0
+    ((i < limit)) && sleep 0.1
+  done
+  return 1
+}
+
+_zl_exited() { ! zl_running "$1"; }
+# zl_wait_exit PID SECONDS: whether the process ended within SECONDS.
+zl_wait_exit() { zl_poll "$2" _zl_exited "$1"; }
+
+# zl_shot LABEL: a screenshot of the whole Wine desktop, build/e2e-shots/<case>-LABEL.png.
+zl_shot() {
+  local file="$ZL_E2E_SHOTS/$ZL_E2E_CASE-$1.png"
+  if import -window root "$file" 2>/dev/null; then
+    zl_note "screenshot $file"
+  else
+    zl_note "screenshot $file failed"
+  fi
+}
+
+# Ends the programs this case started: politely first, by force after a bound.
+zl_stop_programs() {
+  local pid
+  [[ -f "$ZL_E2E_WORK/pids" ]] || return 0
+  while read -r pid; do
+    zl_running "$pid" || continue
+    kill "$pid" 2>/dev/null || true
+    zl_wait_exit "$pid" 5 || kill -9 "$pid" 2>/dev/null || true
+  done <"$ZL_E2E_WORK/pids"
+  rm -f "$ZL_E2E_WORK/pids"
+}
+
+_zl_case_exit() {
+  local rc=$?
+  set +e
+  if ((rc != 0 && rc != 77)); then
+    zl_shot failed
+    drv list >"$ZL_E2E_WORK/windows-at-failure.txt" 2>&1
+    zl_note "windows at the failure: $ZL_E2E_WORK/windows-at-failure.txt"
+  fi
+  zl_stop_programs
+  exit "$rc"
+}
+trap _zl_case_exit EXIT
+trap 'exit 143' INT TERM
