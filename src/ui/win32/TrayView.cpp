@@ -1,0 +1,125 @@
+// The notification-area icon: Shell_NotifyIconW on a hidden top-level window of its own (a
+// message-only window would miss the shell's "TaskbarCreated" broadcast after Explorer restarts).
+#include <cstring>
+
+#include "platform/win32/Text.h"
+#include "ui/Form.h"
+#include "ui/NonVisual.h"
+#include "ui/win32/HostCore.h"
+
+namespace ui::win32::detail {
+
+namespace {
+
+constexpr UINT kTrayCallback = WM_APP + 0x100;
+constexpr UINT kTrayId = 1;
+
+class Win32TrayView final : public TrayView {
+public:
+    Win32TrayView(HostCore& core, TrayIcon& tray)
+        : core_(core), tray_(tray), taskbarCreated_(::RegisterWindowMessageW(L"TaskbarCreated")) {
+        window_.reset(::CreateWindowExW(WS_EX_TOOLWINDOW, kTrayClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                        core_.Instance(), this));
+        const int cx = ::GetSystemMetrics(SM_CXSMICON);
+        const int cy = ::GetSystemMetrics(SM_CYSMICON);
+        icon_.reset(static_cast<HICON>(::LoadImageW(core_.Instance(), MAKEINTRESOURCEW(1), IMAGE_ICON, cx, cy, 0)));
+        Add();
+    }
+    ~Win32TrayView() override {
+        if (added_) {
+            NOTIFYICONDATAW nid = Data(0);
+            ::Shell_NotifyIconW(NIM_DELETE, &nid);
+        }
+        if (window_) ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, 0);
+    }
+    Win32TrayView(const Win32TrayView&) = delete;
+    Win32TrayView& operator=(const Win32TrayView&) = delete;
+
+    void Sync() override {
+        if (!added_) {
+            Add();
+            return;
+        }
+        NOTIFYICONDATAW nid = Data(NIF_TIP);
+        ::Shell_NotifyIconW(NIM_MODIFY, &nid);
+    }
+
+    LRESULT WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+        if (msg == kTrayCallback) {
+            switch (LOWORD(lp)) {
+                case WM_LBUTTONDBLCLK:
+                    core_.Guard([&] { tray_.UserDblClick(); });
+                    break;
+                case WM_LBUTTONUP:
+                    if (tray_.OnClick && tray_.Owner()) tray_.Owner()->App().Dispatch(tray_.OnClick);
+                    break;
+                case WM_RBUTTONUP: {
+                    POINT pt{};
+                    ::GetCursorPos(&pt);
+                    core_.Guard([&] { tray_.UserRightClick(platform::Point{pt.x, pt.y}); });
+                    break;
+                }
+                default:
+                    break;
+            }
+            return 0;
+        }
+        if (msg == taskbarCreated_ && taskbarCreated_ != 0) {
+            // Explorer started again with an empty notification area.
+            added_ = false;
+            Add();
+            return 0;
+        }
+        return ::DefWindowProcW(h, msg, wp, lp);
+    }
+
+private:
+    NOTIFYICONDATAW Data(UINT flags) const {
+        NOTIFYICONDATAW nid{};
+        // The Windows 2000 layout: every system since understands it.
+        nid.cbSize = NOTIFYICONDATAW_V2_SIZE;
+        nid.hWnd = window_.get();
+        nid.uID = kTrayId;
+        nid.uFlags = flags;
+        if (flags & NIF_MESSAGE) nid.uCallbackMessage = kTrayCallback;
+        if (flags & NIF_ICON) nid.hIcon = icon_ ? icon_.get() : ::LoadIconW(nullptr, IDI_APPLICATION);
+        if (flags & NIF_TIP) {
+            std::wstring tip = platform::win32::Widen(tray_.Hint());
+            const std::size_t room = sizeof(nid.szTip) / sizeof(nid.szTip[0]) - 1;
+            if (tip.size() > room) tip.resize(room);
+            std::memcpy(nid.szTip, tip.c_str(), (tip.size() + 1) * sizeof(wchar_t));
+        }
+        return nid;
+    }
+
+    void Add() {
+        if (!window_) return;
+        NOTIFYICONDATAW nid = Data(NIF_MESSAGE | NIF_ICON | NIF_TIP);
+        added_ = ::Shell_NotifyIconW(NIM_ADD, &nid) != FALSE;
+    }
+
+    HostCore& core_;
+    TrayIcon& tray_;
+    UINT taskbarCreated_;
+    UniqueWindow window_;
+    UniqueIcon icon_;
+    bool added_ = false;
+};
+
+}  // namespace
+
+LRESULT CALLBACK TrayWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
+        ::SetWindowLongPtrW(h, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(cs->lpCreateParams));
+    }
+    auto* view = reinterpret_cast<Win32TrayView*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
+    if (view) return view->WndProc(h, msg, wp, lp);
+    return ::DefWindowProcW(h, msg, wp, lp);
+}
+
+std::unique_ptr<TrayView> MakeTrayView(HostCore& core, TrayIcon& tray) {
+    return std::make_unique<Win32TrayView>(core, tray);
+}
+
+}  // namespace ui::win32::detail
