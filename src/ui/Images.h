@@ -9,8 +9,9 @@ namespace ui {
 
 enum class ImageListKind {
     None,
-    Small10,  // the 10 x 10 list: element states, menu images, tree images
-    Icons16,  // the 16 x 16 list: head row, side column, clean desktop, advanced
+    Small10,  // the 10 x 10 list: element states, menu images, tree images, head row, side column
+    Icons16,  // the 16 x 16 list: clean desktop, minimise all, colour overlay, advanced, language marks
+    Head,     // the head button's mark: 0 hot / 1 normal (light set), 2 hot / 3 normal (dark set)
 };
 
 // Straight (not premultiplied) 0xAARRGGBB pixels, row by row from the top.

@@ -1,0 +1,89 @@
+// The skin engine's state as the program sees it: the list of skins (built in, then found beside the
+// executable), the current skin by name, the user's hue and saturation on top of it, and the palette
+// the painters read. The program owns one; it has no globals.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "skin/IconVariants.h"
+#include "skin/Palette.h"
+#include "skin/SkinFile.h"
+
+namespace zl::skin {
+
+class SkinManager {
+public:
+    SkinManager();
+    SkinManager(const SkinManager&) = delete;
+    SkinManager& operator=(const SkinManager&) = delete;
+
+    // Where skin files are looked for (the executable's folder); reads the folder at once.
+    void SetSkinDirectory(platform::IFiles& files, const std::string& folder);
+    // Reads the skin directory again (the user may have added or removed skins meanwhile).
+    void RescanSkinDirectory();
+    const std::string& SkinDirectory() const { return directory_; }
+
+    // Every skin name: the built-in skins in their order, then the ones found in the skin directory.
+    std::vector<std::string> SkinNames() const;
+
+    const std::string& SkinName() const { return name_; }
+    // Loads and applies a skin. OnBeforeChange runs first (with the new name, while SkinName() is still
+    // the old one); setting a skin always applies it, also when the name is the current one. A name no
+    // skin carries is kept as the current name and painted with the default skin's look.
+    void SetSkin(const std::string& name);
+    bool SkinChanging() const { return changing_ > 0; }
+    // Whether the current name is a skin the manager has (built in or found).
+    bool KnowsSkin(const std::string& name) const;
+
+    int Hue() const { return hue_; }
+    int Saturation() const { return saturation_; }
+    // Clamped to 0..359 and -100..100. Outside an update each change repaints at once.
+    void SetHue(int hueOffset);
+    void SetSaturation(int saturation);
+    // Changes between BeginUpdate and the matching EndUpdate repaint once, at the end; an update in
+    // which nothing changed repaints nothing. Updates nest.
+    void BeginUpdate();
+    void EndUpdate();
+    // Repaints every skinned window (runs OnRepaint).
+    void Repaint();
+
+    // False for the skins whose colours ignore hue and saturation (the controls for them are off).
+    bool ToneAdjustable() const;
+    bool RoundedAboutBox() const;
+    // The current skin's icon rows, default first.
+    std::vector<IconRow> IconRows() const;
+    // Whether the toolbar shows the dark pictures under the current skin.
+    bool UsesDarkGlyphs() const;
+
+    // The read side for painters: the current skin with hue and saturation applied.
+    const Palette& Colors() const { return effective_; }
+    const Look& LookOf(Element e, State s) const { return effective_.Of(e, s); }
+    Color ColorOf(Element e, Layer layer, State s) const;  // Fill gives the gradient's middle
+    skin::Gradient Gradient(Element e, State s) const { return effective_.Of(e, s).fill; }
+    int Radius(Element e) const { return effective_.Radius(e); }
+
+    std::function<void(const std::string& newName)> OnBeforeChange;
+    std::function<void()> OnRepaint;
+
+private:
+    const Recipe* RecipeOf(const std::string& name) const;
+    void Recompute();
+    void Changed();
+
+    platform::IFiles* files_ = nullptr;
+    std::string directory_;
+    std::vector<FileSkin> fileSkins_;
+    std::string name_;
+    int hue_ = 0;
+    int saturation_ = 0;
+    int updating_ = 0;
+    bool dirty_ = false;
+    int changing_ = 0;
+    Palette base_;
+    Palette effective_;
+};
+
+}  // namespace zl::skin
