@@ -106,8 +106,10 @@ void SetAutostart(platform::IRegistry& registry, platform::IProcesses& processes
     if (!registry.KeyExists(platform::RegRoot::CurrentUser, kRunKey)) return;
     if (enable) {
         // Quoted, so that a path with spaces cannot be read as another program plus arguments.
-        registry.WriteString(platform::RegRoot::CurrentUser, kRunKey, kAppTitle,
-                             "\"" + processes.ExecutablePath() + "\"");
+        std::string quoted(1, '"');
+        quoted += processes.ExecutablePath();
+        quoted += '"';
+        registry.WriteString(platform::RegRoot::CurrentUser, kRunKey, kAppTitle, quoted);
     } else {
         registry.DeleteValue(platform::RegRoot::CurrentUser, kRunKey, kAppTitle);
     }

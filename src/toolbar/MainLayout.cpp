@@ -155,7 +155,9 @@ void TfrmMain::CreateComponents() {
     PopupMenu = &Make<ui::PopupMenu>("PopupMenu");
     auto& items = PopupMenu->Items;
     auto separator = [&](std::vector<ui::MenuItem*>& into, int n) {
-        auto& s = Make<ui::MenuItem>("N" + std::to_string(n));
+        std::string name = "N";
+        name += std::to_string(n);
+        auto& s = Make<ui::MenuItem>(name);
         s.SetCaption("-");
         into.push_back(&s);
     };
