@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DesktopSettings.h"
 #include "platform/Types.h"
 
 namespace platform {
@@ -144,6 +145,7 @@ struct Platform {
     IFiles& files;
     IShell& shell;
     ISystem& system;
+    IDesktopSettings& desktop;
 };
 
 }  // namespace platform

@@ -547,4 +547,108 @@ bool SimWindows::PointOnMonitor(Point p) {
     return false;
 }
 
+// ======== desktop settings: shell state, app-bar, system parameters, Active Desktop ========
+
+namespace {
+std::string RectText(const Rect& r) {
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+           std::to_string(r.bottom);
+}
+std::string ColorText(Color c) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "0x";
+    for (int shift = 20; shift >= 0; shift -= 4) out += hex[(c >> shift) & 0xF];
+    return out;
+}
+}  // namespace
+
+std::uint32_t SimWindows::ShellStateWord() {
+    auto v = RegValueOf(RegRoot::CurrentUser, kExplorerAdvancedKey, "HideIcons");
+    const bool hidden = v && v->kind == RegValue::Kind::Dword && v->dword != 0;
+    return shellState_ | (hidden ? kShellStateHideIcons : 0u);
+}
+
+void SimWindows::SetShellStateWord(std::uint32_t word) {
+    const bool hide = (word & kShellStateHideIcons) != 0;
+    Log(std::string("SetShellState HideIcons ") + (hide ? "1" : "0"));
+    lastShellWrite_ = word;
+    if (shellStateReadOnly_) return;
+    // The shell keeps the flag in the registry, creating the value when it is missing.
+    SetRegDword(RegRoot::CurrentUser, kExplorerAdvancedKey, "HideIcons", hide ? 1u : 0u);
+}
+
+Rect SimWindows::WorkArea() { return workArea_.value_or(Rect{0, 0, screenW_, screenH_}); }
+
+bool SimWindows::SetWorkArea(const Rect& r, unsigned spifFlags) {
+    workArea_ = r;
+    Log("SetWorkArea " + RectText(r) + " " + std::to_string(spifFlags));
+    return true;
+}
+
+bool SimWindows::SetDeskWallpaper(const std::string& path, unsigned spifFlags) {
+    deskWallpaper_ = path;
+    Log("SetDeskWallpaper " + path + " " + std::to_string(spifFlags));
+    // Only a request to write the user profile reaches the registry.
+    if (spifFlags & kSpifUpdateIniFile) SetRegString(RegRoot::CurrentUser, "Control Panel\\Desktop", "Wallpaper", path);
+    return true;
+}
+
+Color SimWindows::SysColor(int index) {
+    auto it = sysColors_.find(index);
+    return it == sysColors_.end() ? 0 : it->second;
+}
+
+bool SimWindows::SetSysColor(int index, Color color) {
+    sysColors_[index] = color;
+    Log("SetSysColor " + std::to_string(index) + " " + ColorText(color));
+    return true;
+}
+
+std::int64_t SimWindows::SendWindowMessage(WindowId w, unsigned msg, std::uint64_t wParam, std::int64_t lParam) {
+    if (!Find(w)) return 0;
+    sent_.push_back(SentMessage{w, msg, wParam, lParam});
+    return 0;
+}
+
+bool SimWindows::PutWindowAtBottom(WindowId w) {
+    SimWindow* s = Find(w);
+    if (!s) return false;
+    Log("PutWindowAtBottom " + s->className);
+    SendToBottom(w);
+    return true;
+}
+
+void SimWindows::CreateActiveDesktop() {
+    if (!activeDesktop_.creatable) throw OsError(0x80040154u, "Class not registered");
+}
+
+std::optional<std::string> SimWindows::ActiveDesktopWallpaper() {
+    CreateActiveDesktop();
+    if (!activeDesktop_.implemented) return std::nullopt;
+    return activeDesktop_.wallpaper;
+}
+
+std::optional<std::uint32_t> SimWindows::ActiveDesktopWallpaperStyle() {
+    CreateActiveDesktop();
+    if (!activeDesktop_.implemented) return std::nullopt;
+    return activeDesktop_.style;
+}
+
+bool SimWindows::ActiveDesktopSetWallpaper(const std::string& path, std::uint32_t applyFlags) {
+    CreateActiveDesktop();
+    Log("ActiveDesktop SetWallpaper " + path);
+    if (!activeDesktop_.implemented) return false;
+    activeDesktop_.wallpaper = path;
+    Log("ActiveDesktop ApplyChanges " + std::to_string(applyFlags));
+    ++activeDesktop_.applies;
+    activeDesktop_.lastApplyFlags = applyFlags;
+    return true;
+}
+
+std::optional<bool> SimWindows::ActiveDesktopEnabled() {
+    CreateActiveDesktop();
+    if (!activeDesktop_.implemented) return std::nullopt;
+    return activeDesktop_.enabled;
+}
+
 }  // namespace platform::sim

@@ -43,11 +43,12 @@ class SimWindows final : public IWindowManager,
                          public IProcesses,
                          public IFiles,
                          public IShell,
-                         public ISystem {
+                         public ISystem,
+                         public IDesktopSettings {
 public:
     SimWindows();
 
-    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this}; }
+    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this, *this}; }
 
     // ---- set-up and inspection for tests ----
     WindowId AddWindow(const std::string& className, const std::string& title, WindowId parent = 0,
@@ -187,6 +188,62 @@ public:
     std::uint32_t TickCount() override { return tick_; }
     std::uint32_t AnsiCodePage() override { return acp_; }
 
+    // ======== desktop settings: shell state, app-bar, system parameters, Active Desktop ========
+    // The hide-icons bit of the shell state is kept where the shell keeps it, in the value "HideIcons"
+    // of kExplorerAdvancedKey; the other bits of the first word are kept here.
+    static constexpr const char* kExplorerAdvancedKey = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced";
+    void SetShellStateBits(std::uint32_t word) { shellState_ = word & ~kShellStateHideIcons; }
+    // Wine accepts a shell state write and changes nothing; so does the simulation when this is true.
+    void SetShellStateReadOnly(bool v) { shellStateReadOnly_ = v; }
+    // The whole first word of the latest shell state write, as the program passed it.
+    std::optional<std::uint32_t> LastShellStateWritten() const { return lastShellWrite_; }
+    void SetAppBarState(std::uint32_t abs) { appBarState_ = abs; }
+    void SetAppBarTaskbarPos(std::optional<AppBarPos> pos) { appBarPos_ = pos; }
+    void SetWorkAreaRect(const Rect& r) { workArea_ = r; }
+    void SetDeskWallpaperPath(const std::string& p) { deskWallpaper_ = p; }
+    void SetSysColorValue(int index, Color c) { sysColors_[index] = c; }
+    void SetSmallIconSize(PixelSize s) { smallIcon_ = s; }
+    struct SentMessage {
+        WindowId window;
+        unsigned msg;
+        std::uint64_t wParam;
+        std::int64_t lParam;
+    };
+    const std::vector<SentMessage>& SentMessages() const { return sent_; }
+    void ClearSentMessages() { sent_.clear(); }
+
+    // The shell's Active Desktop object.
+    struct SimActiveDesktop {
+        bool creatable = true;    // false: creating the object fails
+        bool implemented = true;  // false: every method answers E_NOTIMPL, as under Wine
+        bool enabled = false;
+        std::string wallpaper;
+        std::uint32_t style = kWpStyleCenter;
+        int applies = 0;
+        std::uint32_t lastApplyFlags = 0;
+    };
+    SimActiveDesktop& ActiveDesktop() { return activeDesktop_; }
+
+    // ---- IDesktopSettings ----
+    std::uint32_t ShellStateWord() override;
+    void SetShellStateWord(std::uint32_t word) override;
+    std::uint32_t AppBarState() override { return appBarState_; }
+    std::optional<AppBarPos> AppBarTaskbarPos() override { return appBarPos_; }
+    Rect WorkArea() override;
+    bool SetWorkArea(const Rect& r, unsigned spifFlags) override;
+    std::string DeskWallpaper() override { return deskWallpaper_; }
+    bool SetDeskWallpaper(const std::string& path, unsigned spifFlags) override;
+    Color SysColor(int index) override;
+    bool SetSysColor(int index, Color color) override;
+    int MonitorCount() override { return monitors_.empty() ? 1 : static_cast<int>(monitors_.size()); }
+    PixelSize SmallIconSize() override { return smallIcon_; }
+    std::int64_t SendWindowMessage(WindowId w, unsigned msg, std::uint64_t wParam, std::int64_t lParam) override;
+    bool PutWindowAtBottom(WindowId w) override;
+    std::optional<std::string> ActiveDesktopWallpaper() override;
+    std::optional<std::uint32_t> ActiveDesktopWallpaperStyle() override;
+    bool ActiveDesktopSetWallpaper(const std::string& path, std::uint32_t applyFlags) override;
+    std::optional<bool> ActiveDesktopEnabled() override;
+
 private:
     struct RegKey {
         std::map<std::string, RegValue> values;  // by lower-case name
@@ -231,6 +288,20 @@ private:
     Point cursor_{640, 400};
     int mouseClicks_ = 0;
     std::vector<std::string> journal_;
+
+    // ---- desktop settings ----
+    void CreateActiveDesktop();
+    std::uint32_t shellState_ = 0;
+    bool shellStateReadOnly_ = false;
+    std::optional<std::uint32_t> lastShellWrite_;
+    std::uint32_t appBarState_ = 0;
+    std::optional<AppBarPos> appBarPos_;
+    std::optional<Rect> workArea_;
+    std::string deskWallpaper_;
+    std::map<int, Color> sysColors_{{kColorDesktop, 0x956F25}};
+    PixelSize smallIcon_{16, 16};
+    std::vector<SentMessage> sent_;
+    SimActiveDesktop activeDesktop_;
 };
 
 }  // namespace platform::sim

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/win32/Win32Desktop.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32Registry.h"
@@ -14,7 +15,7 @@ namespace platform::win32 {
 
 class Win32Platform {
 public:
-    Platform AsPlatform() { return Platform{windows, registry, processes, files, shell, system}; }
+    Platform AsPlatform() { return Platform{windows, registry, processes, files, shell, system, desktop}; }
 
     Win32WindowManager windows;
     Win32Registry registry;
@@ -22,6 +23,7 @@ public:
     Win32Files files;
     Win32Shell shell;
     Win32System system;
+    Win32Desktop desktop;
 };
 
 }  // namespace platform::win32

@@ -67,7 +67,10 @@ public:
                                    unsigned flags) override;
     void SetCursor(Cursor c) override;
     void TrackPopupMenu(PopupMenu& menu, platform::Point at) override;
-    void ShowApplicationWindow(bool show) override { appWindow_ = show; }
+    void ShowApplicationWindow(bool show) override {
+        appWindow_ = show;
+        sim_.Log(std::string("ShowApplicationWindow ") + (show ? "1" : "0"));
+    }
     void PostQuit() override { quit_ = true; }
 
     // Used by the views.
