@@ -53,3 +53,21 @@ if(ZL_BUILD_TESTS)
     target_link_libraries(zl_win_tests PRIVATE zl_win32 gtest gtest_main)
   endif()
 endif()
+
+# The German catalogue travels inside zephLoom.exe: locale/de.po is compiled with msgfmt and appended
+# after linking by the catembed tool of a native build (-DZL_CATEMBED=<native build>/tools/catembed).
+if(ZL_CATEMBED AND TARGET zephLoom AND EXISTS ${CMAKE_SOURCE_DIR}/locale/de.po)
+  find_program(ZL_MSGFMT msgfmt REQUIRED)
+  set(_de_mo ${CMAKE_BINARY_DIR}/locale/de/LC_MESSAGES/default.mo)
+  add_custom_command(OUTPUT ${_de_mo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/locale/de/LC_MESSAGES
+    COMMAND ${ZL_MSGFMT} --endianness=little -o ${_de_mo} ${CMAKE_SOURCE_DIR}/locale/de.po
+    DEPENDS ${CMAKE_SOURCE_DIR}/locale/de.po VERBATIM)
+  add_custom_target(zl_catalogues DEPENDS ${_de_mo})
+  add_dependencies(zephLoom zl_catalogues)
+  # A changed catalogue relinks the program, so it is always appended to a freshly linked image.
+  set_property(TARGET zephLoom APPEND PROPERTY LINK_DEPENDS ${_de_mo})
+  add_custom_command(TARGET zephLoom POST_BUILD
+    COMMAND ${ZL_CATEMBED} $<TARGET_FILE:zephLoom> locale/de/LC_MESSAGES/default.mo=${_de_mo}
+    VERBATIM)
+endif()
