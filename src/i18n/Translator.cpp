@@ -172,11 +172,11 @@ std::vector<std::string> Translator::GetListOfLanguages(std::string_view domain)
     return codes;
 }
 
-void Translator::TranslateComponent(ui::Form& form) { Translate(form, true); }
+void Translator::TranslateComponent(ui::Form& form) { TranslateForm(form, true); }
 
-void Translator::RetranslateComponent(ui::Form& form) { Translate(form, false); }
+void Translator::RetranslateComponent(ui::Form& form) { TranslateForm(form, false); }
 
-void Translator::Translate(ui::Form& form, bool first) {
+void Translator::TranslateForm(ui::Form& form, bool first) {
     if (exclusions_.ExcludesComponent(form)) return;
     TranslationMarker* marker = FindMarker(form);
     if (first && marker) throw std::logic_error("form " + form.Name() + " is translated already");

@@ -90,7 +90,7 @@ public:
 
 private:
     std::optional<std::string> ReadCatalogueFile(const std::string& relativePath);
-    void Translate(ui::Form& form, bool first);
+    void TranslateForm(ui::Form& form, bool first);
 
     platform::IFiles& files_;
     std::string exeDir_;

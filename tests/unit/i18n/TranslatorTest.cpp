@@ -101,9 +101,9 @@ TEST_F(TranslatorFixture, FoldersComeFirstInTheFileSystemsOrderThenTheEmbeddedOn
     EXPECT_EQ(codes, want);
     ASSERT_EQ(codes.size(), 3u);
     const auto entries = LanguageListEntries(codes);
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i] == "zz") EXPECT_EQ(entries[i + 1].caption, "");
-    }
+    // Names are looked up exactly as the folders are written: "DE" has no name, like "zz".
+    const std::map<std::string, std::string> captions = {{"DE", ""}, {"fr", "French"}, {"zz", ""}};
+    for (std::size_t i = 0; i < codes.size(); ++i) EXPECT_EQ(entries[i + 1].caption, captions.at(codes[i])) << codes[i];
 }
 
 TEST_F(TranslatorFixture, TheEmptyCodeMeansLangThenTheUserLanguage) {
