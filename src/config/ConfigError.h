@@ -29,11 +29,13 @@ private:
     std::size_t column_;
 };
 
-// A key or section name that cannot be made into an element name (it contains white space).
+// A key or section name that cannot be made into an element name: it contains white space, or it is
+// empty (an element without a name would make the file unreadable).
 class InvalidKeyName : public ConfigError {
 public:
     explicit InvalidKeyName(const std::string& name)
-        : ConfigError("Invalid settings key name \"" + name + "\": white space is not allowed") {}
+        : ConfigError(name.empty() ? std::string("Invalid settings key name: the name is empty")
+                                   : "Invalid settings key name \"" + name + "\": white space is not allowed") {}
 };
 
 }  // namespace zl::config

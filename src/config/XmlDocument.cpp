@@ -28,6 +28,7 @@ XmlElement& XmlElement::Append(std::string name) {
 }
 
 std::string MakeSafeName(std::string_view name) {
+    if (name.empty()) throw InvalidKeyName(std::string());
     std::string out;
     out.reserve(name.size());
     std::size_t pos = 0;

@@ -61,7 +61,7 @@ struct XmlDeclaration {
 
 // An element name made safe: every character that is not an ASCII letter, digit, '-', '.', ':' or '_'
 // becomes '_' ("NormPos(1920x1080)" -> "NormPos_1920x1080_"). Throws InvalidKeyName for a name with
-// white space, for which no replacement exists.
+// white space, for which no replacement exists, and for an empty name.
 std::string MakeSafeName(std::string_view name);
 
 // A section path ("Options", or nested as "A\B" or "A/B") as safe element names.

@@ -226,7 +226,10 @@ TEST(SettingsKeyNames, AreMadeSafeAndWhiteSpaceIsRefused) {
     for (const auto& [in, out] : cases) EXPECT_EQ(MakeSafeName(in), out) << in;
     for (const char* bad : {"my value", "tab\there", "line\nbreak", "cr\r", " lead"})
         EXPECT_THROW(MakeSafeName(bad), InvalidKeyName) << bad;
+    // An empty name would give the element "<>", which no reader accepts (found by the fuzz target).
+    EXPECT_THROW(MakeSafeName(""), InvalidKeyName);
     SettingsDocument doc;
+    EXPECT_THROW(doc.WriteValue("Options", "", "1"), InvalidKeyName);
     EXPECT_THROW(doc.WriteValue("Options", "with space", "1"), InvalidKeyName);
     EXPECT_THROW(doc.WriteValue("My Section", "key", "1"), InvalidKeyName);
     EXPECT_FALSE(doc.Root().HasChildren());  // a refused name creates nothing
