@@ -44,6 +44,8 @@ void TfrmMain::FormCreate() {
     prog.app.HintPause = 700;
     prog.app.HintHidePause = 6000;
 
+    TakeStartSnapshot();
+
     // A configuration file too short to hold anything is removed; the wizard then creates a new one.
     const std::string cfg = prog.ConfigPath();
     if (files.Exists(cfg) && desktop::FileSizeOf(files, cfg) < 80) files.Delete(cfg);
