@@ -51,6 +51,12 @@ if(ZL_BUILD_TESTS)
     add_executable(zl_win_tests ${ZL_WIN_TEST_SOURCES})
     target_include_directories(zl_win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/win)
     target_link_libraries(zl_win_tests PRIVATE zl_win32 gtest gtest_main)
+    # The test program's own resources (a version resource that the version routines read back).
+    file(GLOB ZL_WIN_TEST_RESOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.rc)
+    if(ZL_WIN_TEST_RESOURCES)
+      enable_language(RC)
+      target_sources(zl_win_tests PRIVATE ${ZL_WIN_TEST_RESOURCES})
+    endif()
   endif()
 endif()
 

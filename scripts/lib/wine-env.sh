@@ -10,6 +10,10 @@
 #   zl_wine_reg add 'HKCU\Software\X' /v Mode /d compact /f
 #   zl_wine_stop                 # wineserver -k, kill our Xvfb by its pid
 #
+# Beware of pipes: a Wine program's children (and the services a first wine call starts) inherit its
+# standard handles, so `$(wine …)` or `wine … | cmd` may wait until those end. zl_wine_start starts the
+# services with their output on a log file, so that later calls are safe in that respect.
+#
 # What zl_wine_start exports: WINEPREFIX, WINEDEBUG=-all,
 # WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml=d", DISPLAY, ALSA_CONFIG_PATH (a null PCM,
 # so that Core Audio has one render and one capture endpoint; WINE-NOTES §11), ZL_XVFB_PID,
@@ -38,12 +42,14 @@ zl_wine() {
 }
 
 # zl_wine_reg ARGS…: `wine reg ARGS…` in the chosen prefix, quiet on success.
+# The output goes to a file, never through a pipe: a wine call may start the prefix's services, which
+# inherit its standard handles and would hold a pipe (and a $(...) reading it) open for ever.
 zl_wine_reg() {
   _zl_wine_require_prefix || return 1
-  local out rc
-  out=$(WINEPREFIX="$WINEPREFIX" wine reg "$@" 2>&1); rc=$?
+  local out="$ZL_WINE_ROOT/${ZL_WINE_NAME:-wine}.reg.out" rc
+  WINEPREFIX="$WINEPREFIX" wine reg "$@" >"$out" 2>&1 </dev/null; rc=$?
   if [[ $rc -ne 0 ]]; then
-    _zl_wine_log "wine reg $* failed ($rc): $out"
+    _zl_wine_log "wine reg $* failed ($rc): $(cat "$out")"
   fi
   return $rc
 }
@@ -117,14 +123,19 @@ zl_wine_start() {
     WINEPREFIX="$WINEPREFIX" timeout 30 wineserver -w >/dev/null 2>&1
     WINEPREFIX="$WINEPREFIX" wineserver -p || { _zl_wine_log "wineserver -p failed"; zl_wine_stop; return 1; }
   fi
+  # wineboot -i makes a new prefix; on an existing one plain wineboot starts the prefix's services.
+  # Either way the services start here, with their standard handles on a log file: started later by
+  # some wine call inside a pipe, they would keep that pipe open.
+  local boot=(wineboot)
   if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     _zl_wine_log "creating prefix $WINEPREFIX (about 15 s)"
-    timeout 300 wineboot -i >"$ZL_WINE_ROOT/$name.wineboot.log" 2>&1 || {
-      _zl_wine_log "wineboot -i failed (see $ZL_WINE_ROOT/$name.wineboot.log)"
-      zl_wine_stop
-      return 1
-    }
+    boot=(wineboot -i)
   fi
+  WINEPREFIX="$WINEPREFIX" timeout 300 "${boot[@]}" >"$ZL_WINE_ROOT/$name.wineboot.log" 2>&1 </dev/null || {
+    _zl_wine_log "${boot[*]} failed (see $ZL_WINE_ROOT/$name.wineboot.log)"
+    zl_wine_stop
+    return 1
+  }
   return 0
 }
 

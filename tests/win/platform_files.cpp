@@ -1,0 +1,231 @@
+// Win32Files against the real file system, in a scratch folder under %TEMP%.
+#include "WinTestSupport.h"
+
+#include <winioctl.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/win32/Win32Files.h"
+
+using namespace wintest;
+using platform::win32::Win32Files;
+
+namespace {
+std::string Lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+TEST(PlatformFiles, ExistsAndIsDirectory) {
+    TempDir dir("exists");
+    dir.Put("file.txt", "x");
+    std::filesystem::create_directory(Widen(dir / "sub"));
+    Win32Files files;
+
+    struct Case {
+        std::string path;
+        bool exists, directory;
+    } cases[] = {
+        {dir / "file.txt", true, false}, {dir / "FILE.TXT", true, false}, {dir / "sub", true, true},
+        {dir / "sub\\", true, true},     {dir / "missing", false, false}, {dir / "missing\\file.txt", false, false},
+        {dir.Path(), true, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.Exists(c.path), c.exists) << c.path;
+        EXPECT_EQ(files.IsDirectory(c.path), c.directory) << c.path;
+    }
+}
+
+TEST(PlatformFiles, SizeIsTheFileLengthIn64Bits) {
+    TempDir dir("size");
+    dir.Put("empty", "");
+    dir.Put("five", "12345");
+    Win32Files files;
+    EXPECT_EQ(files.Size(dir / "empty"), 0);
+    EXPECT_EQ(files.Size(dir / "five"), 5);
+    EXPECT_EQ(files.Size(dir / "missing"), std::nullopt);
+
+    // Past 4 GiB (a sparse file: no disk space is used).
+    const std::int64_t big = (std::int64_t{5} << 30) + 3;
+    {
+        HANDLE h = ::CreateFileW(Widen(dir / "big").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(h, INVALID_HANDLE_VALUE);
+        DWORD ignored = 0;
+        ::DeviceIoControl(h, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &ignored, nullptr);
+        LARGE_INTEGER at;
+        at.QuadPart = big;
+        EXPECT_TRUE(::SetFilePointerEx(h, at, nullptr, FILE_BEGIN));
+        EXPECT_TRUE(::SetEndOfFile(h));
+        ::CloseHandle(h);
+    }
+    EXPECT_EQ(files.Size(dir / "big"), big);
+}
+
+TEST(PlatformFiles, DeleteRemovesFilesOnly) {
+    TempDir dir("delete");
+    dir.Put("doomed.txt", "x");
+    std::filesystem::create_directory(Widen(dir / "sub"));
+    Win32Files files;
+
+    EXPECT_TRUE(files.Delete(dir / "doomed.txt"));
+    EXPECT_FALSE(dir.Has("doomed.txt"));
+    EXPECT_FALSE(files.Delete(dir / "doomed.txt"));
+    EXPECT_FALSE(files.Delete(dir / "sub"));
+    EXPECT_TRUE(dir.Has("sub"));
+}
+
+TEST(PlatformFiles, ShellCopyCopiesAFileAndOverwritesTheTarget) {
+    TempDir dir("shellcopy");
+    dir.Put("source.xml", "<new/>");
+    dir.Put("existing.xml", "<old and longer/>");
+    Win32Files files;
+
+    EXPECT_TRUE(files.ShellCopy(dir / "source.xml", dir / "copy.xml"));
+    EXPECT_EQ(dir.Get("copy.xml"), "<new/>");
+    EXPECT_TRUE(files.ShellCopy(dir / "source.xml", dir / "existing.xml"));
+    EXPECT_EQ(dir.Get("existing.xml"), "<new/>");
+    EXPECT_EQ(dir.Get("source.xml"), "<new/>");
+
+    EXPECT_FALSE(files.ShellCopy(dir / "missing.xml", dir / "copy2.xml"));
+    EXPECT_FALSE(dir.Has("copy2.xml"));
+}
+
+TEST(PlatformFiles, ShellDeleteDeletesFilesButNoFolders) {
+    TempDir dir("shelldelete");
+    dir.Put("a.txt", "a");
+    dir.Put("b.txt", "b");
+    std::filesystem::create_directory(Widen(dir / "sub"));
+    dir.Put("sub\\inner.txt", "i");
+    Win32Files files;
+
+    EXPECT_TRUE(files.ShellDelete(dir / "a.txt"));
+    EXPECT_FALSE(dir.Has("a.txt"));
+    EXPECT_FALSE(files.ShellDelete(dir / "a.txt"));
+
+    // A wildcard takes the files and leaves the folders (files only).
+    EXPECT_TRUE(files.ShellDelete(dir / "*.*"));
+    EXPECT_FALSE(dir.Has("b.txt"));
+    EXPECT_TRUE(dir.Has("sub"));
+    EXPECT_TRUE(dir.Has("sub\\inner.txt"));
+}
+
+TEST(PlatformFiles, ReadAndWriteKeepTheBytes) {
+    TempDir dir("readwrite");
+    const std::string bytes = std::string("line 1\r\nline 2\n\0\xff\xfe end", 20);
+    Win32Files files;
+
+    EXPECT_TRUE(files.WriteFile(dir / "data.bin", bytes));
+    EXPECT_EQ(dir.Get("data.bin"), bytes);
+    EXPECT_EQ(files.ReadFile(dir / "data.bin"), bytes);
+
+    // Writing again truncates.
+    EXPECT_TRUE(files.WriteFile(dir / "data.bin", "short"));
+    EXPECT_EQ(dir.Get("data.bin"), "short");
+    EXPECT_TRUE(files.WriteFile(dir / "data.bin", ""));
+    EXPECT_EQ(files.ReadFile(dir / "data.bin"), "");
+
+    std::string large(300000, 'z');
+    large[123456] = 'A';
+    EXPECT_TRUE(files.WriteFile(dir / "large.bin", large));
+    EXPECT_EQ(files.ReadFile(dir / "large.bin"), large);
+
+    EXPECT_EQ(files.ReadFile(dir / "missing.bin"), std::nullopt);
+    EXPECT_EQ(files.ReadFile(dir.Path()), std::nullopt);
+    EXPECT_FALSE(files.WriteFile(dir / "no-such-folder\\data.bin", "x"));
+}
+
+TEST(PlatformFiles, ReplaceFileMovesOverTheTarget) {
+    TempDir dir("replace");
+    dir.Put("new.xml", "<new/>");
+    dir.Put("cfg.xml", "<old/>");
+    Win32Files files;
+
+    EXPECT_TRUE(files.ReplaceFile(dir / "new.xml", dir / "cfg.xml"));
+    EXPECT_EQ(dir.Get("cfg.xml"), "<new/>");
+    EXPECT_FALSE(dir.Has("new.xml"));
+
+    dir.Put("fresh.xml", "<fresh/>");
+    EXPECT_TRUE(files.ReplaceFile(dir / "fresh.xml", dir / "other.xml"));
+    EXPECT_EQ(dir.Get("other.xml"), "<fresh/>");
+
+    EXPECT_FALSE(files.ReplaceFile(dir / "missing.xml", dir / "cfg.xml"));
+    EXPECT_EQ(dir.Get("cfg.xml"), "<new/>");
+}
+
+TEST(PlatformFiles, CreateDirectoryMakesMissingParentsAndAcceptsAnExistingFolder) {
+    TempDir dir("mkdir");
+    dir.Put("file", "x");
+    Win32Files files;
+
+    EXPECT_TRUE(files.CreateDirectory(dir / "one"));
+    EXPECT_TRUE(std::filesystem::is_directory(Widen(dir / "one")));
+    EXPECT_TRUE(files.CreateDirectory(dir / "one"));
+    EXPECT_TRUE(files.CreateDirectory(dir / "a\\b\\c\\"));
+    EXPECT_TRUE(std::filesystem::is_directory(Widen(dir / "a\\b\\c")));
+    EXPECT_FALSE(files.CreateDirectory(dir / "file"));
+    EXPECT_FALSE(files.CreateDirectory(dir / "file\\sub"));
+}
+
+TEST(PlatformFiles, ListDirectoriesGivesSubfolderNamesInTheFileSystemsOrder) {
+    TempDir dir("list");
+    for (const char* d : {"Skins", "de", "Zeta", "ünïcode"}) std::filesystem::create_directory(Widen(dir / d));
+    dir.Put("a file.txt", "x");
+    dir.Put("Skins\\inner.txt", "x");
+    Win32Files files;
+
+    std::vector<std::string> expected;
+    for (const auto& e : std::filesystem::directory_iterator(Widen(dir.Path())))
+        if (e.is_directory()) expected.push_back(Narrow(e.path().filename().wstring()));
+    auto got = files.ListDirectories(dir.Path());
+    EXPECT_EQ(got, expected);
+    auto sorted = got;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"Skins", "Zeta", "de", "ünïcode"}));
+    EXPECT_EQ(files.ListDirectories(dir.Path() + "\\"), got);
+    EXPECT_TRUE(files.ListDirectories(dir / "missing").empty());
+    EXPECT_TRUE(files.ListDirectories(dir / "Skins").empty());
+}
+
+TEST(PlatformFiles, CurrentDirectoryIsTheProcesss) {
+    TempDir dir("cwd");
+    wchar_t before[MAX_PATH * 4] = {};
+    ::GetCurrentDirectoryW(static_cast<DWORD>(std::size(before)), before);
+    ASSERT_TRUE(::SetCurrentDirectoryW(Widen(dir.Path()).c_str()));
+    std::string got = Win32Files().CurrentDirectory();
+    ::SetCurrentDirectoryW(before);
+    EXPECT_EQ(Lower(got), Lower(dir.Path()));
+    EXPECT_EQ(Lower(Win32Files().CurrentDirectory()), Lower(Narrow(before)));
+}
+
+TEST(PlatformFiles, GetEnvReadsTheEnvironmentAtTheMomentOfUse) {
+    Win32Files files;
+    const wchar_t* name = L"ZL_TEST_VARIABLE";
+    ::SetEnvironmentVariableW(name, nullptr);
+    EXPECT_EQ(files.GetEnv("ZL_TEST_VARIABLE"), std::nullopt);
+
+    ::SetEnvironmentVariableW(name, L"C:\\Users\\Jürgen\\AppData");
+    EXPECT_EQ(files.GetEnv("ZL_TEST_VARIABLE"), "C:\\Users\\Jürgen\\AppData");
+    EXPECT_EQ(files.GetEnv("zl_test_variable"), "C:\\Users\\Jürgen\\AppData");
+    std::wstring longValue(5000, L'v');
+    ::SetEnvironmentVariableW(name, longValue.c_str());
+    EXPECT_EQ(files.GetEnv("ZL_TEST_VARIABLE"), Narrow(longValue));
+    ::SetEnvironmentVariableW(name, nullptr);
+    EXPECT_EQ(files.GetEnv("ZL_TEST_VARIABLE"), std::nullopt);
+
+    EXPECT_TRUE(files.GetEnv("APPDATA").has_value());
+}
+
+TEST(PlatformFiles, ExecutableVersionIsThisProgramsVersionResource) {
+    auto v = Win32Files().ExecutableVersion();
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->major, 3);
+    EXPECT_EQ(v->minor, 14);
+    EXPECT_EQ(v->release, 15);
+    EXPECT_EQ(v->build, 926);
+
+    // Files without a version resource, or without a file.
+    EXPECT_EQ(Win32Files::FileVersion(Narrow(ExeDir() + L"\\sidebar.exe")).has_value(), false);
+    EXPECT_EQ(Win32Files::FileVersion(Narrow(ExeDir() + L"\\missing.exe")).has_value(), false);
+}
