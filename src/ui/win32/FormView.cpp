@@ -230,9 +230,11 @@ Win32FormView::Win32FormView(HostCore& core, Form& form) : core_(core), form_(fo
     // Focus frames only after the keyboard is used, so a clicked button keeps none.
     ::SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
 
+    // Not owned by the form: Wine moves a form's owned popups along when the form becomes topmost
+    // and then places the form behind them, which loses its topmost state.
     tooltip_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                      WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP | TTS_BALLOON, CW_USEDEFAULT,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr, core_.Instance(),
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, core_.Instance(),
                                      nullptr));
     if (tooltip_) {
         ::SendMessageW(tooltip_.get(), TTM_SETMAXTIPWIDTH, 0, 200);
@@ -298,9 +300,17 @@ void Win32FormView::SyncForm() {
     }
     const bool wantTop = form_.Style() == FormStyle::StayOnTop;
     const bool isTop = (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    if (wantTop != isTop)
-        ::SetWindowPos(hwnd_, wantTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (wantTop != isTop) {
+        const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+        ::SetWindowPos(hwnd_, wantTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+        if (!wantTop && (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+            // Wine keeps an owned window topmost; without its owner for the moment, it lets go.
+            LONG_PTR owner = ::GetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT);
+            ::SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, 0);
+            ::SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+            ::SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, owner);
+        }
+    }
     const ULONG_PTR classStyle = ::GetClassLongPtrW(hwnd_, GCL_STYLE);
     const ULONG_PTR wantClass = form_.DropShadow ? (classStyle | CS_DROPSHADOW) : (classStyle & ~ULONG_PTR{CS_DROPSHADOW});
     if (wantClass != classStyle) ::SetClassLongPtrW(hwnd_, GCL_STYLE, static_cast<LONG_PTR>(wantClass));
