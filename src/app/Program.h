@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "skin/SkinManager.h"
 #include "ui/Application.h"
 
 namespace zl {
@@ -53,6 +54,9 @@ public:
     bool DSidebarExists = false;
     std::string SidebarPath;
     std::string DSidebarPath;
+
+    // The skin engine's state (one per process).
+    skin::SkinManager Skins;
 
     std::unique_ptr<TfrmMain> frmMain;
     std::unique_ptr<TfrmAdvSettings> frmAdvSettings;

@@ -15,6 +15,14 @@ void TfrmAdvSettings::FormCreate() {
     sLabel3->SetVisible(false);
     SetHeight(kHeight);
 
+    CreateSetsStoredValues();
+    // A device list that loses its selection on loading keeps the one it had.
+    const int audioIndex = cmbAudioDevices->ItemIndex();
+    frmstorGeneral->RestoreFormPlacement();
+    if (cmbAudioDevices->ItemIndex() < 0) cmbAudioDevices->SetItemIndex(audioIndex);
+    frmstorSets->RestoreFormPlacement();
+    frmstorSkin->RestoreFormPlacement();
+
     // Without a sidebar program there are no gadgets to show or hide.
     auto& main = *prog.frmMain;
     if (!prog.SidebarExists && !prog.DSidebarExists) {
@@ -24,10 +32,19 @@ void TfrmAdvSettings::FormCreate() {
         main.STATE_GADGETS = 2;
         chkClrDskHideGadgets->SetEnabled(false);
     }
+    main.LastSelectedTab = static_cast<int>(main.frmstorConfiguration->StoredInt("LastSelectedTab").value_or(0));
+    main.SetMainTabIndex();
+
     if (!main.IsSidebarRunningAtStart) {
         main.btnGadgets->SetImageIndex(72);
         main.pupGadgets->ImageIndex = 72;
     }
+
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = frmstorSets->StoredString("btnNameSet" + std::to_string(i)).value_or("...");
+        treeAdvConfig->Nodes()[static_cast<std::size_t>(i) + 4].Text = "Set" + std::to_string(i + 1) + ": " + name;
+    }
+    treeAdvConfig->NodesChanged();
 
     treeAdvConfig->FullExpand();
     treeAdvConfig->SetSelected(0);
@@ -35,6 +52,5 @@ void TfrmAdvSettings::FormCreate() {
     main.CheckStarting();
 }
 
-bool TfrmAdvSettings::IsSetActive(int) const { return false; }
 
 }  // namespace zl

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "config/FormStorage.h"
 #include "ui/Form.h"
 
 namespace zl {
@@ -32,6 +33,15 @@ public:
     // Designed for 120 pixels per inch.
     static constexpr int kDesignWidth = 543;
     static constexpr int kHeight = 415;
+
+    // ---- settings sections ----
+    config::FormStorage* frmstorGeneral = nullptr;
+    config::FormStorage* frmstorSets = nullptr;
+    config::FormStorage* frmstorSkin = nullptr;
+    // The sixty-five values of the five sets, each stem followed by the set index 0..4.
+    void CreateSetsStoredValues();
+    // Runs after the sets section was loaded (the sets subsystem rebuilds its menu there).
+    ui::Handler OnSetsLoaded;
 
     // ---- frame ----
     ui::TreeView* treeAdvConfig = nullptr;
@@ -98,6 +108,7 @@ public:
 
 private:
     void CreateComponents();
+    void CreateStorages();
     ui::TabSheet* AddPage(const char* name, const char* caption, const char* header);
     ui::HotKeyEdit* AddHotKey(ui::Control* parent, const char* name, int top);
 };

@@ -9,6 +9,7 @@ namespace zl {
 TfrmAdvSettings::TfrmAdvSettings(Program& program)
     : ui::Form(program.app, "frmAdvSettings", "TfrmAdvSettings"), prog(program) {
     CreateComponents();
+    CreateStorages();
 }
 
 TfrmAdvSettings::~TfrmAdvSettings() = default;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "config/FormStorage.h"
 #include "ui/Form.h"
 
 namespace zl {
@@ -20,12 +21,15 @@ public:
     // True while the first-run wizard runs in this process.
     bool WizardRunning = false;
 
+    config::FormStorage* frmstorAbout = nullptr;
+
     ui::Label* lblVersion = nullptr;
     ui::Panel* pnlAbout = nullptr;
     ui::Panel* pnlInstProc = nullptr;
 
 private:
     void CreateComponents();
+    void CreateStorage();
 };
 
 }  // namespace zl

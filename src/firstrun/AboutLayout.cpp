@@ -5,6 +5,7 @@ namespace zl {
 
 TfrmAbout::TfrmAbout(Program& program) : ui::Form(program.app, "frmAbout", "TfrmAbout"), prog(program) {
     CreateComponents();
+    CreateStorage();
 }
 
 TfrmAbout::~TfrmAbout() = default;

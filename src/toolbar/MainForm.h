@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+#include <memory>
+
+#include "config/AppXMLFileStorage.h"
+#include "config/FormStorage.h"
 #include "platform/Types.h"
 #include "ui/Form.h"
 
@@ -83,6 +87,13 @@ public:
     static constexpr int kCollapsedHeight = 20;
     static constexpr int kExpandedHeight = 190;
 
+    // ---- settings ----
+    // The settings document, read when the toolbar is created and written by Flush.
+    std::unique_ptr<config::AppXMLFileStorage> AppXMLFileStorage1;
+    config::FormStorage* frmstorConfiguration = nullptr;
+    ui::Component* sSkinManager1 = nullptr;
+    void AppXMLFileStorage1Error(const config::FlushFailure& failure);
+
     // ---- components ----
     ui::Panel* pnlMain = nullptr;
     ui::Button* btnPopupMenu = nullptr;
@@ -142,6 +153,7 @@ public:
 
 private:
     void CreateComponents();
+    void CreateStorage();
     ui::MenuItem* AddMenuItem(std::vector<ui::MenuItem*>& into, const std::string& name, const std::string& caption,
                               int image);
 };

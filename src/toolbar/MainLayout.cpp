@@ -8,6 +8,7 @@ namespace zl {
 
 TfrmMain::TfrmMain(Program& program) : ui::Form(program.app, "frmMain", "TfrmMain"), prog(program) {
     CreateComponents();
+    CreateStorage();
 }
 
 TfrmMain::~TfrmMain() = default;
@@ -44,6 +45,7 @@ void TfrmMain::CreateComponents() {
     btnPopupMenu = headButton("btnPopupMenu", 3, 16, "zephLoom Menu", 3);
     btnHead = headButton("btnHead", 18, 42,
                          "Click short to Expand/Collapse zephLoom, or click, hold and drag to move it.", 1);
+    btnHead->Images = ui::ImageListKind::Head;
     btnHead->SetHotImageIndex(0);
     btnHead->SetCaption("zephLoom");
     btnRestoreOriginalSettings = headButton("btnRestoreOriginalSettings", 60, 16, "Restore original desktop settings", 11);
@@ -84,13 +86,13 @@ void TfrmMain::CreateComponents() {
     btnCleanDesktop->SetBounds(3, 133, 30, 27);
     btnCleanDesktop->Images = ui::ImageListKind::Icons16;
     btnCleanDesktop->SetImageIndex(2);
-    btnCleanDesktop->SetHotImageIndex(0);
+    btnCleanDesktop->SetHotImageIndex(14);
     btnCleanDesktop->SetHint("Clean Desktop");
     btnMinimizeAll = &Make<ui::Button>("btnMinimizeAll", tsMainControl);
     btnMinimizeAll->SetBounds(35, 133, 30, 27);
     btnMinimizeAll->Images = ui::ImageListKind::Icons16;
     btnMinimizeAll->SetImageIndex(3);
-    btnMinimizeAll->SetHotImageIndex(1);
+    btnMinimizeAll->SetHotImageIndex(16);
     btnMinimizeAll->SetHint("Minimize All");
     sColorSelect1 = &Make<ui::ColorSelect>("sColorSelect1", tsMainControl);
     sColorSelect1->SetBounds(67, 133, 30, 27);

@@ -35,7 +35,7 @@ public:
         if constexpr (std::is_base_of_v<Control, T>) {
             c = std::make_unique<T>(this, name, std::forward<Args>(args)...);
         } else {
-            c = std::make_unique<T>(this, name);
+            c = std::make_unique<T>(this, name, std::forward<Args>(args)...);
         }
         T& ref = *c;
         components_.push_back(std::move(c));

@@ -48,20 +48,24 @@ TEST_F(StartupTest, AGuestIsRefusedWithAnErrorBox) {
     EXPECT_FALSE(sim.MutexHeld());
 }
 
-TEST_F(StartupTest, TheThreeWindowsAreCreatedInOrderAndTheToolbarStartsCollapsed) {
+TEST_F(StartupTest, TheThreeWindowsAreCreatedInOrderAndTheToolbarShowsExpandedByDefault) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(sim.MutexHeld());
     ASSERT_TRUE(prog->frmMain && prog->frmAdvSettings && prog->frmAbout);
-    // Created in order: each new window comes on top of the previous one.
+    // Created in order: each new window comes on top of the previous one; the toolbar, shown by the
+    // start actions, then comes to the top.
     auto tops = sim.TopLevelWindows();
     ASSERT_EQ(tops.size(), 3u);
-    EXPECT_EQ(sim.ClassName(tops[0]), "TfrmAbout");
-    EXPECT_EQ(sim.ClassName(tops[1]), "TfrmAdvSettings");
-    EXPECT_EQ(sim.ClassName(tops[2]), "TfrmMain");
+    EXPECT_EQ(sim.ClassName(tops[0]), "TfrmMain");
+    EXPECT_EQ(sim.ClassName(tops[1]), "TfrmAbout");
+    EXPECT_EQ(sim.ClassName(tops[2]), "TfrmAdvSettings");
     auto& m = *prog->frmMain;
-    EXPECT_TRUE(m.Collapsed);
+    EXPECT_EQ(prog->StartCounter, 7);
+    EXPECT_FALSE(prog->Starting);
+    EXPECT_TRUE(m.Visible());
+    EXPECT_FALSE(m.Collapsed);
     EXPECT_EQ(m.Width(), 122);
-    EXPECT_EQ(m.Height(), 20);
+    EXPECT_EQ(m.Height(), 190);
     EXPECT_EQ(m.btnRestoreOriginalSettings->Left(), m.btnKiosk->Left());
     EXPECT_EQ(app.HintPause, 700);
     EXPECT_EQ(app.HintHidePause, 6000);
@@ -74,7 +78,7 @@ TEST_F(StartupTest, ControlsAreScaledToTheScreenButTheToolbarKeepsItsOwnSize) {
     ASSERT_TRUE(Start());
     auto& m = *prog->frmMain;
     EXPECT_EQ(m.Width(), 122);
-    EXPECT_EQ(m.Height(), 20);
+    EXPECT_EQ(m.Height(), 190);
     EXPECT_EQ(m.btnIcons->Width(), 75);  // 94 designed at 120 dpi, 80 % on a 96-dpi screen
     EXPECT_EQ(m.btnHead->Width(), 34 + 13 - 1);
 }
@@ -90,7 +94,10 @@ TEST_F(StartupTest, LeftoversOfTheLastRunAreCleanedUp) {
         ui::Application a(h);
         h.Attach(a);
         fresh.PutFile(fresh.CurrentDirectory() + "\\zephLoom.error.log", "old failure");
-        fresh.PutFile(exeDir + "zephLoomCfg.xml", std::string(c.configSize, ' '));
+        // Well-formed at every size: a declaration-less root padded with white space.
+        std::string xml = "<Configuration/>";
+        fresh.PutFile(exeDir + "zephLoomCfg.xml", c.configSize < xml.size() ? std::string(c.configSize, ' ')
+                                                                             : xml + std::string(c.configSize - xml.size(), ' '));
         Program p(fresh.AsPlatform(), a);
         ASSERT_TRUE(p.Start());
         EXPECT_FALSE(fresh.Exists(fresh.CurrentDirectory() + "\\zephLoom.error.log"));
