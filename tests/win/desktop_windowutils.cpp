@@ -6,15 +6,12 @@
 #include <cctype>
 
 #include "desktop/WindowUtils.h"
-#include "platform/win32/Win32Files.h"
-#include "platform/win32/Win32Processes.h"
-#include "platform/win32/Win32Registry.h"
-#include "platform/win32/Win32Shell.h"
-#include "platform/win32/Win32WindowManager.h"
+#include "platform/win32/Win32Platform.h"
 
 using namespace wintest;
 using platform::Point;
 using platform::WindowId;
+using platform::win32::Win32Platform;
 namespace desk = zl::desktop;
 
 namespace {
@@ -23,15 +20,6 @@ std::string Lower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
-
-// The services these routines take, over the real Windows.
-struct Win32Platform {
-    platform::win32::Win32WindowManager windows;
-    platform::win32::Win32Registry registry;
-    platform::win32::Win32Processes processes;
-    platform::win32::Win32Files files;
-    platform::win32::Win32Shell shell;
-};
 
 constexpr DWORD kPopup = WS_POPUP | WS_VISIBLE;
 
@@ -248,4 +236,18 @@ TEST(DesktopWindowUtils, IsWow64IsFalseForA64BitBuild) {
 #else
     EXPECT_EQ(desk::IsWow64(win.processes), win.processes.IsWow64Process().value_or(false));
 #endif
+}
+
+TEST(DesktopWindowUtils, ThePlatformBundleHandsOutTheRealServices) {
+    Win32Platform win;
+    platform::Platform p = win.AsPlatform();
+    EXPECT_EQ(&p.windows, &win.windows);
+    EXPECT_EQ(&p.registry, &win.registry);
+    EXPECT_EQ(&p.processes, &win.processes);
+    EXPECT_EQ(&p.files, &win.files);
+    EXPECT_EQ(&p.shell, &win.shell);
+    EXPECT_EQ(&p.system, &win.system);
+    // Routines given the bundle reach the real Windows.
+    EXPECT_TRUE(desk::IsProcessRunning(p.processes, "zl_win_tests.exe"));
+    EXPECT_EQ(desk::GetVersionString(p.files), "3.14.15");
 }
