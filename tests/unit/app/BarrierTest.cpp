@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "SimFixture.h"
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "firstrun/AboutForm.h"
+#include "toolbar/MainForm.h"
+
+using zl::Program;
+
+namespace {
+
+const char* kCfgPath = "C:\\Program Files\\zephLoom\\zephLoomCfg.xml";
+
+std::string ConfigWith(const std::string& general, const std::string& options) {
+    return "<?xml version=\"1.0\" encoding=\"Windows-1252\" standalone=\"no\"?>\r\n<Configuration>\r\n"
+           "  <Setup>\r\n    <FormVersion>0</FormVersion>\r\n    <LastVersion>1.0.0</LastVersion>\r\n  </Setup>\r\n"
+           "  <Options>\r\n    <FormVersion>0</FormVersion>\r\n" +
+           options + "  </Options>\r\n  <GeneralConfig>\r\n    <FormVersion>0</FormVersion>\r\n" + general +
+           "  </GeneralConfig>\r\n</Configuration>\r\n";
+}
+
+struct BarrierTest : zl::test::SimFixture {
+    std::unique_ptr<Program> prog;
+    std::vector<int> counts;  // StartCounter seen by each start-up event
+
+    void Start() {
+        prog = std::make_unique<Program>(sim.AsPlatform(), app);
+        ASSERT_TRUE(prog->Start());
+    }
+};
+
+TEST_F(BarrierTest, TheStartActionsRunOnceAfterTheSeventhEvent) {
+    sim.PutFile(kCfgPath, ConfigWith("", ""));
+    Start();
+    EXPECT_EQ(prog->StartCounter, 7);
+    EXPECT_FALSE(prog->Starting);
+    // A later event (a section loaded again) does not run the actions a second time.
+    prog->frmMain->Hide();
+    prog->frmMain->CheckStarting();
+    EXPECT_FALSE(prog->frmMain->Visible());
+}
+
+TEST_F(BarrierTest, StartModesDecideHowTheToolbarAppears) {
+    struct Case {
+        const char* options;
+        bool visible;
+        bool collapsed;
+        bool taskbarButton;
+    };
+    const Case cases[] = {
+        {"", true, false, true},  // the default: expanded
+        {"    <rbtnStartCollapsed_Checked>TRUE</rbtnStartCollapsed_Checked>\r\n", true, true, true},
+        {"    <rbtnStartInTray_Checked>TRUE</rbtnStartInTray_Checked>\r\n", false, true, false},
+    };
+    for (const auto& c : cases) {
+        platform::sim::SimWindows s;
+        ui::headless::HeadlessHost h(s);
+        ui::Application a(h);
+        h.Attach(a);
+        s.PutFile(kCfgPath, ConfigWith("", c.options));
+        Program p(s.AsPlatform(), a);
+        ASSERT_TRUE(p.Start());
+        EXPECT_EQ(p.frmMain->Visible(), c.visible) << c.options;
+        EXPECT_EQ(p.frmMain->Collapsed, c.collapsed) << c.options;
+        EXPECT_EQ(p.frmMain->TrayIcon->VisibleTaskBar, c.taskbarButton) << c.options;
+        EXPECT_EQ(p.frmMain->Height(), c.collapsed ? 20 : 190) << c.options;
+    }
+}
+
+TEST_F(BarrierTest, RunAtStartMinimisesOnlyWhenAskedTo) {
+    struct Case {
+        const char* general;
+        const char* options;
+        bool minimised;
+    };
+    const Case cases[] = {
+        {"", "", false},  // "zephLoom Only" without "Minimize all"
+        {"", "    <chkMinApplications_Checked>TRUE</chkMinApplications_Checked>\r\n", true},
+        {"    <cmbRunAtStartup_ItemIndex>x</cmbRunAtStartup_ItemIndex>\r\n",
+         "    <chkMinApplications_Checked>TRUE</chkMinApplications_Checked>\r\n", false},  // no item selected
+    };
+    for (const auto& c : cases) {
+        platform::sim::SimWindows s;
+        ui::headless::HeadlessHost h(s);
+        ui::Application a(h);
+        h.Attach(a);
+        auto editor = s.AddWindow("Notepad", "notes.txt - Notepad", 0, {10, 10, 500, 400});
+        s.PutFile(kCfgPath, ConfigWith(c.general, c.options));
+        Program p(s.AsPlatform(), a);
+        ASSERT_TRUE(p.Start());
+        EXPECT_EQ(s.Window(editor).iconic, c.minimised) << c.general << c.options;
+    }
+}
+
+TEST_F(BarrierTest, HintsFollowTheStoredOption) {
+    sim.PutFile(kCfgPath, ConfigWith("    <chkHintBalloons_Checked>no</chkHintBalloons_Checked>\r\n"
+                                     "    <chkMouseControl_Checked>N</chkMouseControl_Checked>\r\n",
+                                     ""));
+    Start();
+    EXPECT_FALSE(prog->frmMain->ShowHint);
+    EXPECT_FALSE(prog->frmAdvSettings->ShowHint);
+    EXPECT_FALSE(prog->frmAdvSettings->chkNoTabControlOnMouse->Enabled());
+}
+
+}  // namespace
