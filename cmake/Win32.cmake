@@ -22,6 +22,9 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/src/main_win32.cpp AND EXISTS ${CMAKE_SOURCE_DIR}/
   target_link_libraries(zephLoom PRIVATE zl_win32)
   if(NOT MSVC)
     target_link_options(zephLoom PRIVATE -municode)
+  else()
+    # res/zephLoom.rc embeds the program's own manifest; a second one from the linker would clash.
+    target_link_options(zephLoom PRIVATE /MANIFEST:NO)
   endif()
 endif()
 
