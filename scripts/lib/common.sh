@@ -90,5 +90,8 @@ zl_ninja() {
 
 # zl_has_target DIR TARGET: whether the configured tree defines TARGET.
 zl_has_target() {
-  ninja -C "$1" -t targets all 2>/dev/null | grep -q "^$2[.:]"
+  local targets
+  targets=$(ninja -C "$1" -t targets all 2>/dev/null) || return 1
+  # (Not "ninja … | grep -q": under pipefail, grep's early exit would fail the pipe.)
+  grep -q "^$2[.:]" <<<"$targets"
 }
