@@ -2,7 +2,8 @@
 # scripts/lib/wine-env.sh: a sourced library that gives a test script its own Wine environment.
 #
 #   source scripts/lib/wine-env.sh
-#   zl_wine_start tier2          # prefix build/wine/tier2, own Xvfb, warm wineserver
+#   zl_wine_start tier2          # prefix build/wine/tier2, own Xvfb, warm wineserver; one session
+#                                # per prefix at a time (a second one waits for build/wine/tier2.lock)
 #   trap zl_wine_stop EXIT
 #   zl_wine_desktop shell        # optional: Wine's virtual desktop with the taskbar
 #   zl_wine_set_version win10    # optional: xp | vista | win7 | win10 (and the rest of winecfg's list)
@@ -72,7 +73,7 @@ _zl_wine_start_xvfb() {
   log="$ZL_WINE_ROOT/$ZL_WINE_NAME.xvfb.log"
   for ((tries = 0; tries < 20; tries++)); do
     n=$(_zl_wine_free_display "$n") || { _zl_wine_log "no free X display"; return 1; }
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$log" 2>&1 &
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$log" 2>&1 {ZL_WINE_LOCK_FD}>&- &
     ZL_XVFB_PID=$!
     for ((i = 0; i < 100; i++)); do               # up to 10 s for the socket
       if [[ -S /tmp/.X11-unix/X$n ]] && kill -0 "$ZL_XVFB_PID" 2>/dev/null; then
@@ -102,6 +103,18 @@ zl_wine_start() {
     return 1
   }
   mkdir -p "$ZL_WINE_ROOT" "$ZL_WINE_ROOT/$name" || return 1
+  # One session per prefix at a time: another script's zl_wine_stop would kill our processes and its
+  # winecfg would change our Windows version. A second session of the same NAME waits its turn.
+  exec {ZL_WINE_LOCK_FD}>>"$ZL_WINE_ROOT/$name.lock" || return 1
+  if ! flock -n "$ZL_WINE_LOCK_FD"; then
+    _zl_wine_log "prefix $name is in use by another session: waiting (at most 20 min)"
+    if ! flock -w 1200 "$ZL_WINE_LOCK_FD"; then
+      _zl_wine_log "prefix $name stayed in use"
+      exec {ZL_WINE_LOCK_FD}>&-
+      ZL_WINE_LOCK_FD=
+      return 1
+    fi
+  fi
   ZL_WINE_NAME="$name"
   export ZL_WINE_NAME
   export WINEPREFIX="$ZL_WINE_ROOT/$name"
@@ -118,10 +131,14 @@ zl_wine_start() {
   # A persistent server first, so that it stays warm between programs (0.03 s per start instead
   # of 0.6–0.9 s). `wineserver -p` fails while a server of the prefix still runs (one left over, or
   # one that is winding down): stop that one and start ours.
-  if ! WINEPREFIX="$WINEPREFIX" wineserver -p 2>/dev/null; then
+  if ! WINEPREFIX="$WINEPREFIX" wineserver -p 2>/dev/null {ZL_WINE_LOCK_FD}>&-; then
     WINEPREFIX="$WINEPREFIX" timeout 30 wineserver -k >/dev/null 2>&1
     WINEPREFIX="$WINEPREFIX" timeout 30 wineserver -w >/dev/null 2>&1
-    WINEPREFIX="$WINEPREFIX" wineserver -p || { _zl_wine_log "wineserver -p failed"; zl_wine_stop; return 1; }
+    WINEPREFIX="$WINEPREFIX" wineserver -p {ZL_WINE_LOCK_FD}>&- || {
+      _zl_wine_log "wineserver -p failed"
+      zl_wine_stop
+      return 1
+    }
   fi
   # wineboot -i makes a new prefix; on an existing one plain wineboot starts the prefix's services.
   # Either way the services start here, with their standard handles on a log file: started later by
@@ -131,7 +148,8 @@ zl_wine_start() {
     _zl_wine_log "creating prefix $WINEPREFIX (about 15 s)"
     boot=(wineboot -i)
   fi
-  WINEPREFIX="$WINEPREFIX" timeout 300 "${boot[@]}" >"$ZL_WINE_ROOT/$name.wineboot.log" 2>&1 </dev/null || {
+  WINEPREFIX="$WINEPREFIX" timeout 300 "${boot[@]}" >"$ZL_WINE_ROOT/$name.wineboot.log" 2>&1 </dev/null \
+    {ZL_WINE_LOCK_FD}>&- || {
     _zl_wine_log "${boot[*]} failed (see $ZL_WINE_ROOT/$name.wineboot.log)"
     zl_wine_stop
     return 1
@@ -150,6 +168,10 @@ zl_wine_stop() {
     kill "$ZL_XVFB_PID" 2>/dev/null
     wait "$ZL_XVFB_PID" 2>/dev/null
     ZL_XVFB_PID=
+  fi
+  if [[ -n "${ZL_WINE_LOCK_FD:-}" ]]; then
+    exec {ZL_WINE_LOCK_FD}>&-
+    ZL_WINE_LOCK_FD=
   fi
   return 0
 }

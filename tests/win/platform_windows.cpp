@@ -48,8 +48,18 @@ TEST(PlatformWindows, TopLevelWindowsAreListedInZOrderTopmostFirst) {
     list = wm.TopLevelWindows();
     EXPECT_LT(IndexOf(list, b.Id()), IndexOf(list, a.Id()));
 
-    // The same windows in the same order as the system's own enumeration.
-    EXPECT_EQ(list, EnumTopLevel());
+    // The same order as the system's own enumeration, for the windows both saw (other processes'
+    // windows may come and go between the two walks).
+    auto theirs = EnumTopLevel();
+    auto common = [](const std::vector<WindowId>& a, const std::vector<WindowId>& b) {
+        std::vector<WindowId> out;
+        for (WindowId w : a)
+            if (std::find(b.begin(), b.end(), w) != b.end()) out.push_back(w);
+        return out;
+    };
+    auto mine = common(list, theirs);
+    EXPECT_EQ(mine, common(theirs, list));
+    EXPECT_GE(mine.size() + 4, list.size());
 }
 
 TEST(PlatformWindows, FindWindowExMatchesClassWithoutCaseAndTitleExactly) {
@@ -243,17 +253,34 @@ TEST(PlatformWindows, MouseClickPressesAndReleasesTheLeftButtonWhereThePointerIs
 
     RECT r{};
     ::GetWindowRect(button.Hwnd(), &r);
-    wm.SetCursorPos(platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    ASSERT_TRUE(WaitUntil([&] { return wm.CursorPos() == platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }));
-
-    wm.MouseClick();
-    EXPECT_TRUE(WaitUntil([&] { return clicks == 1; }));
+    // What is under the pointer, for the failure message.
+    auto under = [] {
+        POINT p{};
+        ::GetCursorPos(&p);
+        HWND h = ::WindowFromPoint(p);
+        wchar_t cls[128] = {}, text[128] = {};
+        ::GetClassNameW(h, cls, 128);
+        ::GetWindowTextW(h, text, 128);
+        return Narrow(std::wstring(cls) + L" \"" + text + L"\" at " + std::to_wstring(p.x) + L"," +
+                      std::to_wstring(p.y));
+    };
+    // Under Wine's virtual desktop a late pointer motion from the X server can still move the pointer
+    // after SetCursorPos, so a click may land elsewhere now and then: each click gets a few tries, and
+    // a click that arrives counts exactly once.
+    auto clickAt = [&](platform::Point at, int expected) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            wm.SetCursorPos(at);
+            if (!WaitUntil([&] { return wm.CursorPos() == at; })) continue;
+            wm.MouseClick();
+            if (WaitUntil([&] { return clicks >= expected; }, 2000)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(clickAt(platform::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}, 1)) << under();
     // Again elsewhere on the button, so that the two clicks do not make a double click.
-    const platform::Point second{r.left + 10, r.top + 10};
-    wm.SetCursorPos(second);
-    ASSERT_TRUE(WaitUntil([&] { return wm.CursorPos() == second; }));
-    wm.MouseClick();
-    EXPECT_TRUE(WaitUntil([&] { return clicks == 2; }));
+    EXPECT_TRUE(clickAt(platform::Point{r.left + 10, r.top + 10}, 2)) << under();
+    PumpMessages();
+    EXPECT_EQ(clicks, 2);
     // A released button: nothing is left pressed.
     EXPECT_EQ(::GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
 }
