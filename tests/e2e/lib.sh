@@ -44,6 +44,21 @@ zl_poll() {
   return 1
 }
 
+# zl_wait_window PID CLASS [SECONDS]: prints the hwnd of a top-level window of CLASS once it exists
+# (hidden ones count). Gives up at once when the process PID ends first (a crash, a refusal),
+# otherwise after SECONDS (default 30).
+zl_wait_window() {
+  local pid="$1" cls="$2" limit="${3:-30}" t0=$SECONDS
+  while ((SECONDS - t0 < limit)); do
+    drv wait-window "$cls" 1000 2>/dev/null && return 0
+    if ! zl_running "$pid"; then
+      echo "-- pid $pid ended before a $cls window appeared" >&2
+      return 1
+    fi
+  done
+  return 1
+}
+
 _zl_exited() { ! zl_running "$1"; }
 # zl_wait_exit PID SECONDS: whether the process ended within SECONDS.
 zl_wait_exit() { zl_poll "$2" _zl_exited "$1"; }

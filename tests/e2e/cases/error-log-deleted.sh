@@ -8,7 +8,7 @@ printf 'Exception EAccessViolation in an earlier run\r\n' >"$log"
 
 zl_start_program program
 pid=$ZL_LAST_PID
-drv wait-window TfrmMain 30000 >/dev/null || zl_fail "the program created no TfrmMain window"
+zl_wait_window "$pid" TfrmMain >/dev/null || zl_fail "the program created no TfrmMain window"
 zl_poll 10 test ! -e "$log" || zl_fail "zephLoom.error.log is still in the working folder after the start"
 zl_running "$pid" || zl_fail "the program ended"
 zl_shot started

@@ -6,7 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 zl_start_program first
 first=$ZL_LAST_PID
-main=$(drv wait-window TfrmMain 30000) || zl_fail "the first copy created no TfrmMain window"
+main=$(zl_wait_window "$first" TfrmMain) || zl_fail "the first copy created no TfrmMain window"
 zl_note "first copy's toolbar window: $main"
 
 zl_start_program second
