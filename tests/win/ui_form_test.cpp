@@ -269,6 +269,56 @@ TEST_F(UiForm, CheckedStateFollowsTheModelAndARealClickFiresEachEventOnce) {
     EXPECT_EQ(::SendMessageW(hc, BM_GETCHECK, 0, 0), BST_UNCHECKED);
 }
 
+TEST_F(UiForm, RealPointerInputFiresEachMouseEventOnce) {
+    auto& btn = form.Make<ui::Button>("btnIcons", nullptr);
+    btn.SetCaption("Icons");
+    btn.SetBounds(20, 20, 100, 30);
+    Events e;
+    e.Watch(btn);
+    int enter = 0, leave = 0;
+    ui::MouseArgs lastUp;
+    btn.OnMouseEnter = [&] { ++enter; };
+    btn.OnMouseLeave = [&] { ++leave; };
+    btn.OnMouseUp = [&](const ui::MouseArgs& a) {
+        ++e.up;
+        lastUp = a;
+    };
+    ShowForm();
+    ::SetForegroundWindow(FormHwnd(form));
+    HWND hb = Child(L"Button", L"Icons");
+    ASSERT_NE(hb, nullptr);
+    RECT r{};
+    ::GetWindowRect(hb, &r);
+
+    // Absolute pointer input as a real mouse gives it.
+    auto send = [](int x, int y, DWORD buttons) {
+        const int w = ::GetSystemMetrics(SM_CXSCREEN), h = ::GetSystemMetrics(SM_CYSCREEN);
+        INPUT in{};
+        in.type = INPUT_MOUSE;
+        in.mi.dx = static_cast<LONG>(x * 65535 / (w - 1));
+        in.mi.dy = static_cast<LONG>(y * 65535 / (h - 1));
+        in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons;
+        return ::SendInput(1, &in, sizeof(in));
+    };
+    const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    ASSERT_EQ(send(cx, cy, 0), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return enter == 1; }));
+    ASSERT_EQ(send(cx, cy, MOUSEEVENTF_LEFTDOWN), 1u);
+    ASSERT_EQ(send(cx, cy, MOUSEEVENTF_LEFTUP), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return e.click == 1 && e.up == 1; }));
+    ASSERT_EQ(send(r.right + 150, r.bottom + 150, 0), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return leave == 1; }));
+    Pump();
+    EXPECT_EQ(e.down, 1);
+    EXPECT_EQ(e.up, 1);
+    EXPECT_EQ(e.click, 1);
+    EXPECT_EQ(enter, 1);
+    EXPECT_EQ(leave, 1);
+    EXPECT_EQ(lastUp.button, ui::MouseButton::Left);
+    EXPECT_EQ(lastUp.x, cx - r.left) << "position in the control";
+    EXPECT_EQ(lastUp.y, cy - r.top);
+}
+
 TEST_F(UiForm, ValueControlsFollowTheModelAndReportTheUsersChanges) {
     auto& edt = form.Make<ui::Edit>("edtSetName", nullptr);
     edt.SetBounds(5, 5, 120, 22);
@@ -284,6 +334,12 @@ TEST_F(UiForm, ValueControlsFollowTheModelAndReportTheUsersChanges) {
     spn.SetBounds(5, 95, 60, 22);
     auto& prb = form.Make<ui::ProgressBar>("prbarVolume", nullptr);
     prb.SetBounds(5, 125, 150, 16);
+    auto& tabs = form.Make<ui::TabControl>("tabctrlSets", nullptr);
+    tabs.SetTabs({"Set 1", "Set 2", "Set 3"});
+    tabs.SetTabIndex(0);
+    tabs.SetBounds(170, 5, 220, 120);
+    int tabChanges = 0;
+    tabs.OnChange = [&] { ++tabChanges; };
     int edtChanges = 0, trbChanges = 0, spnChanges = 0, cmbChange = 0, cmbSelect = 0, cmbClick = 0;
     edt.OnChange = [&] { ++edtChanges; };
     trb.OnChange = [&] { ++trbChanges; };
@@ -337,9 +393,33 @@ TEST_F(UiForm, ValueControlsFollowTheModelAndReportTheUsersChanges) {
     ::SetWindowTextW(hs, L"");  // being typed: the text goes empty, the value stays
     EXPECT_EQ(spn.Text(), "");
     EXPECT_EQ(spn.Value(), 12);
+    ::SendMessageW(hs, EM_SETSEL, 0, 0);
+    // Typed keys keep their place, also after a text the number would write differently ("05").
+    for (wchar_t ch : {L'0', L'5', L'7'}) ::SendMessageW(hs, WM_CHAR, ch, 0);
+    EXPECT_EQ(TextOf(hs), L"057");
+    EXPECT_EQ(spn.Value(), 57);
 
     prb.SetPosition(60);
     EXPECT_EQ(::SendMessageW(ChildOfClass(PROGRESS_CLASSW), PBM_GETPOS, 0, 0), 60);
+
+    HWND htc = ChildOfClass(WC_TABCONTROLW);
+    ASSERT_NE(htc, nullptr);
+    EXPECT_EQ(TabCtrl_GetItemCount(htc), 3);
+    tabs.SetTabText(1, "Set 2: Work");  // a set was renamed
+    wchar_t buf[64] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = buf;
+    item.cchTextMax = 64;
+    ::SendMessageW(htc, TCM_GETITEMW, 1, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(std::wstring(buf), L"Set 2: Work");
+    TabCtrl_SetCurSel(htc, 2);
+    Notify(htc, TCN_SELCHANGE);
+    EXPECT_EQ(tabs.TabIndex(), 2);
+    EXPECT_EQ(tabChanges, 1);
+    tabs.SetTabIndex(0);
+    EXPECT_EQ(TabCtrl_GetCurSel(htc), 0);
+    EXPECT_EQ(tabChanges, 1);
 }
 
 TEST_F(UiForm, HotKeyFieldAndShortcutWordConvertBothWays) {
@@ -371,6 +451,13 @@ TEST_F(UiForm, HotKeyFieldAndShortcutWordConvertBothWays) {
         Command(h, EN_CHANGE);
         EXPECT_EQ(hk.HotKey(), c.word) << std::hex << c.word;
     }
+
+    // Only Ctrl held so far: no shortcut yet, and the field keeps showing the modifier.
+    hk.SetHotKey('A');
+    ::SendMessageW(h, HKM_SETHOTKEY, MAKEWORD(0, HOTKEYF_CONTROL), 0);
+    Command(h, EN_CHANGE);
+    EXPECT_EQ(hk.HotKey(), 0);
+    EXPECT_EQ(static_cast<WORD>(::SendMessageW(h, HKM_GETHOTKEY, 0, 0)), MAKEWORD(0, HOTKEYF_CONTROL));
 
     ::SendMessageW(h, WM_KEYDOWN, 'K', 0);
     ::SendMessageW(h, WM_KEYUP, 'K', 0);

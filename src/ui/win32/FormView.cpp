@@ -712,16 +712,18 @@ void Win32FormView::ApplyKind(Slot& s) {
                     hi = 0x7FFFFFFF;
                 }
                 ::SendMessageW(s.buddy, UDM_SETRANGE32, static_cast<WPARAM>(lo), static_cast<LPARAM>(hi));
-                ::SendMessageW(s.buddy, UDM_SETPOS32, 0, static_cast<LPARAM>(sp.Value()));
-                // The arrows write the number into the edit; keep the text the model has.
+                // The arrows read their position from the edit's text; writing the position back on
+                // every change would rewrite the text (and move the caret) while the user types.
                 SetTextIfDifferent(h, Widen(sp.Text()));
             }
             break;
         }
         case Kind::HotKey: {
-            WORD want = ShortcutToHotKeyField(static_cast<HotKeyEdit&>(c).HotKey());
-            if (static_cast<WORD>(::SendMessageW(h, HKM_GETHOTKEY, 0, 0)) != want)
-                ::SendMessageW(h, HKM_SETHOTKEY, want, 0);
+            // Compared as shortcut words: while the user holds only a modifier the field shows it, and
+            // the model (which has no shortcut yet) must not wipe it.
+            const int word = static_cast<HotKeyEdit&>(c).HotKey();
+            if (HotKeyFieldToShortcut(static_cast<WORD>(::SendMessageW(h, HKM_GETHOTKEY, 0, 0))) != word)
+                ::SendMessageW(h, HKM_SETHOTKEY, ShortcutToHotKeyField(word), 0);
             break;
         }
         case Kind::Track: {
