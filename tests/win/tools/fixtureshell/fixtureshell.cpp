@@ -7,7 +7,8 @@
 //   Button "Start"                       (top level, as on Windows Vista and later)
 //
 // Progman covers the screen at the bottom of the z-order; the taskbar and Start are topmost tool
-// windows along the bottom edge, 40 pixels high. It runs until killed, or for SECONDS when given.
+// windows along the bottom edge, 40 pixels high. Tray icon requests that reach this Shell_TrayWnd are
+// passed on to the system's own. It runs until killed, or for SECONDS when given.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -26,6 +27,14 @@ LRESULT CALLBACK ShellWndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_CLOSE:  // the shell's windows do not close on request
             return 0;
+        case WM_COPYDATA:
+            // Shell_NotifyIcon talks to the first Shell_TrayWnd it finds, which may be this one: hand
+            // the icon on to the system's own taskbar (Wine's explorer), so tray icons keep working.
+            for (HWND other = ::FindWindowExW(nullptr, nullptr, L"Shell_TrayWnd", nullptr); other;
+                 other = ::FindWindowExW(nullptr, other, L"Shell_TrayWnd", nullptr))
+                if (other != h && ::GetWindowThreadProcessId(other, nullptr) != ::GetCurrentThreadId())
+                    return ::SendMessageW(other, WM_COPYDATA, wp, lp);
+            return FALSE;
         default:
             return ::DefWindowProcW(h, msg, wp, lp);
     }
