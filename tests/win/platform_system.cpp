@@ -1,6 +1,6 @@
 // Win32System against the real system. The version test is also run by scripts/test-win with the
-// prefix set to other Windows versions (filter "PlatformOsVersion.*"); ZL_EXPECT_WINVER then names
-// the version the prefix was set to.
+// prefix set to other Windows versions (every test named *OsVersion*); ZL_EXPECT_WINVER names the
+// version the prefix was set to.
 #include "WinTestSupport.h"
 
 #include "platform/win32/Win32System.h"

@@ -14,6 +14,7 @@ public:
     std::optional<bool> IsWow64Process() override;
     // Creating the mutex fails only for a bad name or one held by another security context;
     // the latter counts as "already exists", anything else raises OsError.
+    // A mutex is owned by a thread: create and release it on the same thread.
     bool CreateInstanceMutex(const std::string& name) override;
     void ReleaseInstanceMutex() override;
     bool IsGuestUser() override;
