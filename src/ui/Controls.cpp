@@ -104,6 +104,25 @@ void Control::SetHotImageIndex(int v) {
     Changed();
 }
 
+void Control::SetBackColor(platform::Color v) {
+    if (backColor_ == v) return;
+    backColor_ = v;
+    Changed();
+}
+
+void Control::SetFontHeight(int v) {
+    if (v < 0) v = 0;
+    if (fontHeight_ == v) return;
+    fontHeight_ = v;
+    Changed();
+}
+
+void Control::SetFontBold(bool v) {
+    if (fontBold_ == v) return;
+    fontBold_ = v;
+    Changed();
+}
+
 void Control::Changed() {
     Form* f = Owner();
     if (!f) return;
@@ -206,6 +225,8 @@ void ComboBox::SetItemIndex(int v) {
     itemIndex_ = v;
     Changed();
 }
+
+void ComboBox::UserCloseUp() { Fire(OnCloseUp); }
 
 std::string ComboBox::Text() const {
     return itemIndex_ >= 0 && itemIndex_ < static_cast<int>(items_.size()) ? items_[itemIndex_] : std::string();

@@ -63,6 +63,17 @@ public:
     // Which image list ImageIndex and HotImageIndex refer to.
     ImageListKind Images = ImageListKind::None;
 
+    // Background colour of a panel (0x00BBGGRR); kDefaultColor keeps the window's own colour.
+    static constexpr platform::Color kDefaultColor = 0x20000000;
+    platform::Color BackColor() const { return backColor_; }
+    void SetBackColor(platform::Color v);
+    // Height in pixels of the control's text (0: the window's font) and its weight. Form::ScaleBy
+    // scales the height with the bounds.
+    int FontHeight() const { return fontHeight_; }
+    void SetFontHeight(int v);
+    bool FontBold() const { return fontBold_; }
+    void SetFontBold(bool v);
+
     Handler OnClick;
     Handler OnMouseEnter;
     Handler OnMouseLeave;
@@ -94,6 +105,9 @@ private:
     std::string hint_;
     int imageIndex_ = -1;
     int hotImageIndex_ = -1;
+    platform::Color backColor_ = kDefaultColor;
+    int fontHeight_ = 0;
+    bool fontBold_ = false;
 };
 
 class Panel : public Control {
@@ -127,6 +141,10 @@ public:
     bool Checked() const { return checked_; }
     void SetChecked(bool v);  // fires OnClick when the state changes
     void UserClick() override;
+    // A caption too long for one line wraps onto the next.
+    bool WordWrap = false;
+    // A character typed while the box has the focus; set key to 0 to consume it.
+    std::function<void(int& key)> OnKeyPress;
 
 private:
     bool checked_ = false;
@@ -157,8 +175,11 @@ public:
     std::vector<int> ItemImages;  // optional image per item
     Handler OnChange;
     Handler OnSelect;
+    Handler OnCloseUp;
     // The user picks an item: ItemIndex, then OnChange, OnSelect and OnClick.
     void UserSelect(int index);
+    // The drop-down list closed (after a choice or without one).
+    void UserCloseUp();
 
 private:
     std::vector<std::string> items_;

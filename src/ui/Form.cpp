@@ -103,8 +103,14 @@ void Form::ScaleBy(int m, int d, bool scaleSelf) {
         auto* ctl = dynamic_cast<Control*>(c.get());
         if (!ctl) continue;
         ctl->SetBounds(sc(ctl->Left()), sc(ctl->Top()), sc(ctl->Width()), sc(ctl->Height()));
+        if (ctl->FontHeight() > 0) ctl->SetFontHeight(sc(ctl->FontHeight()));
     }
     if (scaleSelf) SetBounds(Left(), Top(), sc(Width()), sc(Height()));
+}
+
+void Form::FocusControl(Control* c) {
+    ActiveControl = c;
+    if (view_ && c) view_->FocusControl(*c);
 }
 
 void Form::NotifyControlChanged(Control& c) {

@@ -78,6 +78,8 @@ public:
     // The focus is taken away from every control.
     Control* ActiveControl = nullptr;
     void ClearFocus() { ActiveControl = nullptr; }
+    // Gives the keyboard focus to a control of this form (its window takes it when the view has one).
+    void FocusControl(Control* c);
     // Scales every control's bounds by m/d (the form's own size too when scaleSelf).
     void ScaleBy(int m, int d, bool scaleSelf = true);
 

@@ -44,6 +44,8 @@ public:
     virtual void SyncControl(Control& c) = 0;
     virtual void BringToFront() = 0;
     virtual void Repaint() = 0;
+    // The keyboard focus goes to one control's window (a view without focus ignores it).
+    virtual void FocusControl(Control& c) { (void)c; }
 };
 
 class TrayView {

@@ -117,6 +117,12 @@ struct Slot {
     std::vector<std::wstring> tabTexts;
     // Combo box items as last put into the window.
     std::vector<std::string> comboItems;
+    // A font of the control's own (height, weight) and the brush of its own background colour.
+    UniqueFont font;
+    int fontHeight = 0;
+    bool fontBold = false;
+    UniqueBrush back;
+    platform::Color backColor = Control::kDefaultColor;
 };
 
 class Win32FormView final : public FormView {
@@ -131,6 +137,7 @@ public:
     void SyncControl(Control& c) override;
     void BringToFront() override;
     void Repaint() override;
+    void FocusControl(Control& c) override;
 
     LRESULT WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
     bool ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -164,6 +171,8 @@ private:
     void Apply(Slot& s);
     void ApplyBounds(Slot& s);
     void ApplyKind(Slot& s);
+    void ApplyFont(Slot& s);
+    bool ChildColors(HWND child, HDC dc, LRESULT& result);
     void ApplyTree(Slot& s, TreeView& tv);
     void ApplyPages(Slot& s, PageControl& pc);
     void LayoutPages(Slot& pages);
@@ -421,6 +430,9 @@ LRESULT Win32FormView::WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
                 return TRUE;
             }
             return ::DefWindowProcW(h, msg, wp, lp);
+        case WM_CTLCOLORSTATIC:
+            if (ChildColors(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp), result)) return result;
+            break;
         case WM_COMMAND:
         case WM_NOTIFY:
         case WM_HSCROLL:
@@ -492,7 +504,7 @@ Slot* Win32FormView::Create(Control& c) {
             break;
         case Kind::CheckBox:
             cls = WC_BUTTONW;
-            style |= WS_TABSTOP | BS_AUTOCHECKBOX;
+            style |= WS_TABSTOP | BS_AUTOCHECKBOX | (static_cast<CheckBox&>(c).WordWrap ? BS_MULTILINE : 0);
             break;
         case Kind::Radio:
             cls = WC_BUTTONW;
@@ -625,6 +637,7 @@ void Win32FormView::Apply(Slot& s) {
     }
     if (s.kind != Kind::Combo && s.kind != Kind::HotKey) SetTextIfDifferent(s.hwnd, Widen(text));
     ApplyKind(s);
+    ApplyFont(s);
     for (HWND w : {s.hwnd, s.buddy}) {
         if (!w) continue;
         if ((::IsWindowEnabled(w) != FALSE) != c.Enabled()) ::EnableWindow(w, c.Enabled());
@@ -772,6 +785,41 @@ void Win32FormView::ApplyKind(Slot& s) {
         default:
             break;
     }
+}
+
+void Win32FormView::ApplyFont(Slot& s) {
+    const Control& c = *s.ctl;
+    if (c.FontHeight() == s.fontHeight && c.FontBold() == s.fontBold) return;
+    s.fontHeight = c.FontHeight();
+    s.fontBold = c.FontBold();
+    UniqueFont next;
+    if (s.fontHeight > 0 || s.fontBold) {
+        LOGFONTW lf{};
+        ::GetObjectW(core_.Font(), sizeof(lf), &lf);
+        if (s.fontHeight > 0) lf.lfHeight = -s.fontHeight;
+        if (s.fontBold) lf.lfWeight = FW_BOLD;
+        next.reset(::CreateFontIndirectW(&lf));
+    }
+    // The window lets go of the old font before it is deleted.
+    ::SendMessageW(s.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(next ? next.get() : core_.Font()), TRUE);
+    s.font = std::move(next);
+}
+
+bool Win32FormView::ChildColors(HWND child, HDC dc, LRESULT& result) {
+    Slot* s = SlotOf(child);
+    if (!s || s->ctl->BackColor() == Control::kDefaultColor) return false;
+    if (!s->back || s->backColor != s->ctl->BackColor()) {
+        s->back.reset(::CreateSolidBrush(s->ctl->BackColor()));
+        s->backColor = s->ctl->BackColor();
+    }
+    ::SetBkColor(dc, s->backColor);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
+    result = reinterpret_cast<LRESULT>(s->back.get());
+    return true;
+}
+
+void Win32FormView::FocusControl(Control& c) {
+    if (Slot* s = SlotOf(&c); s && s->hwnd && ::IsWindowVisible(s->hwnd)) ::SetFocus(s->hwnd);
 }
 
 void Win32FormView::ApplyTree(Slot& s, TreeView& tv) {
@@ -1041,6 +1089,8 @@ void Win32FormView::OnCommand(Slot& s, UINT code) {
                 int index = static_cast<int>(::SendMessageW(s.hwnd, CB_GETCURSEL, 0, 0));
                 core_.Guard([&] { static_cast<ComboBox&>(c).UserSelect(index); });
                 SyncControl(c);
+            } else if (code == CBN_CLOSEUP) {
+                core_.Guard([&] { static_cast<ComboBox&>(c).UserCloseUp(); });
             }
             break;
         case Kind::Edit:
@@ -1109,7 +1159,12 @@ LRESULT Win32FormView::OnNotify(Slot& s, NMHDR& hdr) {
             } else if (hdr.code == NM_CLICK) {
                 core_.Guard([&] { tv.UserClick(); });
             } else if (hdr.code == NM_DBLCLK) {
-                if (tv.Enabled()) Fire(tv.OnDblClick);
+                // A program that handles the double click decides what opens and closes; the tree
+                // then does not toggle the node itself as well.
+                if (tv.Enabled() && tv.OnDblClick) {
+                    Fire(tv.OnDblClick);
+                    return TRUE;
+                }
             }
             return 0;
         }
@@ -1162,9 +1217,11 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
             return false;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
-            // Labels, boxes and buttons inside a container take the dialog colour, as on the form.
+            // Labels, boxes and buttons inside a container take the dialog colour, as on the form,
+            // unless they have a colour of their own.
             if (IsContainer(s->kind) && h == s->hwnd) {
                 auto dc = reinterpret_cast<HDC>(wp);
+                if (ChildColors(reinterpret_cast<HWND>(lp), dc, result)) return true;
                 ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
                 ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
                 result = reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
@@ -1226,11 +1283,12 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
             core_.Guard([&] { s->ctl->UserExit(); });
             return false;
         case WM_CHAR:
-            if (s->kind == Kind::Edit) {
-                auto& e = static_cast<Edit&>(*s->ctl);
-                if (!e.OnKeyPress) return false;
+            if (s->kind == Kind::Edit || s->kind == Kind::CheckBox) {
+                auto& onKeyPress = s->kind == Kind::Edit ? static_cast<Edit&>(*s->ctl).OnKeyPress
+                                                         : static_cast<CheckBox&>(*s->ctl).OnKeyPress;
+                if (!onKeyPress) return false;
                 int key = static_cast<int>(wp);
-                form_.App().Dispatch([&] { e.OnKeyPress(key); });
+                form_.App().Dispatch([&] { onKeyPress(key); });
                 if (key == 0) {
                     result = 0;
                     return true;
