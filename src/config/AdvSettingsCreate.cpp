@@ -1,19 +1,49 @@
-// The dialog's creation: defaults, scaling, the sections it loads, the gadget side and the barrier.
+// The dialog's creation: defaults, scaling and the frame's arrangement, the sections it loads, the
+// gadget side, the set names, the tree, and the start-up barrier.
+#include <optional>
+#include <string>
+
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
 
+namespace {
+
+// The toolbar's tab remembered in its settings: 0 Control or 1 Sets; anything else is no tab.
+std::optional<int> StoredToolbarTab(config::FormStorage& storage) {
+    const auto tab = storage.StoredInt("LastSelectedTab");
+    if (tab && (*tab == 0 || *tab == 1)) return static_cast<int>(*tab);
+    return std::nullopt;
+}
+
+}  // namespace
+
 void TfrmAdvSettings::FormCreate() {
     Cancelling = false;
     edthkOriginalSettings->SetHotKey(24658);  // Ctrl+Shift+R
 
+    // Laid out for 120 pixels per inch: scale to the screen, then give the window its working height
+    // and let the tree and the pages take the room above the buttons.
     PixelsPerInch = 120;
-    const int ppi = prog.os.system.PixelsPerInch();
-    if (ppi != 120 && ppi > 0) ScaleBy(ppi, 120);
+    int ppi = prog.os.system.PixelsPerInch();
+    if (ppi <= 0) ppi = 120;
+    if (ppi != 120) ScaleBy(ppi, 120);
     sLabel3->SetVisible(false);
     SetHeight(kHeight);
+    ArrangeFrame(ppi);
+
+    // Windows before 7 know neither "Fill" nor "Fit" as a wallpaper style.
+    const platform::OsVersion version = prog.os.system.Version();
+    if (version.major < 6 || (version.major == 6 && version.minor == 0)) {
+        if (auto* orientation = FindAs<ui::ComboBox>("cmbWallpaperOrientation");
+            orientation && orientation->Items().size() == 5) {
+            auto items = orientation->Items();
+            items.erase(items.begin() + 3, items.end());
+            orientation->SetItems(std::move(items));
+        }
+    }
 
     CreateSetsStoredValues();
     // A device list that loses its selection on loading keeps the one it had.
@@ -23,34 +53,54 @@ void TfrmAdvSettings::FormCreate() {
     frmstorSets->RestoreFormPlacement();
     frmstorSkin->RestoreFormPlacement();
 
+    if (RegisterAllHotkeysHook) RegisterAllHotkeysHook();
+    if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
+    if (RefreshSkinSettingsHook) RefreshSkinSettingsHook();
+
     // Without a sidebar program there are no gadgets to show or hide.
     auto& main = *prog.frmMain;
     if (!prog.SidebarExists && !prog.DSidebarExists) {
+        if (auto* label = FindAs<ui::Control>("lblGadgets")) label->SetEnabled(false);
         edthkGadgets->SetEnabled(false);
+        if (auto* lamp = FindAs<ui::Lamp>("ledHkGadgets")) lamp->SetGreen(false);
         main.btnGadgets->SetEnabled(false);
         main.pupGadgets->Enabled = false;
         main.STATE_GADGETS = 2;
         chkClrDskHideGadgets->SetEnabled(false);
+        if (auto* setOption = FindAs<ui::Control>("chkSetxHideGadgets")) setOption->SetEnabled(false);
     }
-    main.LastSelectedTab = static_cast<int>(main.frmstorConfiguration->StoredInt("LastSelectedTab").value_or(0));
+
+    // The toolbar's settings are loaded later (by the about window's creation), so this reads the
+    // value's initial content; the after-load handler below takes the saved tab over.
+    main.LastSelectedTab = StoredToolbarTab(*main.frmstorConfiguration).value_or(0);
     main.SetMainTabIndex();
+    if (GenerateHintsHook) GenerateHintsHook();
+    // "Last Selected Tab" is meant to last across runs: once the toolbar's section is loaded, the
+    // tab saved there becomes the toolbar's, before the toolbar's own after-load work (which ends the
+    // start-up and so applies the tab rule) runs.
+    auto& storage = *main.frmstorConfiguration;
+    storage.OnAfterRestorePlacement = [&main, loaded = std::move(storage.OnAfterRestorePlacement)] {
+        if (const auto tab = StoredToolbarTab(*main.frmstorConfiguration)) main.LastSelectedTab = *tab;
+        if (loaded) loaded();
+    };
 
     if (!main.IsSidebarRunningAtStart) {
         main.btnGadgets->SetImageIndex(72);
         main.pupGadgets->ImageIndex = 72;
     }
 
-    for (int i = 0; i < 5; ++i) {
-        const std::string name = frmstorSets->StoredString("btnNameSet" + std::to_string(i)).value_or("...");
-        treeAdvConfig->Nodes()[static_cast<std::size_t>(i) + 4].Text = "Set" + std::to_string(i + 1) + ": " + name;
+    if (auto* tabs = FindAs<ui::TabControl>("tabctrlSets")) {
+        for (int i = 0; i < 5 && i < static_cast<int>(tabs->Tabs().size()); ++i)
+            tabs->SetTabText(i, frmstorSets->StoredString("btnNameSet" + std::to_string(i)).value_or("..."));
     }
-    treeAdvConfig->NodesChanged();
+    RefreshSetNodes();
 
     treeAdvConfig->FullExpand();
+    UpdateTreeImages();
     treeAdvConfig->SetSelected(0);
 
     main.CheckStarting();
+    if (GenerateHintsHook) GenerateHintsHook();
 }
-
 
 }  // namespace zl

@@ -24,6 +24,83 @@ public:
     // Whether set index 0..4 is active (its stored value chkActivateSet<i> is 1).
     bool IsSetActive(int index) const;
 
+    // ---- opening and closing ----
+    void FormShow();
+    void FormCloseQuery(bool& CanClose);
+    void FormClose();
+    void FormDeactivate();
+    void btnSaveClick();
+    void btnCancelClick();
+    void btnHelpClick();
+    // Enables "Save Settings" while change tracking is on; the count has no other effect.
+    void MarkChanged(int count);
+    // Moves the pointer onto the toolbar's head (0), the sets page's Active box (2) or into the about
+    // window (3), after bringing that window to the front.
+    void PointCursorAt(int target);
+
+    // ---- navigation ----
+    void treeAdvConfigChange();
+    void treeAdvConfigClick();
+    void treeAdvConfigDblClick();
+    void btnExpandClick();
+    void btnCollapseClick();
+    // Nodes with the collapsible image show 76 while expanded with children, else 75.
+    void UpdateTreeImages();
+    // Gives every node that is not a set node the caption of the next page, in page order.
+    void HandleTreeView(ui::TreeView& tree);
+    // "Set<n>: <name>": the first "Set" and the first ":" (counted from 1) add up to 6.
+    static bool IsSetNodeText(const std::string& text);
+    // Shows the page whose caption equals the node's text, in any case; other texts keep the page.
+    void ShowPageOfNode(int node);
+    // The set nodes' texts from the set names ("Set" + number + ": " + name).
+    void RefreshSetNodes();
+    // The caption of tab `index` of the sets page: its tab when the page exists, else what the tab
+    // shows for the set's name.
+    std::string SetTabCaption(int index) const;
+    // What a sets tab shows for a set's name: the name, or "Set " + number for an unnamed set.
+    std::string SetNameCaption(int index) const;
+    static constexpr int kFirstSetNode = 4;
+    static constexpr int kSetsPage = 3;
+
+    // ---- page "General Settings" ----
+    void cmbRunAtStartupChange();
+    void cmbStartWithTabChange();
+    void cmbActionForExitWinChange();
+    void chkAutoCollapseTimerClick();
+    void edtAutoCollapseTimeChange();
+    void chkMouseControlClick();
+    void chkNoTabControlOnMouseClick();
+    void chkHintBalloonsClick();
+    void chkRestartOnErrorClick();
+
+    // ---- page "Clean Desktop" ----
+    void chkCleanDesktopKeyPress(ui::CheckBox& box, int& key);
+
+    // ---- work of other subsystems at fixed points of the dialog's life ----
+    // Each stays empty until its subsystem wires it; an empty one is skipped.
+    ui::Handler tabctrlSetsChangeHook;    // load the set of the sets page's selected tab into the page
+    ui::Handler SyncSetBtnsHook;          // set names onto the sets tabs and the toolbar's set buttons
+    ui::Handler ShowPathEndsHook;         // show the ends of the sets page's path fields
+    ui::Handler RegisterAllHotkeysHook;   // register the sixteen hotkeys again and report refusals
+    ui::Handler GenerateHintsHook;        // shortcut texts into the toolbar's captions and hints
+    ui::Handler ShowHotkeyLampsHook;      // the hotkey lamps from the entry fields, when the dialog opens
+    ui::Handler RefreshSkinSettingsHook;  // refill the skin list and select the current skin
+    ui::Handler CheckSetActiveHook;       // check the sets page's Active box (activating the shown set)
+
+    // Hotkey registration failures since creation or the last save: 0, or the refused shortcut.
+    std::uint16_t hkClearDesktopFails = 0;
+    std::uint16_t hkIconsFails = 0;
+    std::uint16_t hkZephLoomFails = 0;
+    std::uint16_t hkMinMaxAllFails = 0;
+    std::uint16_t hkGadgetsFails = 0;
+    std::uint16_t hkTaskbarFails = 0;
+    std::uint16_t hkWallpaperFails = 0;
+    std::array<std::uint16_t, 5> hkSetFails{};  // hkSet1Fails .. hkSet5Fails
+    std::uint16_t hkSpeakerFails = 0;
+    std::uint16_t hkRestoreFails = 0;
+    std::uint16_t hkIncSpeakerFails = 0;
+    std::uint16_t hkDecSpeakerFails = 0;
+
     // ---- dialog state ----
     bool nonetchanged = false;
     bool Cancelling = false;
@@ -59,6 +136,8 @@ public:
     ui::Button* btnHelp = nullptr;
     ui::Button* btnCancel = nullptr;
     ui::Button* btnSave = nullptr;
+    // The page captions on top of the pages, by page index.
+    std::array<ui::Panel*, 7> headers{};
 
     // ---- page "General Settings" ----
     ui::ComboBox* cmbRunAtStartup = nullptr;
@@ -71,6 +150,10 @@ public:
     ui::CheckBox* chkHintBalloons = nullptr;
     ui::CheckBox* chkNoForceShowzephLoom = nullptr;
     ui::CheckBox* chkRestartOnError = nullptr;
+    ui::Label* lblRunAtStartup = nullptr;
+    ui::Label* lblStartWithTab = nullptr;
+    ui::Label* lblActionForExitWin = nullptr;
+    ui::Label* lblAutoCollapseSec = nullptr;
 
     // ---- page "Hotkeys" (and the Clean Desktop and volume hotkeys on their pages) ----
     ui::HotKeyEdit* edthkIcons = nullptr;
@@ -95,7 +178,12 @@ public:
     ui::Button* btnDefaultStyle = nullptr;
 
     // ---- page "Clean Desktop" ----
+    ui::Label* sLabel1 = nullptr;
     ui::Label* sLabel3 = nullptr;
+    ui::GroupBox* grpCleanDesktopHotKey = nullptr;
+    ui::Label* lblCleanDesktopShortCut = nullptr;
+    ui::Lamp* ledHkClearDesktop = nullptr;
+    ui::GroupBox* grpCleanDesktopFunctions = nullptr;
     ui::CheckBox* chkClrDskHideIcons = nullptr;
     ui::CheckBox* chkClrDskHideGadgets = nullptr;
     ui::CheckBox* chkClnDskHideTaskbar = nullptr;
@@ -109,6 +197,16 @@ public:
 private:
     void CreateComponents();
     void CreateStorages();
+    void WireEvents();
+    // Places the frame's controls in the client area (the tree and the pages take the height, the
+    // buttons stay at the bottom); `ppi` is the screen's pixels per inch.
+    void ArrangeFrame(int ppi);
+    // The five Clean Desktop options in tab order.
+    std::array<ui::CheckBox*, 5> CleanDesktopOptions() const;
+    // Selects tab `index` of the sets page (when it exists) and loads that set into the page.
+    void ShowSetOnSetsPage(int index);
+    // The toolbar side of the configuration mode, given back when the dialog closes.
+    void EndToolbarConfigMode();
     ui::TabSheet* AddPage(const char* name, const char* caption, const char* header);
     ui::HotKeyEdit* AddHotKey(ui::Control* parent, const char* name, int top);
 };

@@ -1,4 +1,7 @@
-// The dialog's frame and the controls of its pages as designed (positions for 120 pixels per inch).
+// The dialog's frame and the controls of its pages as designed (positions for 120 pixels per inch),
+// and the arrangement of the frame in the client area once the window has its final size.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/Program.h"
@@ -6,10 +9,26 @@
 
 namespace zl {
 
+namespace {
+
+// Design measures of the frame (120 pixels per inch).
+constexpr int kMargin = 8;
+constexpr int kTreeWidth = 150;
+constexpr int kToolButton = 20;     // the expand and collapse buttons above the tree
+constexpr int kButtonHeight = 28;   // Help, Cancel, Save Settings
+constexpr int kPagesLeft = kMargin + kTreeWidth + kMargin;
+constexpr int kPagesWidth = TfrmAdvSettings::kDesignWidth - kPagesLeft - kMargin;
+constexpr int kHeaderHeight = 32;
+constexpr int kHeaderFont = 16;
+constexpr platform::Color kSkyBlue = 0xF0CAA6;  // clSkyBlue
+
+}  // namespace
+
 TfrmAdvSettings::TfrmAdvSettings(Program& program)
     : ui::Form(program.app, "frmAdvSettings", "TfrmAdvSettings"), prog(program) {
     CreateComponents();
     CreateStorages();
+    WireEvents();
 }
 
 TfrmAdvSettings::~TfrmAdvSettings() = default;
@@ -18,10 +37,14 @@ ui::TabSheet* TfrmAdvSettings::AddPage(const char* name, const char* caption, co
     auto& page = Make<ui::TabSheet>(name, pctrlAdvConfig);
     page.SetCaption(caption);
     page.TabVisible = false;
-    page.SetBounds(0, 0, 380, 600);
+    page.SetBounds(0, 0, kPagesWidth, 600);
     auto& hdr = Make<ui::Panel>(header, &page);
-    hdr.SetBounds(0, 0, 380, 30);
+    hdr.SetBounds(0, 0, kPagesWidth, kHeaderHeight);
     hdr.SetCaption(caption);
+    hdr.SetBackColor(kSkyBlue);
+    hdr.SetFontHeight(kHeaderFont);
+    hdr.SetFontBold(true);
+    headers[pctrlAdvConfig->Pages().size()] = &hdr;
     pctrlAdvConfig->AddPage(&page);
     return &page;
 }
@@ -39,17 +62,27 @@ void TfrmAdvSettings::CreateComponents() {
     SetStyle(ui::FormStyle::StayOnTop);
     AlphaBlend = true;
 
+    // ---- frame ----
     btnExpand = &Make<ui::Button>("btnExpand", nullptr);
-    btnExpand->SetBounds(5, 5, 16, 16);
+    btnExpand->SetBounds(kMargin, kMargin, kToolButton + 2, kToolButton);
     btnExpand->SetHint("Expand Menu Tree");
+    btnExpand->Images = ui::ImageListKind::Small10;
+    btnExpand->SetImageIndex(17);
     btnCollapse = &Make<ui::Button>("btnCollapse", nullptr);
-    btnCollapse->SetBounds(25, 5, 16, 16);
+    btnCollapse->SetBounds(kMargin + kToolButton + 4, kMargin, kToolButton + 2, kToolButton);
     btnCollapse->SetHint("Collapse Menu Tree");
+    btnCollapse->Images = ui::ImageListKind::Small10;
+    btnCollapse->SetImageIndex(18);
+
     treeAdvConfig = &Make<ui::TreeView>("treeAdvConfig", nullptr);
-    treeAdvConfig->SetBounds(5, 25, 150, 340);
+    treeAdvConfig->SetBounds(kMargin, kMargin + kToolButton + 4, kTreeWidth, 600);
+    treeAdvConfig->Images = ui::ImageListKind::Small10;
+    treeAdvConfig->ShowLines = false;
+    treeAdvConfig->ShowButtons = false;
+    treeAdvConfig->Indent = 10;
 
     pctrlAdvConfig = &Make<ui::PageControl>("pctrlAdvConfig", nullptr);
-    pctrlAdvConfig->SetBounds(160, 5, 380, 360);
+    pctrlAdvConfig->SetBounds(kPagesLeft, kMargin, kPagesWidth, 620);
     tsGeneralSettings = AddPage("tsGeneralSettings", "General Settings", "pnlAdvCfgHdrTs0");
     tsHotkeys = AddPage("tsHotkeys", "Hotkeys", "pnlAdvCfgHdrTs1");
     tsLanguage = AddPage("tsLanguage", "Language", "pnlAdvCfgHdrTs2");
@@ -60,6 +93,8 @@ void TfrmAdvSettings::CreateComponents() {
     pages = {tsGeneralSettings, tsHotkeys, tsLanguage, tsSetsConfig, tsSkinStyle, tsCleanDesktop, tsVolumeControl};
     pctrlAdvConfig->SetActivePageIndex(0);
 
+    // Seven topics in page order, the five sets under "Sets Configuration". Only that node has an
+    // image of its own (75 collapsed, 76 expanded); the selected node shows the pointer 74.
     auto& nodes = treeAdvConfig->Nodes();
     for (const char* text : {"General Settings", "Hotkeys", "Language", "Sets Configuration"})
         nodes.push_back(ui::TreeNode{text, -1, 74, 0, false});
@@ -72,60 +107,93 @@ void TfrmAdvSettings::CreateComponents() {
     treeAdvConfig->NodesChanged();
 
     btnHelp = &Make<ui::Button>("btnHelp", nullptr);
-    btnHelp->SetBounds(160, 372, 100, 28);
+    btnHelp->SetBounds(kPagesLeft, 640, 90, kButtonHeight);
     btnHelp->SetCaption("Help");
     btnHelp->SetHint("zephLoom documentation");
     btnCancel = &Make<ui::Button>("btnCancel", nullptr);
-    btnCancel->SetBounds(300, 372, 100, 28);
+    btnCancel->SetBounds(kDesignWidth - kMargin - 120 - 6 - 100, 640, 100, kButtonHeight);
     btnCancel->SetCaption("Cancel");
     btnCancel->SetHint("Exit Advanced Configuration without saving changes");
     btnSave = &Make<ui::Button>("btnSave", nullptr);
-    btnSave->SetBounds(410, 372, 125, 28);
+    btnSave->SetBounds(kDesignWidth - kMargin - 120, 640, 120, kButtonHeight);
     btnSave->SetCaption("Save Settings");
     btnSave->SetHint("Save changes and close advanced configuration");
     btnSave->SetEnabled(false);
 
-    // General Settings.
-    auto combo = [&](const char* name, ui::Control* parent, int top, std::vector<std::string> items, int index) {
+    auto combo = [&](const char* name, ui::Control* parent, int left, int top, int width,
+                     std::vector<std::string> items, int index) {
         auto& c = Make<ui::ComboBox>(name, parent);
-        c.SetBounds(170, top, 190, 24);
+        c.SetBounds(left, top, width, 24);
         c.SetItems(std::move(items));
         c.SetItemIndex(index);
         return &c;
     };
-    auto check = [&](const char* name, ui::Control* parent, int left, int top, const char* caption, bool checked) {
+    auto check = [&](const char* name, ui::Control* parent, int left, int top, int width, const char* caption,
+                     bool checked) {
         auto& c = Make<ui::CheckBox>(name, parent);
-        c.SetBounds(left, top, 330, 20);
+        c.SetBounds(left, top, width, 22);
         c.SetCaption(caption);
         c.SetChecked(checked);
         return &c;
     };
+    auto label = [&](const char* name, ui::Control* parent, int left, int top, int width, int height,
+                     const char* caption) {
+        auto& l = Make<ui::Label>(name, parent);
+        l.SetBounds(left, top, width, height);
+        l.SetCaption(caption);
+        return &l;
+    };
+
+    // ---- General Settings: three choices with their labels, then the toolbar's behaviour ----
     auto* g = tsGeneralSettings;
-    cmbRunAtStartup = combo("cmbRunAtStartup", g, 40, {"Set 1", "Set 2", "Set 3", "Set 4", "Set 5", "zephLoom Only"}, 5);
+    constexpr int kLabelLeft = 14;
+    constexpr int kFieldLeft = 160;
+    constexpr int kFieldWidth = kPagesWidth - kFieldLeft - 14;
+    lblRunAtStartup = label("lblRunAtStartup", g, kLabelLeft, 48, kFieldLeft - kLabelLeft - 4, 20,
+                            "Run config. at Start:");
+    cmbRunAtStartup = combo("cmbRunAtStartup", g, kFieldLeft, 44, kFieldWidth,
+                            {"Set 1", "Set 2", "Set 3", "Set 4", "Set 5", "zephLoom Only"}, 5);
     cmbRunAtStartup->SetHint("Select Start Configuration");
-    cmbStartWithTab = combo("cmbStartWithTab", g, 70, {"Control Tab", "Sets Tab", "Last Selected Tab", "Select Automatic"}, 3);
-    cmbActionForExitWin = combo("cmbActionForExitWin", g, 100,
+    lblStartWithTab = label("lblStartWithTab", g, kLabelLeft, 80, kFieldLeft - kLabelLeft - 4, 20,
+                            "zephLoom Active Tab:");
+    cmbStartWithTab = combo("cmbStartWithTab", g, kFieldLeft, 76, kFieldWidth,
+                            {"Control Tab", "Sets Tab", "Last Selected Tab", "Select Automatic"}, 3);
+    lblActionForExitWin = label("lblActionForExitWin", g, kLabelLeft, 106, kFieldLeft - kLabelLeft - 4, 34,
+                                "Action for Exit \r\nWindows Button:");
+    cmbActionForExitWin = combo("cmbActionForExitWin", g, kFieldLeft, 108, kFieldWidth,
                                 {"Sleep", "Hibernate", "Shut Down", "Sign Out / Log Off", "Ask User / Show Dialog"}, 0);
     cmbActionForExitWin->SetHint("Select action for Exit Windows function");
-    chkAutoCollapseTimer = check("chkAutoCollapseTimer", g, 10, 140, "Collapse Tool after", true);
-    chkAutoCollapseTimer->SetWidth(160);
+
+    constexpr int kCheckWidth = kPagesWidth - 2 * kLabelLeft;
+    chkAutoCollapseTimer = check("chkAutoCollapseTimer", g, kLabelLeft, 149, kFieldLeft - kLabelLeft - 4,
+                                 "Collapse Tool after", true);
     chkAutoCollapseTimer->SetHint("Auto Collapse Timer");
     edtAutoCollapseTime = &Make<ui::SpinEdit>("edtAutoCollapseTime", g);
-    edtAutoCollapseTime->SetBounds(175, 138, 50, 24);
+    edtAutoCollapseTime->SetBounds(kFieldLeft, 148, 56, 24);
     edtAutoCollapseTime->MinValue = 1;
     edtAutoCollapseTime->MaxValue = 20;
     edtAutoCollapseTime->SetValue(5);
     edtAutoCollapseTime->SetHint("Select Auto Collapse Timer value (1-20 Sec.)");
-    chkMouseControl = check("chkMouseControl", g, 10, 170, "Control on MouseOver", true);
-    chkNoTabControlOnMouse = check("chkNoTabControlOnMouse", g, 30, 195, "No Auto Tab Switching", true);
-    chkHintBalloons = check("chkHintBalloons", g, 10, 225, "Enable Hints", true);
+    lblAutoCollapseSec = label("lblAutoCollapseSec", g, kFieldLeft + 62, 152, 60, 20, "Sec.");
+    chkMouseControl = check("chkMouseControl", g, kLabelLeft, 178, kCheckWidth, "Control on MouseOver", true);
+    chkNoTabControlOnMouse = check("chkNoTabControlOnMouse", g, kLabelLeft + 20, 200, kCheckWidth - 20,
+                                   "No Auto Tab Switching", true);
+    chkHintBalloons = check("chkHintBalloons", g, kLabelLeft, 226, kCheckWidth, "Enable Hints", true);
     chkHintBalloons->SetHint("Enable or Disable Hints in zephLoom");
-    chkNoForceShowzephLoom = check("chkNoForceShowzephLoom", g, 10, 255,
+    chkNoForceShowzephLoom = check("chkNoForceShowzephLoom", g, kLabelLeft, 250, kCheckWidth,
                                    "Do not force zephLoom to show, if the taskbar is hidden (!)", false);
-    chkRestartOnError = check("chkRestartOnError", g, 10, 285, "Re-launch zephLoom if an error occurs.", false);
+    chkNoForceShowzephLoom->SetHeight(36);
+    chkNoForceShowzephLoom->WordWrap = true;
+    chkRestartOnError = check("chkRestartOnError", g, kLabelLeft, 290, kCheckWidth,
+                              "Re-launch zephLoom if an error occurs.", false);
+    chkRestartOnError->SetHint(
+        "Sometimes it is also possible that zephLoom raises an exception (error) on your system. Such a mistake "
+        "can have many causes. In this case, zephLoom works probably not properly together with a process on your "
+        "system. If you enable this feature, it restarts itself to get its functionality. Attention! In some "
+        "cases, this behavior can block the system. This is an experimental feature!");
     chkRestartOnError->SetVisible(false);
 
-    // Hotkeys.
+    // ---- Hotkeys ----
     edthkIcons = AddHotKey(tsHotkeys, "edthkIcons", 40);
     edthkGadgets = AddHotKey(tsHotkeys, "edthkGadgets", 70);
     edthkTaskbar = AddHotKey(tsHotkeys, "edthkTaskbar", 100);
@@ -136,10 +204,10 @@ void TfrmAdvSettings::CreateComponents() {
     edthkMinMaxAll->SetHotKey(24653);
     edthkOriginalSettings = AddHotKey(tsHotkeys, "edthkOriginalSettings", 220);
 
-    // Language.
-    cmbLanguages = combo("cmbLanguages", tsLanguage, 40, {"English"}, 0);
+    // ---- Language ----
+    cmbLanguages = combo("cmbLanguages", tsLanguage, 170, 40, 190, {"English"}, 0);
 
-    // Skin Style.
+    // ---- Skin Style ----
     auto bar = [&](const char* name, int top, int min, int max, int pos) {
         auto& t = Make<ui::TrackBar>(name, tsSkinStyle);
         t.SetBounds(10, top, 300, 30);
@@ -148,42 +216,47 @@ void TfrmAdvSettings::CreateComponents() {
         t.SetPosition(pos);
         return &t;
     };
-    trbHue = bar("trbHue", 200, 0, 359, 0);
-    trbSaturation = bar("trbSaturation", 240, -100, 100, 0);
-    trbAlphaBlend = bar("trbAlphaBlend", 280, 0, 200, 40);
+    trbHue = bar("trbHue", 170, 0, 359, 0);
+    trbSaturation = bar("trbSaturation", 210, -100, 100, 0);
+    trbAlphaBlend = bar("trbAlphaBlend", 250, 0, 200, 40);
     btnDefaultStyle = &Make<ui::Button>("btnDefaultStyle", tsSkinStyle);
-    btnDefaultStyle->SetBounds(200, 320, 150, 26);
+    btnDefaultStyle->SetBounds(200, 290, 150, 26);
     btnDefaultStyle->SetCaption("Set Default Style");
     btnDefaultStyle->SetEnabled(false);
 
-    // Clean Desktop.
+    // ---- Clean Desktop: what it is, its hotkey, its five options ----
     auto* c = tsCleanDesktop;
-    auto& intro = Make<ui::Label>("sLabel1", c);
-    intro.SetBounds(10, 35, 360, 50);
-    intro.SetCaption(
-        "zephLoom allows the definition of a universal function called 'Clean Desktop' to execute several Desktop "
-        "activities. Set their functions to be executed here.");
-    sLabel3 = &Make<ui::Label>("sLabel3", c);
-    sLabel3->SetBounds(10, 300, 360, 40);
-    auto& grpHk = Make<ui::GroupBox>("grpCleanDesktopHotKey", c);
-    grpHk.SetBounds(10, 90, 360, 55);
-    grpHk.SetCaption("Clean Desktop HotKey");
-    auto& lblHk = Make<ui::Label>("lblCleanDesktopShortCut", &grpHk);
-    lblHk.SetBounds(10, 22, 80, 20);
-    lblHk.SetCaption("ShortCut:");
-    edthkCleanDesktop = AddHotKey(&grpHk, "edthkCleanDesktop", 20);
+    constexpr int kGroupLeft = 12;
+    constexpr int kGroupWidth = kPagesWidth - 2 * kGroupLeft;
+    sLabel1 = label("sLabel1", c, kGroupLeft + 2, 40, kGroupWidth - 4, 50,
+                    "zephLoom allows the definition of a universal function called 'Clean Desktop' to execute several "
+                    "Desktop activities. Set their functions to be executed here.");
+    grpCleanDesktopHotKey = &Make<ui::GroupBox>("grpCleanDesktopHotKey", c);
+    grpCleanDesktopHotKey->SetBounds(kGroupLeft, 94, kGroupWidth, 60);
+    grpCleanDesktopHotKey->SetCaption("Clean Desktop HotKey");
+    lblCleanDesktopShortCut = label("lblCleanDesktopShortCut", grpCleanDesktopHotKey, 14, 28, 80, 20, "ShortCut:");
+    edthkCleanDesktop = &Make<ui::HotKeyEdit>("edthkCleanDesktop", grpCleanDesktopHotKey);
+    edthkCleanDesktop->SetBounds(96, 24, 180, 24);
     edthkCleanDesktop->SetHotKey(24644);
-    auto& grpFn = Make<ui::GroupBox>("grpCleanDesktopFunctions", c);
-    grpFn.SetBounds(10, 150, 360, 145);
-    grpFn.SetCaption("Clean Desktop Functions");
-    chkClrDskHideIcons = check("chkClrDskHideIcons", &grpFn, 10, 20, "Hide Icons", true);
-    chkClrDskHideGadgets = check("chkClrDskHideGadgets", &grpFn, 10, 44, "Hide Gadgets", true);
-    chkClnDskHideTaskbar = check("chkClnDskHideTaskbar", &grpFn, 10, 68, "Hide Taskbar", true);
-    chkClrDskMinimizeAll = check("chkClrDskMinimizeAll", &grpFn, 10, 92, "Minimize Applications", true);
-    chkClnDskHideWallpaper = check("chkClnDskHideWallpaper", &grpFn, 10, 116, "Disable Wallpaper/ Change Color", false);
+    ledHkClearDesktop = &Make<ui::Lamp>("ledHkClearDesktop", grpCleanDesktopHotKey);
+    ledHkClearDesktop->SetBounds(286, 27, 18, 18);
+    ledHkClearDesktop->SetHint("Shows the state of the hotkey: \r\nred: inactive, green: active");
+    grpCleanDesktopFunctions = &Make<ui::GroupBox>("grpCleanDesktopFunctions", c);
+    grpCleanDesktopFunctions->SetBounds(kGroupLeft, 162, kGroupWidth, 146);
+    grpCleanDesktopFunctions->SetCaption("Clean Desktop Functions");
+    auto* f = grpCleanDesktopFunctions;
+    constexpr int kOptionWidth = kGroupWidth - 28;
+    chkClrDskHideIcons = check("chkClrDskHideIcons", f, 14, 24, kOptionWidth, "Hide Icons", true);
+    chkClrDskHideGadgets = check("chkClrDskHideGadgets", f, 14, 47, kOptionWidth, "Hide Gadgets", true);
+    chkClnDskHideTaskbar = check("chkClnDskHideTaskbar", f, 14, 70, kOptionWidth, "Hide Taskbar", true);
+    chkClrDskMinimizeAll = check("chkClrDskMinimizeAll", f, 14, 93, kOptionWidth, "Minimize Applications", true);
+    chkClnDskHideWallpaper =
+        check("chkClnDskHideWallpaper", f, 14, 116, kOptionWidth, "Disable Wallpaper/ Change Color", false);
+    // A second explanation the dialog does not show.
+    sLabel3 = label("sLabel3", c, kGroupLeft + 2, 312, kGroupWidth - 4, 20, "");
 
-    // Volume Control.
-    cmbAudioDevices = combo("cmbAudioDevices", tsVolumeControl, 40, {}, -1);
+    // ---- Volume Control ----
+    cmbAudioDevices = combo("cmbAudioDevices", tsVolumeControl, 170, 40, 190, {}, -1);
     edtVolumeStepWidth = &Make<ui::SpinEdit>("edtVolumeStepWidth", tsVolumeControl);
     edtVolumeStepWidth->SetBounds(170, 80, 50, 24);
     edtVolumeStepWidth->MinValue = 1;
@@ -192,6 +265,41 @@ void TfrmAdvSettings::CreateComponents() {
     edthkSpeaker = AddHotKey(tsVolumeControl, "edthkSpeaker", 120);
     edthkIncSpeaker = AddHotKey(tsVolumeControl, "edthkIncSpeaker", 150);
     edthkDecSpeaker = AddHotKey(tsVolumeControl, "edthkDecSpeaker", 180);
+}
+
+void TfrmAdvSettings::ArrangeFrame(int ppi) {
+    const auto S = [ppi](int v) { return static_cast<int>(std::lround(static_cast<double>(v) * ppi / 120.0)); };
+    // The window's own frame, as the live window has it (none without one).
+    int clientW = Width(), clientH = Height();
+    if (Handle() != platform::kNoWindow) {
+        const platform::Rect window = prog.os.windows.WindowRect(Handle());
+        const platform::Rect client = prog.os.windows.ClientRectOnScreen(Handle());
+        if (!window.Empty() && !client.Empty()) {
+            const int frameW = window.Width() - client.Width();
+            const int frameH = window.Height() - client.Height();
+            // The designed width is the client area's.
+            SetWidth(S(kDesignWidth) + frameW);
+            clientW = S(kDesignWidth);
+            clientH = Height() - frameH;
+        }
+    }
+    const int margin = S(kMargin);
+    const int buttonTop = clientH - margin - S(kButtonHeight);
+    const int bodyBottom = buttonTop - margin;
+
+    treeAdvConfig->SetBounds(margin, S(kMargin + kToolButton + 4), S(kTreeWidth),
+                             std::max(bodyBottom - S(kMargin + kToolButton + 4), 0));
+    const int pagesLeft = S(kPagesLeft);
+    const int pagesWidth = std::max(clientW - pagesLeft - margin, 0);
+    pctrlAdvConfig->SetBounds(pagesLeft, margin, pagesWidth, std::max(bodyBottom - margin, 0));
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        pages[i]->SetBounds(0, 0, pagesWidth, pctrlAdvConfig->Height());
+        headers[i]->SetWidth(pagesWidth);
+    }
+
+    btnHelp->SetBounds(pagesLeft, buttonTop, S(90), S(kButtonHeight));
+    btnSave->SetBounds(clientW - margin - S(120), buttonTop, S(120), S(kButtonHeight));
+    btnCancel->SetBounds(btnSave->Left() - S(6) - S(100), buttonTop, S(100), S(kButtonHeight));
 }
 
 }  // namespace zl

@@ -1,0 +1,219 @@
+// Opening and closing the dialog: the snapshot taken when it shows, change tracking, Save (sections
+// into the document and the file), Cancel (back to the snapshot), the close that gives the toolbar its
+// own state back, and the pointer placement the other windows use.
+#include <cmath>
+
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "firstrun/AboutForm.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+void TfrmAdvSettings::WireEvents() {
+    OnShow = [this] { FormShow(); };
+    OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+    OnClose = [this] { FormClose(); };
+    OnDeactivate = [this] { FormDeactivate(); };
+
+    btnSave->OnClick = [this] { btnSaveClick(); };
+    btnCancel->OnClick = [this] { btnCancelClick(); };
+    btnHelp->OnClick = [this] { btnHelpClick(); };
+    btnExpand->OnClick = [this] { btnExpandClick(); };
+    btnCollapse->OnClick = [this] { btnCollapseClick(); };
+    treeAdvConfig->OnChange = [this] { treeAdvConfigChange(); };
+    treeAdvConfig->OnClick = [this] { treeAdvConfigClick(); };
+    treeAdvConfig->OnDblClick = [this] { treeAdvConfigDblClick(); };
+
+    const auto focusTree = [this] { FocusControl(treeAdvConfig); };
+    cmbRunAtStartup->OnChange = [this] { cmbRunAtStartupChange(); };
+    cmbRunAtStartup->OnCloseUp = focusTree;
+    cmbStartWithTab->OnChange = [this] { cmbStartWithTabChange(); };
+    cmbStartWithTab->OnCloseUp = focusTree;
+    cmbActionForExitWin->OnChange = [this] { cmbActionForExitWinChange(); };
+    cmbActionForExitWin->OnCloseUp = focusTree;
+    chkAutoCollapseTimer->OnClick = [this] { chkAutoCollapseTimerClick(); };
+    edtAutoCollapseTime->OnChange = [this] { edtAutoCollapseTimeChange(); };
+    chkMouseControl->OnClick = [this] { chkMouseControlClick(); };
+    chkNoTabControlOnMouse->OnClick = [this] { chkNoTabControlOnMouseClick(); };
+    chkHintBalloons->OnClick = [this] { chkHintBalloonsClick(); };
+    chkRestartOnError->OnClick = [this] { chkRestartOnErrorClick(); };
+
+    for (ui::CheckBox* box : CleanDesktopOptions()) {
+        box->OnClick = [this] { MarkChanged(1); };
+        box->OnKeyPress = [this, box](int& key) { chkCleanDesktopKeyPress(*box, key); };
+    }
+}
+
+void TfrmAdvSettings::MarkChanged(int /*count*/) {
+    if (!nonetchanged) return;
+    btnSave->SetEnabled(true);
+}
+
+void TfrmAdvSettings::FormShow() {
+    nonetchanged = false;
+    Cancelling = false;
+    SavedLanguageIndex = cmbLanguages->ItemIndex();
+    if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
+    if (ShowHotkeyLampsHook) ShowHotkeyLampsHook();
+    SetAlphaBlendValue(255);
+
+    // What Cancel goes back to: the three sections as they are now, in the document (not the file).
+    frmstorGeneral->SaveFormPlacement();
+    frmstorSets->SaveFormPlacement();
+    frmstorSkin->SaveFormPlacement();
+
+    if (RefreshSkinSettingsHook) RefreshSkinSettingsHook();
+    btnDefaultStyle->SetEnabled(prog.Skins.SkinName() != "Aluminium");
+
+    if (ShowPathEndsHook) ShowPathEndsHook();
+    ClearFocus();
+    nonetchanged = true;
+    if (SyncSetBtnsHook) SyncSetBtnsHook();
+    FocusControl(treeAdvConfig);
+}
+
+void TfrmAdvSettings::btnSaveClick() {
+    // Loading the shown set again leaves its values as they are.
+    if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
+
+    hkClearDesktopFails = hkIconsFails = hkZephLoomFails = hkMinMaxAllFails = 0;
+    hkGadgetsFails = hkTaskbarFails = hkWallpaperFails = 0;
+    hkSetFails.fill(0);
+    hkSpeakerFails = hkRestoreFails = hkIncSpeakerFails = hkDecSpeakerFails = 0;
+    if (RegisterAllHotkeysHook) RegisterAllHotkeysHook();
+
+    frmstorGeneral->SaveFormPlacement();
+    frmstorSets->SaveFormPlacement();
+    frmstorSkin->SaveFormPlacement();
+    // A failed write is reported by the storage's error handler; the settings stay in effect and the
+    // dialog closes all the same.
+    prog.frmMain->AppXMLFileStorage1->Flush();
+
+    prog.Skins.Repaint();
+    nonetchanged = false;
+    btnSave->SetEnabled(false);
+    Close();
+}
+
+void TfrmAdvSettings::btnCancelClick() {
+    if (btnSave->Enabled() &&
+        prog.Message(platform::kNoWindow, prog.Tr("Do you want to discard the changes?"),
+                     prog.Tr("Cancel zephLoom Configuration"),
+                     platform::kMbIconQuestion | platform::kMbOkCancel) != platform::MsgResult::Ok)
+        return;
+
+    Cancelling = true;
+    Hide();
+    nonetchanged = false;
+    btnSave->SetEnabled(false);
+
+    // Lamps of the hotkeys that a save reported: red while a refusal is on record.
+    const auto lamp = [this](const char* name, bool ok) {
+        if (auto* led = FindAs<ui::Lamp>(name)) led->SetGreen(ok);
+    };
+    lamp("ledHkClearDesktop", hkClearDesktopFails == 0);
+    lamp("ledHkIcons", hkIconsFails == 0);
+    lamp("ledHkZephLoom", hkZephLoomFails == 0);
+    lamp("ledHkMinMaxAll", hkMinMaxAllFails == 0);
+    lamp("ledHkGadgets", hkGadgetsFails == 0);
+    lamp("ledHkTaskBar", hkTaskbarFails == 0);
+    lamp("ledHkWallpaper", hkWallpaperFails == 0);
+    bool setsOk = true;
+    for (std::uint16_t fails : hkSetFails) setsOk = setsOk && fails == 0;
+    lamp("ledSetxHk", setsOk);
+
+    // Back to the snapshot of the last show; the sets section's after-load work rebuilds the menu.
+    frmstorGeneral->RestoreFormPlacement();
+    frmstorSets->RestoreFormPlacement();
+    if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
+    frmstorSkin->RestoreFormPlacement();
+
+    // Every place that shows a set name follows the restored names.
+    if (auto* tabs = FindAs<ui::TabControl>("tabctrlSets")) {
+        for (int i = 0; i < 5 && i < static_cast<int>(tabs->Tabs().size()); ++i)
+            tabs->SetTabText(i, SetNameCaption(i));
+    }
+    RefreshSetNodes();
+    if (SyncSetBtnsHook) SyncSetBtnsHook();
+
+    // The skin and the language the configuration began with.
+    auto& main = *prog.frmMain;
+    if (!main.SavedSkinName.empty() && main.SavedSkinName != prog.Skins.SkinName()) prog.Skins.SetSkin(main.SavedSkinName);
+    prog.Skins.Repaint();
+    if (cmbLanguages->ItemIndex() != SavedLanguageIndex) {
+        cmbLanguages->SetItemIndex(SavedLanguageIndex);
+        if (cmbLanguages->OnSelect) cmbLanguages->OnSelect();
+    }
+    if (RefreshSkinSettingsHook) RefreshSkinSettingsHook();
+
+    Close();
+}
+
+void TfrmAdvSettings::FormCloseQuery(bool& CanClose) {
+    chkRestartOnError->SetVisible(false);
+    EndToolbarConfigMode();
+    btnSave->SetEnabled(false);
+    CanClose = true;
+}
+
+void TfrmAdvSettings::EndToolbarConfigMode() {
+    auto& main = *prog.frmMain;
+    if (GenerateHintsHook) GenerateHintsHook();
+    main.SetMainTabIndex();
+    main.btnTray->SetEnabled(main.SavedTrayEnabled);
+    main.mnuToggleZephLoom->Enabled = main.SavedTrayEnabled;
+    main.btnHead->SetEnabled(true);
+    main.btnKiosk->SetEnabled(true);
+    main.btnRestoreOriginalSettings->SetEnabled(true);
+    PointCursorAt(0);
+    SetAlphaBlendValue(255);
+    main.SetStyle(main.chkStayOnTop->Checked() ? ui::FormStyle::StayOnTop : ui::FormStyle::Normal);
+    prog.app.ShowApplicationWindow(false);
+}
+
+void TfrmAdvSettings::FormClose() {
+    // As the storages do whenever their window may close: the sections as they are now go into the
+    // document (not the file).
+    frmstorGeneral->SaveFormPlacement();
+    frmstorSets->SaveFormPlacement();
+    frmstorSkin->SaveFormPlacement();
+}
+
+void TfrmAdvSettings::FormDeactivate() { ClearFocus(); }
+
+void TfrmAdvSettings::btnHelpClick() {
+    // The help page is the about window's; its Help button knows where it lives.
+    if (!prog.frmAbout) return;
+    if (auto* help = prog.frmAbout->FindAs<ui::Button>("btnHelp"); help && help->OnClick) help->OnClick();
+}
+
+void TfrmAdvSettings::PointCursorAt(int target) {
+    platform::Point at;
+    switch (target) {
+        case 0: {
+            auto& main = *prog.frmMain;
+            main.BringToFront();
+            at = {main.Left() + static_cast<int>(std::lround(main.Width() / 3.0)), main.Top() + main.btnHead->Height()};
+            break;
+        }
+        case 2: {
+            // The Active box of the sets page, whose left the page decides.
+            const auto* active = FindAs<ui::Control>("chkSetxActive");
+            if (!active) return;
+            BringToFront();
+            at = {Left() + treeAdvConfig->Width() + active->Left() + 20, Top() + 110};
+            break;
+        }
+        case 3:
+            if (!prog.frmAbout) return;
+            prog.frmAbout->BringToFront();
+            at = {prog.frmAbout->Left() + 360, prog.frmAbout->Top() + 210};
+            break;
+        default:
+            return;
+    }
+    prog.os.windows.SetCursorPos(at);
+}
+
+}  // namespace zl

@@ -1,0 +1,107 @@
+// The pages "General Settings" and "Clean Desktop": what their controls do when they change.
+// Settings take effect at once; "Save Settings" only makes them permanent.
+#include <algorithm>
+#include <string>
+
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+namespace {
+constexpr int kEnter = 13;
+constexpr int kZephLoomOnly = 5;
+}  // namespace
+
+void TfrmAdvSettings::cmbRunAtStartupChange() {
+    MarkChanged(1);
+    const int k = cmbRunAtStartup->ItemIndex();
+    if (k < 0 || k > 4 || IsSetActive(k)) return;
+    // A set that is not active would not be applied at start: offer to activate it.
+    prog.frmMain->SetAlphaBlendValue(255);
+    const std::string text = "Set " + std::to_string(k + 1) + " (" + SetTabCaption(k) + ") " +
+                             prog.Tr(" is not Activated. Do you want to activate it?");
+    if (prog.Message(Handle(), text, prog.Tr("Activate Set"), platform::kMbIconQuestion | platform::kMbYesNo) ==
+        platform::MsgResult::Yes) {
+        pctrlAdvConfig->SetActivePageIndex(kSetsPage);
+        ShowSetOnSetsPage(k);
+        if (CheckSetActiveHook) CheckSetActiveHook();
+        PointCursorAt(2);
+    } else {
+        cmbRunAtStartup->SetItemIndex(kZephLoomOnly);
+    }
+}
+
+void TfrmAdvSettings::cmbStartWithTabChange() { MarkChanged(1); }
+
+void TfrmAdvSettings::cmbActionForExitWinChange() {
+    if (GenerateHintsHook) GenerateHintsHook();
+    MarkChanged(1);
+}
+
+void TfrmAdvSettings::chkAutoCollapseTimerClick() {
+    edtAutoCollapseTime->SetEnabled(chkAutoCollapseTimer->Checked());
+    MarkChanged(1);
+}
+
+void TfrmAdvSettings::edtAutoCollapseTimeChange() {
+    // The field may hold a typed number outside its range for a moment; the toolbar waits 1 to 20
+    // seconds, never 0 (which would stop the timer for good).
+    const int seconds = std::clamp(edtAutoCollapseTime->Value(), 1, 20);
+    prog.frmMain->tAppIdle->SetInterval(static_cast<std::uint32_t>(seconds) * 1000u);
+    MarkChanged(1);
+}
+
+void TfrmAdvSettings::chkMouseControlClick() {
+    MarkChanged(1);
+    const bool on = chkMouseControl->Checked();
+    chkNoTabControlOnMouse->SetEnabled(on);
+    // The toolbar's mouse-over button shows the state: its tag and its pictures move one place.
+    auto& main = *prog.frmMain;
+    const int tag = on ? 1 : 0;
+    if (main.btnAutoControl->Tag != tag) {
+        main.btnAutoControl->Tag = tag;
+        const int step = on ? 1 : -1;
+        main.btnAutoControl->SetImageIndex(main.btnAutoControl->ImageIndex() + step);
+        if (main.btnAutoControl->HotImageIndex() >= 0)
+            main.btnAutoControl->SetHotImageIndex(main.btnAutoControl->HotImageIndex() + step);
+        main.Repaint();
+    }
+}
+
+void TfrmAdvSettings::chkNoTabControlOnMouseClick() { MarkChanged(1); }
+
+void TfrmAdvSettings::chkHintBalloonsClick() {
+    const bool on = chkHintBalloons->Checked();
+    prog.frmMain->ShowHint = on;
+    ShowHint = on;
+    MarkChanged(1);
+}
+
+void TfrmAdvSettings::chkRestartOnErrorClick() { MarkChanged(0); }
+
+std::array<ui::CheckBox*, 5> TfrmAdvSettings::CleanDesktopOptions() const {
+    return {chkClrDskHideIcons, chkClrDskHideGadgets, chkClnDskHideTaskbar, chkClrDskMinimizeAll,
+            chkClnDskHideWallpaper};
+}
+
+void TfrmAdvSettings::chkCleanDesktopKeyPress(ui::CheckBox& box, int& key) {
+    if (key != kEnter) return;
+    key = 0;
+    // Enter walks through the options; from the last it comes back to the first.
+    if (&box == chkClnDskHideWallpaper) {
+        FocusControl(chkClrDskHideIcons);
+        return;
+    }
+    const auto options = CleanDesktopOptions();
+    const auto at = std::find(options.begin(), options.end(), &box);
+    for (auto it = at == options.end() ? at : at + 1; it != options.end(); ++it) {
+        if ((*it)->Enabled() && (*it)->Visible()) {
+            FocusControl(*it);
+            return;
+        }
+    }
+}
+
+}  // namespace zl
