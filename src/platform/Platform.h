@@ -43,7 +43,16 @@ public:
     virtual void SetCursorPos(Point p) = 0;
     // Synthetic left button press and release at the pointer's position.
     virtual void MouseClick() = 0;
+    // Whether a key is held down now, as the input state of the user-interface thread says
+    // (GetKeyState's high bit), by virtual-key code.
+    virtual bool IsKeyDown(int virtualKey) = 0;
+    // Releases the mouse capture and runs the system's move loop for a top-level window, as a drag of
+    // its caption does (WM_SYSCOMMAND with SC_MOVE + HTCAPTION); returns once the user lets go.
+    virtual void SystemMove(WindowId w) = 0;
 };
+
+// Virtual-key codes the program asks about.
+inline constexpr int kVkShift = 0x10;
 
 // Registry of the current user and the class registrations. Keys are opened without creating them.
 class IRegistry {

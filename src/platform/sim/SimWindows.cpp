@@ -223,6 +223,21 @@ void SimWindows::MouseClick() {
     Log("MouseClick " + std::to_string(cursor_.x) + "," + std::to_string(cursor_.y));
 }
 
+void SimWindows::SetKeyDown(int virtualKey, bool down) {
+    keysDown_.erase(std::remove(keysDown_.begin(), keysDown_.end(), virtualKey), keysDown_.end());
+    if (down) keysDown_.push_back(virtualKey);
+}
+
+bool SimWindows::IsKeyDown(int virtualKey) {
+    return std::find(keysDown_.begin(), keysDown_.end(), virtualKey) != keysDown_.end();
+}
+
+void SimWindows::SystemMove(WindowId w) {
+    ++systemMoves_;
+    Log("SystemMove " + ClassName(w));
+    if (OnSystemMove) OnSystemMove(w);
+}
+
 // ---------------- registry ----------------
 
 std::string SimWindows::KeyPath(RegRoot root, const std::string& key) {

@@ -115,6 +115,12 @@ public:
 
     // Mouse clicks synthesised by the program (at the pointer's position).
     int MouseClicks() const { return mouseClicks_; }
+    // Keys held down, by virtual-key code (IsKeyDown).
+    void SetKeyDown(int virtualKey, bool down);
+    // The system move loop: counted and journalled ("SystemMove <class>"); what the user does during
+    // it (move the window, let time pass) is up to the test.
+    std::function<void(WindowId)> OnSystemMove;
+    int SystemMoves() const { return systemMoves_; }
 
     static std::string Lower(const std::string& s);
 
@@ -138,6 +144,8 @@ public:
     Point CursorPos() override { return cursor_; }
     void SetCursorPos(Point p) override;
     void MouseClick() override;
+    bool IsKeyDown(int virtualKey) override;
+    void SystemMove(WindowId w) override;
 
     // ---- IRegistry ----
     bool KeyExists(RegRoot root, const std::string& key) override;
@@ -287,6 +295,8 @@ private:
     std::uint32_t tick_ = 100000;
     Point cursor_{640, 400};
     int mouseClicks_ = 0;
+    std::vector<int> keysDown_;
+    int systemMoves_ = 0;
     std::vector<std::string> journal_;
 
     // ---- desktop settings ----

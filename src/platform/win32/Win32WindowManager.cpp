@@ -104,4 +104,12 @@ void Win32WindowManager::MouseClick() {
     ::SendInput(2, in, sizeof(INPUT));
 }
 
+bool Win32WindowManager::IsKeyDown(int virtualKey) { return (::GetKeyState(virtualKey) & 0x8000) != 0; }
+
+void Win32WindowManager::SystemMove(WindowId w) {
+    // The pressed control holds the capture; the move loop takes it over.
+    ::ReleaseCapture();
+    ::SendMessageW(H(w), WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
+}
+
 }  // namespace platform::win32

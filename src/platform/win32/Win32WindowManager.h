@@ -26,6 +26,8 @@ public:
     Point CursorPos() override;
     void SetCursorPos(Point p) override;
     void MouseClick() override;
+    bool IsKeyDown(int virtualKey) override;
+    void SystemMove(WindowId w) override;
 };
 
 }  // namespace platform::win32
