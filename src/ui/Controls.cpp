@@ -400,6 +400,16 @@ void PageControl::UserSelectTab(int index) {
     Fire(OnChange);
 }
 
+int PageControl::TabAt(platform::Point screen) const {
+    const Form* f = Owner();
+    return f && f->View() ? f->View()->TabAt(*this, screen) : -1;
+}
+
+void PageControl::UserTabEnter(int page) {
+    if (!OnTabEnter || page < 0 || page >= static_cast<int>(pages_.size())) return;
+    Fire([&] { OnTabEnter(page); });
+}
+
 TabControl::TabControl(Form* owner, std::string name, Control* parent) : Control(owner, std::move(name), parent) {
     AddProperty("TabIndex", PropType::Integer, [this] { return I(index_); }, [this](const PropValue& v) { SetTabIndex(int(AsInt(v))); });
 }

@@ -20,6 +20,8 @@ enum class MouseButton { Left, Right, Middle };
 struct MouseArgs {
     MouseButton button = MouseButton::Left;
     bool shift = false;
+    // The left button is held (what a move tells apart from a move with no button down).
+    bool leftDown = false;
     int x = 0;
     int y = 0;
 };
@@ -346,6 +348,11 @@ public:
     // Selecting a page from code fires nothing; the user's tab click fires OnChange.
     void SetActivePageIndex(int v);
     void UserSelectTab(int index);
+    // The page whose tab lies under a screen point; -1 for none (or while the control has no window).
+    int TabAt(platform::Point screen) const;
+    // The pointer came onto the tab of a page (a move from one tab to another counts).
+    std::function<void(int page)> OnTabEnter;
+    void UserTabEnter(int page);
     // Where the tabs sit; Left stacks them down the left edge (text turned), in several rows.
     TabSide TabPosition = TabSide::Top;
     int TabWidth = 0;   // 0: as wide as the text

@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "ui/Application.h"
 
@@ -56,6 +57,29 @@ void Form::Show() {
     }
     SetVisible(true);
     Fire(OnShow);
+}
+
+void Form::ShowModal() {
+    if (modal_) return;
+    // The other forms take no input while this one is open; those already disabled stay so.
+    std::vector<Form*> disabled;
+    for (Form* f : app_.Forms()) {
+        if (f == this || !f->Enabled()) continue;
+        f->SetEnabled(false);
+        disabled.push_back(f);
+    }
+    struct Restore {
+        Form& self;
+        std::vector<Form*>& forms;
+        ~Restore() {
+            self.modal_ = false;
+            for (Form* f : forms) f->SetEnabled(true);
+        }
+    } restore{*this, disabled};
+    modal_ = true;
+    Show();
+    app_.host().RunModal(*this);
+    Hide();
 }
 
 void Form::Hide() {
@@ -119,6 +143,20 @@ void Form::NotifyControlChanged(Control& c) {
 
 void Form::NotifyFormChanged() {
     if (view_) view_->SyncForm();
+}
+
+platform::Rect SnapToEdges(const platform::Rect& moving, const platform::Rect& area, int buffer) {
+    // The offset that brings `near` onto `edge` when it is close enough.
+    auto pull = [buffer](int near, int edge, int& best) {
+        const int d = edge - near;
+        if (std::abs(d) < buffer && (best == 0 || std::abs(d) < std::abs(best))) best = d;
+    };
+    int dx = 0, dy = 0;
+    pull(moving.left, area.left, dx);
+    pull(moving.right, area.right, dx);
+    pull(moving.top, area.top, dy);
+    pull(moving.bottom, area.bottom, dy);
+    return {moving.left + dx, moving.top + dy, moving.right + dx, moving.bottom + dy};
 }
 
 }  // namespace ui

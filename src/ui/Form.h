@@ -59,6 +59,9 @@ public:
 
     void Show();
     void Hide();
+    // Shows the form and keeps the program's other forms disabled until it is hidden again.
+    void ShowModal();
+    bool Modal() const { return modal_; }
     bool FormVisible() const { return Visible(); }
     // Close as the system's close does: OnCloseQuery may refuse; then OnClose; the main form's close
     // ends the application.
@@ -74,6 +77,10 @@ public:
     void SetAlphaBlendValue(int v);
     bool ShowHint = true;
     bool DropShadow = false;
+    // While the user moves the window, it snaps to the edges of the screen's work area when it comes
+    // closer than SnapBuffer pixels.
+    bool ScreenSnap = false;
+    int SnapBuffer = 10;
     int PixelsPerInch = 120;
     // The focus is taken away from every control.
     Control* ActiveControl = nullptr;
@@ -106,6 +113,11 @@ private:
     std::unique_ptr<FormView> view_;
     FormStyle style_ = FormStyle::Normal;
     int alpha_ = 255;
+    bool modal_ = false;
 };
+
+// Where a window being moved to `moving` lands when it snaps to the edges of `area` within `buffer`
+// pixels: each axis takes the nearer edge that is close enough, the size never changes.
+platform::Rect SnapToEdges(const platform::Rect& moving, const platform::Rect& area, int buffer);
 
 }  // namespace ui

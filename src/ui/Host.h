@@ -16,6 +16,7 @@ class Form;
 class Control;
 class TrayIcon;
 class PopupMenu;
+class PageControl;
 
 // One message taken from the queue, as the application's message hook sees it.
 struct Message {
@@ -46,6 +47,8 @@ public:
     virtual void Repaint() = 0;
     // The keyboard focus goes to one control's window (a view without focus ignores it).
     virtual void FocusControl(Control& c) { (void)c; }
+    // The page of a page control whose tab lies under a screen point; -1 for none.
+    virtual int TabAt(const PageControl& /*pages*/, platform::Point /*screen*/) const { return -1; }
 };
 
 class TrayView {
@@ -79,6 +82,9 @@ public:
     virtual void SetCursor(Cursor c) = 0;
     // Shows the popup menu at a screen point; returns when it closes.
     virtual void TrackPopupMenu(PopupMenu& menu, platform::Point at) = 0;
+    // Runs while a modal form shows (Form::ShowModal): returns once the form is hidden again or the
+    // application ends.
+    virtual void RunModal(Form& form) = 0;
     // The application's own (taskbar-button) window.
     virtual void ShowApplicationWindow(bool show) = 0;
     virtual void PostQuit() = 0;

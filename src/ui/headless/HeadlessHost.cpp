@@ -37,6 +37,26 @@ public:
     void SyncControl(Control&) override {}
     void BringToFront() override { host_.Sim().BringToTop(id_); }
     void Repaint() override { ++repaints_; }
+    int TabAt(const PageControl& pc, platform::Point screen) const override {
+        // Tabs as the model lays them out: in a row along the top, or stacked down the left edge.
+        platform::Point at{screen.x - form_.Left(), screen.y - form_.Top()};
+        for (const Control* c = &pc; c && c != &form_; c = c->Parent()) {
+            at.x -= c->Left();
+            at.y -= c->Top();
+        }
+        const int along = pc.TabWidth > 0 ? pc.TabWidth : 60;
+        const int across = pc.TabHeight > 0 ? pc.TabHeight : 20;
+        const bool left = pc.TabPosition == TabSide::Left;
+        const int pos = left ? at.y : at.x;
+        const int off = left ? at.x : at.y;
+        if (off < 0 || off >= across || pos < 0) return -1;
+        int slot = pos / along;
+        for (std::size_t i = 0; i < pc.Pages().size(); ++i) {
+            if (!pc.Pages()[i]->TabVisible) continue;
+            if (slot-- == 0) return static_cast<int>(i);
+        }
+        return -1;
+    }
 
 private:
     platform::Rect Bounds() const {
@@ -189,6 +209,11 @@ platform::MsgResult HeadlessHost::MessageBox(platform::WindowId owner, const std
 void HeadlessHost::SetCursor(Cursor c) {
     cursor_ = c;
     CursorHistory.push_back(c);
+}
+
+void HeadlessHost::RunModal(Form& form) {
+    ++modals_;
+    if (OnModal) OnModal(form);
 }
 
 void HeadlessHost::TrackPopupMenu(PopupMenu& menu, platform::Point) {

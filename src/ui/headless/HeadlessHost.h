@@ -43,6 +43,10 @@ public:
     // Called while a popup menu is open; the test may click one of its items.
     std::function<void(PopupMenu&)> OnPopupMenu;
     int PopupCount() const { return popups_; }
+    // Called while a modal form shows; the form closes when the callback returns (as if the user
+    // closed it), unless the program hid it already.
+    std::function<void(Form&)> OnModal;
+    int ModalCount() const { return modals_; }
     Cursor LastCursor() const { return cursor_; }
     std::vector<Cursor> CursorHistory;
     bool TrayShown() const { return trayCount_ > 0; }
@@ -67,6 +71,7 @@ public:
                                    unsigned flags) override;
     void SetCursor(Cursor c) override;
     void TrackPopupMenu(PopupMenu& menu, platform::Point at) override;
+    void RunModal(Form& form) override;
     void ShowApplicationWindow(bool show) override {
         appWindow_ = show;
         sim_.Log(std::string("ShowApplicationWindow ") + (show ? "1" : "0"));
@@ -99,6 +104,7 @@ private:
     std::map<platform::WindowId, Form*> forms_;
     std::vector<ShownBox> boxes_;
     int popups_ = 0;
+    int modals_ = 0;
     Cursor cursor_ = Cursor::Default;
     int trayCount_ = 0;
     std::string trayHint_;

@@ -106,6 +106,7 @@ struct Slot {
     int id = 0;
     bool tracking = false;  // TrackMouseEvent asked for the leave
     bool hot = false;       // the pointer is over it
+    int hotTab = -1;        // pages: the page whose tab the pointer is on
     bool ownerDrawn = false;
     // Tree: what the items were built from, and the items by node index.
     std::vector<std::tuple<std::string, int>> builtNodes;
@@ -138,6 +139,7 @@ public:
     void BringToFront() override;
     void Repaint() override;
     void FocusControl(Control& c) override;
+    int TabAt(const PageControl& pages, platform::Point screen) const override;
 
     LRESULT WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
     bool ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -185,6 +187,8 @@ private:
     void OnButtonClicked(Slot& s);
     void OnTipText(NMTTDISPINFOW& di);
     void OnMouse(Slot& s, UINT msg, WPARAM wp, LPARAM lp);
+    int PageOfTabAt(const Slot& pages, POINT client) const;
+    void Snap(RECT& r) const;
     void Draw(Slot& s, DRAWITEMSTRUCT& di);
     void DrawButton(Slot& s, DRAWITEMSTRUCT& di);
     void DrawComboItem(Slot& s, DRAWITEMSTRUCT& di);
@@ -359,6 +363,31 @@ void Win32FormView::Repaint() {
     inRepaint_ = false;
 }
 
+void Win32FormView::Snap(RECT& r) const {
+    MONITORINFO mi{};
+    mi.cbSize = sizeof(mi);
+    if (!::GetMonitorInfoW(::MonitorFromRect(&r, MONITOR_DEFAULTTONEAREST), &mi)) return;
+    const platform::Rect area{mi.rcWork.left, mi.rcWork.top, mi.rcWork.right, mi.rcWork.bottom};
+    const platform::Rect snapped = SnapToEdges({r.left, r.top, r.right, r.bottom}, area, form_.SnapBuffer);
+    r = RECT{snapped.left, snapped.top, snapped.right, snapped.bottom};
+}
+
+int Win32FormView::PageOfTabAt(const Slot& pages, POINT client) const {
+    TCHITTESTINFO hit{};
+    hit.pt = client;
+    const int tab = static_cast<int>(::SendMessageW(pages.hwnd, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    if (tab < 0 || tab >= static_cast<int>(pages.tabPages.size())) return -1;
+    return pages.tabPages[static_cast<std::size_t>(tab)];
+}
+
+int Win32FormView::TabAt(const PageControl& pages, platform::Point screen) const {
+    const Slot* s = SlotOf(&pages);
+    if (!s || s->kind != Kind::Pages || !s->hwnd) return -1;
+    POINT pt{screen.x, screen.y};
+    ::ScreenToClient(s->hwnd, &pt);
+    return PageOfTabAt(*s, pt);
+}
+
 void Win32FormView::FromWindowPos() {
     if (::IsIconic(hwnd_)) return;
     RECT r{};
@@ -379,6 +408,10 @@ LRESULT Win32FormView::WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_WINDOWPOSCHANGED:
             if (!applying_) FromWindowPos();
             return ::DefWindowProcW(h, msg, wp, lp);
+        case WM_MOVING:
+            // Only the user's moves snap; the program places its windows where it means to.
+            if (form_.ScreenSnap && lp) Snap(*reinterpret_cast<RECT*>(lp));
+            return TRUE;
         case WM_ENABLE:
             if (!applying_) {
                 fromWindow_ = true;
@@ -1272,10 +1305,18 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
                 core_.Guard([&] { s->ctl->UserMouseEnter(); });
             }
             OnMouse(*s, msg, wp, lp);
+            if (s->kind == Kind::Pages && h == s->hwnd) {
+                const int page = PageOfTabAt(*s, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+                if (page != s->hotTab) {
+                    s->hotTab = page;
+                    if (page >= 0) core_.Guard([&] { static_cast<PageControl&>(*s->ctl).UserTabEnter(page); });
+                }
+            }
             return false;
         case WM_MOUSELEAVE:
             s->tracking = false;
             s->hot = false;
+            s->hotTab = -1;
             if (s->ownerDrawn) ::InvalidateRect(s->hwnd, nullptr, FALSE);
             core_.Guard([&] { s->ctl->UserMouseLeave(); });
             return false;
@@ -1331,6 +1372,7 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
 void Win32FormView::OnMouse(Slot& s, UINT msg, WPARAM wp, LPARAM lp) {
     MouseArgs a;
     a.shift = (wp & MK_SHIFT) != 0;
+    a.leftDown = (wp & MK_LBUTTON) != 0;
     a.x = GET_X_LPARAM(lp);
     a.y = GET_Y_LPARAM(lp);
     Control& c = *s.ctl;

@@ -337,6 +337,17 @@ void Win32Host::TrackPopupMenu(PopupMenu& menu, platform::Point at) {
     if (cmd >= 1 && cmd <= built.commands.size()) built.commands[cmd - 1]->UserClick();
 }
 
+void Win32Host::RunModal(Form& form) {
+    Application* app = core_->App();
+    if (!app) return;
+    // The application's own loop, nested: its hooks see every message as they do outside.
+    while (form.Visible() && !app->Terminated()) {
+        if (app->ProcessOneMessage()) continue;
+        app->RunIdle();
+        if (form.Visible() && !app->Terminated()) WaitMessage(0xFFFFFFFFu);
+    }
+}
+
 void Win32Host::ShowApplicationWindow(bool show) {
     HWND w = core_->AppWindow();
     core_->SyncAppWindowTitle();

@@ -46,6 +46,7 @@ public:
                                    unsigned flags) override;
     void SetCursor(Cursor c) override;
     void TrackPopupMenu(PopupMenu& menu, platform::Point at) override;
+    void RunModal(Form& form) override;
     void ShowApplicationWindow(bool show) override;
     void PostQuit() override;
 
