@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
-
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "config/AppXMLFileStorage.h"
 #include "config/FormStorage.h"
@@ -57,6 +57,66 @@ public:
     void doCollapse();
     void doExpand();
     void SetMainTabIndex();
+    // The first showing puts a window that no stored placement moved into the screen's middle.
+    void CentreOnScreen();
+
+    // ---- window events, modes and hooks (toolbar/) ----
+    void FormShow();
+    void FormHide();
+    void FormActivate();
+    void FormPaint();
+    void FormCloseQuery(bool& CanClose);
+    // The exit sequence: the desktop as it was at start (icons and taskbar always shown), the settings
+    // saved and written.
+    void CloseProc();
+    void ApplicationEventsIdle(bool& Done);
+    void ApplicationEventsMessage(const ui::Message& Msg, bool& Handled);
+    void tAppIdleTimer();
+    void tBtnHeadTimer();
+    void btnHeadMouseDown(const ui::MouseArgs& Args);
+    void btnHeadMouseMove(const ui::MouseArgs& Args);
+    void btnHeadMouseUp(const ui::MouseArgs& Args);
+    void btnHeadMouseLeave();
+    void pnlMainMouseEnter();
+    // The pointer came onto a button of the head row: expand when mouse-over control asks for it.
+    void HeadRowMouseEnter();
+    void btnAutoControlClick();
+    void pctrlMainChange();
+    void pctrlMainTabEnter(int Tab);
+    void chkStayOnTopClick();
+    // Stay on top exactly while chkStayOnTop is checked.
+    void ApplyStayOnTop();
+    // The toggle-window command (menu "Toggle zephLoom", tray double click, toggle hotkey).
+    void mnuToggleZephLoomClick();
+    void btnTrayMouseUp();
+    // Moves the pointer onto the head button (a third of the way along, at the head's lower edge).
+    void PointCursorAtHead();
+    void HideApplicationWindow();
+    // The configuration mode: the dialog beside the toolbar, the head row locked.
+    void ShowConfig();
+    // Everything the toolbar restores when the configuration dialog closes (called by its close query).
+    void EndConfigMode();
+    // Regenerates the captions and hints that carry shortcut texts; wired by the hotkeys subsystem.
+    std::function<void()> RegenerateShortcutTexts;
+
+    // ---- commands (toolbar/) ----
+    void btnCleanDesktopMouseUp();
+    void btnMinimizeAllMouseUp();
+    void btnAdvSettingsClick();
+    void btnConfigSetsClick();
+    void ConfigurationClick();
+    void mnuConfigSetsClick();
+    void AboutZephloom1Click();
+    void btnInfoClick();
+    void btnHelpClick();
+    void Exit1Click();
+    void chkAutoStartClick();
+    void PopupMenuPopup();
+    void PopupMenuClose();
+    void btnPopupMenuMouseUp();
+    // The skin's icon rows (default row, then the skin's own) on the three windows' controls.
+    void sSkinManager1BeforeChange(const std::string& NewName);
+    void ApplyIconRows(const std::string& SkinName);
 
     // ---- desktop element state ----
     std::int32_t STATE_ICONS = 1;
@@ -154,6 +214,13 @@ public:
 private:
     void CreateComponents();
     void CreateStorage();
+    void WireEvents();
+    bool DialogShowing() const;
+    bool AboutShowing() const;
+    bool shownOnce_ = false;
+    bool exiting_ = false;
+    // Where the head button was pressed (in its own coordinates).
+    platform::Point headPressAt_{};
     ui::MenuItem* AddMenuItem(std::vector<ui::MenuItem*>& into, const std::string& name, const std::string& caption,
                               int image);
 };

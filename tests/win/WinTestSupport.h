@@ -296,9 +296,11 @@ inline HWND FindFixtureProgman() {
     return nullptr;
 }
 
-// Is the fixture shell up? Its Progman comes first and its top-level Start button last.
+// Is the fixture shell up? Its Progman comes first and its top-level Start button last; a window made
+// with WS_VISIBLE can be found a moment before it is shown.
 inline bool FixtureShellReady() {
-    return FindFixtureProgman() != nullptr && ::FindWindowExW(nullptr, nullptr, L"Button", L"Start") != nullptr;
+    HWND start = ::FindWindowExW(nullptr, nullptr, L"Button", L"Start");
+    return FindFixtureProgman() != nullptr && start && ::IsWindowVisible(start);
 }
 
 // Makes sure the fixture shell's windows exist: when the runner did not start fixtureshell.exe, the
