@@ -391,7 +391,7 @@ bool TAudioVolume::EventWndProc(const ui::Message& m) {
         case WM_SESSIONSTATE_EVENT:
             if (OnStateEvent) {
                 auto state = static_cast<std::int32_t>(static_cast<std::uint32_t>(m.wParam));
-                Fire([this, state] { OnStateEvent(state); });
+                Fire([handler = OnStateEvent, state] { handler(state); });
             }
             return true;
         case platform::kMmMixmControlChange: HandleMixerControlChange(m); return true;
@@ -440,7 +440,8 @@ void TAudioVolume::HandleMixerControlChange(const ui::Message& m) {
 
 void TAudioVolume::FireVolumeEvent(const TOnVolumeEvent& handler, bool ByMyAction, float Volume, bool Mute) {
     if (!handler) return;
-    Fire([&handler, ByMyAction, Volume, Mute] { handler(ByMyAction, Volume, Mute); });
+    // A copy: the handler may assign another handler while it runs.
+    Fire([handler, ByMyAction, Volume, Mute] { handler(ByMyAction, Volume, Mute); });
 }
 
 // ---------------------------------------------------------------------------------------------------
