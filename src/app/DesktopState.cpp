@@ -22,9 +22,10 @@ desktop::Sidebars SidebarsOf(const Program& prog) {
     return desktop::Sidebars{prog.SidebarExists, prog.DSidebarExists, prog.SidebarPath, prog.DSidebarPath};
 }
 
-void StoreToolbarTopPosition(TfrmMain&) {
-    // The toolbar's settings storage (frmstorConfiguration) writes the stored value "frmTopPos" from
-    // the window's Top and saves the section "Options" into the settings document here.
+void StoreToolbarTopPosition(TfrmMain& form) {
+    // Into the document only; the file is written at exit or by the next save.
+    form.frmstorConfiguration->SetStoredValue("frmTopPos", std::int64_t{form.Top()});
+    form.frmstorConfiguration->SaveFormPlacement();
 }
 
 ElementOperationFrame::ElementOperationFrame(TfrmMain& form, ui::Button* button, bool repaintForms)

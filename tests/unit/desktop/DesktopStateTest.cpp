@@ -70,6 +70,7 @@ struct BlinkTest : DesktopFixture {
 };
 
 TEST_F(BlinkTest, HidingTheIconsMakesTheMask14AndTheRestoreButtonBlinksUntilTheyAreBack) {
+    prog->Skins.SetSkin("XPLuna");  // a skin that shows the light pictures
     ASSERT_EQ(m->DSK_STATE_START, 15);
     m->RefreshDesktopState();
     EXPECT_EQ(m->DSK_STATE, 15);
@@ -171,6 +172,11 @@ TEST_F(StateTest, TheRestoreRunsInItsOrderAndBringsTheStartDesktopBack) {
     EXPECT_TRUE(m.btnRestoreOriginalSettings->Enabled());
     EXPECT_EQ(app.ScreenCursor(), ui::Cursor::Default);
     EXPECT_EQ(sim.FileContent(kSlideshow), "[Slideshow]");
+    // The toolbar's top edge went into the settings document (not yet the file).
+    const auto* options = m.AppXMLFileStorage1->Document().Root().Find("Options");
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(options->Find("frmTopPos"), nullptr);
+    EXPECT_EQ(options->Find("frmTopPos")->Value(), std::to_string(m.Top()));
 }
 
 TEST_F(StateTest, RestoringAnUntouchedDesktopRewritesNoWallpaperAndStopsGadgetsThatWereOff) {
