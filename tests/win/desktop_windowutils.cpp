@@ -112,10 +112,17 @@ TEST(DesktopWindowUtils, IsCursorInClientArea) {
     ASSERT_TRUE(::GetWindowInfo(w.Hwnd(), &info));
     const RECT& c = info.rcClient;
 
+    // Under Wine's virtual desktop a late pointer motion from the X server can move the pointer back
+    // for a moment after SetCursorPos: an answer counts only when the pointer was at p before and after.
     auto at = [&](Point p) {
-        win.windows.SetCursorPos(p);
-        EXPECT_TRUE(WaitUntil([&] { return win.windows.CursorPos() == p; }));
-        return desk::IsCursorInClientArea(win.windows, w.Id());
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            win.windows.SetCursorPos(p);
+            if (!WaitUntil([&] { return win.windows.CursorPos() == p; })) continue;
+            bool inside = desk::IsCursorInClientArea(win.windows, w.Id());
+            if (win.windows.CursorPos() == p) return inside;
+        }
+        ADD_FAILURE() << "the pointer did not stay at " << p.x << "," << p.y;
+        return false;
     };
     EXPECT_TRUE(at(Point{(c.left + c.right) / 2, (c.top + c.bottom) / 2}));
     EXPECT_TRUE(at(Point{c.left, c.top}));
