@@ -7,13 +7,16 @@
 namespace zl {
 
 Program::Program(platform::Platform platformServices, ui::Application& application)
-    : os(platformServices), app(application) {}
+    : os(platformServices), app(application) {
+    app.Images = &Pictures;
+}
 
 Program::~Program() {
     // The about window and the dialog refer to the toolbar; take them down in reverse order.
     frmAbout.reset();
     frmAdvSettings.reset();
     frmMain.reset();
+    if (app.Images == &Pictures) app.Images = nullptr;
     if (!ended_) os.processes.ReleaseInstanceMutex();
 }
 

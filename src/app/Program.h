@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "skin/Glyphs.h"
 #include "skin/SkinManager.h"
 #include "ui/Application.h"
 
@@ -57,6 +58,8 @@ public:
 
     // The skin engine's state (one per process).
     skin::SkinManager Skins;
+    // The pictures of the image lists, which the views draw (the application's Images).
+    skin::Glyphs Pictures;
 
     std::unique_ptr<TfrmMain> frmMain;
     std::unique_ptr<TfrmAdvSettings> frmAdvSettings;

@@ -31,10 +31,15 @@ void MinimizeAllWindows(platform::IWindowManager& wm) {
 }
 
 bool IsWindowCovered(platform::IWindowManager& wm, platform::WindowId window) {
-    Region region(wm.WindowRect(window));
+    const platform::Rect own = wm.WindowRect(window);
+    Region region(own);
     for (platform::WindowId w : wm.TopLevelWindows()) {
         if (w == window || region.Empty()) break;
-        if (wm.IsVisible(w)) region.Subtract(wm.WindowRect(w));
+        // A window beside this one hides nothing of it, shown or not. (The toolbar asks this for every
+        // message it takes, so the windows that cannot matter cost one query each.)
+        const platform::Rect r = wm.WindowRect(w);
+        if (r.right <= own.left || r.left >= own.right || r.bottom <= own.top || r.top >= own.bottom) continue;
+        if (wm.IsVisible(w)) region.Subtract(r);
     }
     return region.Empty();
 }

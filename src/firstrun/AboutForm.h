@@ -18,6 +18,8 @@ public:
     Program& prog;
 
     void FormCreate();
+    // The "Help" command: the help pages in the browser (also the toolbar's help command).
+    void btnHelpClick();
     // True while the first-run wizard runs in this process.
     bool WizardRunning = false;
 

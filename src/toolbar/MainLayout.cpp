@@ -9,9 +9,15 @@ namespace zl {
 TfrmMain::TfrmMain(Program& program) : ui::Form(program.app, "frmMain", "TfrmMain"), prog(program) {
     CreateComponents();
     CreateStorage();
+    WireEvents();
 }
 
-TfrmMain::~TfrmMain() = default;
+TfrmMain::~TfrmMain() {
+    // The application and the skin engine outlive the window: they must not call into it any more.
+    prog.app.OnIdle = nullptr;
+    prog.app.OnMessage = nullptr;
+    prog.Skins.OnBeforeChange = nullptr;
+}
 
 ui::MenuItem* TfrmMain::AddMenuItem(std::vector<ui::MenuItem*>& into, const std::string& name,
                                     const std::string& caption, int image) {
@@ -57,6 +63,10 @@ void TfrmMain::CreateComponents() {
 
     pctrlMain = &Make<ui::PageControl>("pctrlMain", pnlMain);
     pctrlMain->SetBounds(0, 20, kWidth, kExpandedHeight - 20);
+    // Tabs down the left side, several rows, above the column of small buttons.
+    pctrlMain->TabPosition = ui::TabSide::Left;
+    pctrlMain->TabWidth = 49;
+    pctrlMain->TabHeight = 15;
     tsMainControl = &Make<ui::TabSheet>("tsMainControl", pctrlMain);
     tsMainControl->SetCaption("Control");
     tsSets = &Make<ui::TabSheet>("tsSets", pctrlMain);

@@ -1,0 +1,83 @@
+// The toolbar's own commands: Clean Desktop, minimise all, the about box and help, autostart and
+// "Exit Program". Each button command ends by taking the focus from every control, so no button keeps
+// a focus frame.
+#include "app/DesktopState.h"
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "desktop/WindowUtils.h"
+#include "firstrun/AboutForm.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+namespace {
+constexpr int kDimmedDialogAlpha = 100;
+}  // namespace
+
+void TfrmMain::btnCleanDesktopMouseUp() {
+    auto& adv = *prog.frmAdvSettings;
+    // Busy while it works; the button and the cursor come back also when an operation fails, so a
+    // failure never leaves the command unusable.
+    btnCleanDesktop->SetEnabled(false);
+    prog.app.SetScreenCursor(ui::Cursor::HourGlass);
+    struct Done {
+        TfrmMain& f;
+        ~Done() {
+            f.prog.app.SetScreenCursor(ui::Cursor::Default);
+            f.btnCleanDesktop->SetEnabled(true);
+        }
+    } done{*this};
+
+    // Icons and gadgets stay as they are when their option is off; background and taskbar are shown.
+    if (adv.chkClrDskHideIcons->Checked()) doIcons(zlacHide);
+    if (adv.chkClrDskHideGadgets->Checked()) doGadgets(zlacHide);
+    if (adv.chkClrDskMinimizeAll->Checked()) desktop::MinimizeAllWindows(prog.os.windows);
+    doBackground(adv.chkClnDskHideWallpaper->Checked() ? zlacHide : zlacShow);
+    doTaskbar(adv.chkClnDskHideTaskbar->Checked() ? zlacHide : zlacShow);
+    RepaintSkinnedForms(prog);
+    ClearFocus();
+}
+
+void TfrmMain::btnMinimizeAllMouseUp() {
+    desktop::MinimizeAllWindows(prog.os.windows);
+    ClearFocus();
+}
+
+void TfrmMain::AboutZephloom1Click() {
+    auto& about = *prog.frmAbout;
+    auto* adv = prog.frmAdvSettings.get();
+    about.SetBounds((prog.os.system.ScreenWidth() - about.Width()) / 2,
+                    (prog.os.system.ScreenHeight() - about.Height()) / 2, about.Width(), about.Height());
+    // An open dialog fades behind the about box while it shows.
+    if (adv && adv->Visible()) adv->SetAlphaBlendValue(kDimmedDialogAlpha);
+    ClearFocus();
+    about.ShowModal();
+    if (adv && adv->Visible()) adv->SetAlphaBlendValue(255);
+}
+
+void TfrmMain::btnInfoClick() {
+    AboutZephloom1Click();
+    ClearFocus();
+    // The about box draws its outline when it paints.
+    prog.frmAbout->Repaint();
+}
+
+void TfrmMain::btnHelpClick() {
+    prog.frmAbout->btnHelpClick();
+    ClearFocus();
+}
+
+void TfrmMain::Exit1Click() {
+    // The close query runs the exit sequence.
+    Close();
+}
+
+void TfrmMain::chkAutoStartClick() {
+    // The about window's creation brings the entry in line with the stored state itself.
+    if (prog.Starting) return;
+    const bool on = chkAutoStart->Checked();
+    desktop::SetAutostart(prog.os.registry, prog.os.processes, on);
+    prog.frmAbout->frmstorAbout->SetStoredValue("Autostart", on);
+}
+
+}  // namespace zl

@@ -1,0 +1,74 @@
+// The exit sequence. Every way the toolbar closes ("Exit Program", the system's close, Windows ending
+// the session) goes through its close query, which runs it once: the desktop goes back to how it was at
+// start, with the icons and the taskbar always visible, and every settings section is saved and the
+// file written.
+#include <cstdint>
+#include <exception>
+#include <functional>
+
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "desktop/Desktop.h"
+#include "desktop/WindowUtils.h"
+#include "firstrun/AboutForm.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+namespace {
+constexpr std::uint32_t kSettleMs = 300;
+}  // namespace
+
+void TfrmMain::FormCloseQuery(bool& CanClose) {
+    CanClose = true;
+    // A close that arrives while the sequence waits (the session ending meanwhile) lets it finish.
+    if (exiting_) return;
+    exiting_ = true;
+    CloseProc();
+}
+
+void TfrmMain::CloseProc() {
+    auto& app = prog.app;
+    auto& os = prog.os;
+    app.OnIdle = nullptr;
+    app.OnMessage = nullptr;
+    app.OnException = nullptr;
+
+    // Each step runs even when one before it failed: a desktop left half restored is bad, settings
+    // left unsaved are lost. A failure is still reported to the application.
+    auto step = [&app](const std::function<void()>& work) { app.Dispatch(work); };
+
+    step([&] {
+        Show();
+        BringToFront();
+    });
+    step([&] { desktop::ShowIconsAtExit(os, app); });
+    step([&] { desktop::SetDesktopColor(os.desktop, DskColorKind, DesktopBGcolorAtStart); });
+    step([&] {
+        desktop::SetWallpaper(os, prog.WallpaperChanged, WallpaperAtStart, WallpaperOrientationAtStart);
+        RestoreWallpaperSlideShow();
+    });
+    step([&] { doTaskbar(zlacShow); });
+    step([&] { doGadgets(IsSidebarRunningAtStart ? zlacShow : zlacHide); });
+    step([&] { desktop::DelayWithMessages(app, kSettleMs); });
+    step([&] {
+        if (auto appdata = os.files.GetEnv("APPDATA")) {
+            const std::string bak = *appdata + kSlideshowIni + ".bak";
+            if (os.files.Exists(bak)) os.files.ShellDelete(bak);
+        }
+    });
+    step([&] {
+        if (prog.frmAbout) prog.frmAbout->frmstorAbout->SaveFormPlacement();
+        if (auto* adv = prog.frmAdvSettings.get()) {
+            adv->frmstorGeneral->SaveFormPlacement();
+            adv->frmstorSets->SaveFormPlacement();
+            adv->frmstorSkin->SaveFormPlacement();
+        }
+        HeadTop = Top();
+        frmstorConfiguration->SetStoredValue("frmTopPos", std::int64_t{HeadTop});
+        frmstorConfiguration->SaveFormPlacement();
+        AppXMLFileStorage1->Flush();
+    });
+}
+
+}  // namespace zl

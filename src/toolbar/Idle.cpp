@@ -1,0 +1,38 @@
+// What happens when the pointer has left the toolbar: after the configured seconds it turns
+// translucent, the tab rule picks its page, and it collapses when auto-collapse is on. The pointer back
+// over it makes it opaque at once. The idle timer runs only while the toolbar can be seen.
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "desktop/WindowUtils.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+void TfrmMain::ApplicationEventsIdle(bool& Done) {
+    Done = true;
+    if (prog.Starting) return;
+    auto& wm = prog.os.windows;
+    if (desktop::IsCursorInClientArea(wm, Handle())) {
+        tAppIdle->SetEnabled(false);
+        SetAlphaBlendValue(255);
+        return;
+    }
+    // The interval follows the configured seconds (the dialog sets it whenever they change).
+    if (desktop::IsFormExposed(wm, *this)) tAppIdle->SetEnabled(true);
+    HeadClickCollapsed = false;
+}
+
+void TfrmMain::tAppIdleTimer() {
+    if (!Visible()) return;
+    tAppIdle->SetEnabled(false);
+    auto* adv = prog.frmAdvSettings.get();
+    const bool dialog = DialogShowing();
+    const bool about = AboutShowing();
+    if (!dialog && !about && adv) SetAlphaBlendValue(255 - adv->trbAlphaBlend->Position());
+    if (!dialog) SetMainTabIndex();
+    if (adv && adv->chkAutoCollapseTimer->Checked() && !dialog && !about &&
+        !desktop::IsCursorInClientArea(prog.os.windows, Handle()))
+        doCollapse();
+}
+
+}  // namespace zl

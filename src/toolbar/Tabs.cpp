@@ -1,0 +1,61 @@
+// The toolbar's pages: which tab the rule picks, the user's own choice remembered, and the switch of
+// tabs when the pointer rests on one (when mouse-over control allows it).
+#include <cstdint>
+
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "desktop/WindowUtils.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+namespace {
+constexpr int kTabControl = 0;
+constexpr int kTabSets = 1;
+constexpr std::uint32_t kTabHoverDelayMs = 30;
+}  // namespace
+
+void TfrmMain::SetMainTabIndex() {
+    if (!Visible()) return;
+    auto* adv = prog.frmAdvSettings.get();
+    int tab = kTabControl;
+    switch (adv ? adv->cmbStartWithTab->ItemIndex() : 3) {
+        case 0: tab = kTabControl; break;
+        case 1: tab = kTabSets; break;
+        case 2: tab = LastSelectedTab; break;
+        case 3:
+            // "Select Automatic": the sets are what matters once one of them is active.
+            for (int i = 0; i < 5; ++i)
+                if (adv && adv->IsSetActive(i)) tab = kTabSets;
+            break;
+        default: return;
+    }
+    pctrlMain->SetActivePageIndex(tab);
+}
+
+void TfrmMain::pctrlMainChange() {
+    const int tab = pctrlMain->ActivePageIndex();
+    if (!DialogShowing() && (tab == kTabControl || tab == kTabSets)) LastSelectedTab = tab;
+    frmstorConfiguration->SetStoredValue("LastSelectedTab", std::int64_t{LastSelectedTab});
+    ClearFocus();
+}
+
+void TfrmMain::pctrlMainTabEnter(int Tab) {
+    if (Tab != kTabControl && Tab != kTabSets) return;
+    // A short rest first: a pointer only passing over the tabs does not switch them.
+    desktop::DelayWithMessages(prog.app, kTabHoverDelayMs);
+    auto* adv = prog.frmAdvSettings.get();
+    if (!adv || !adv->chkMouseControl->Checked() || adv->chkNoTabControlOnMouse->Checked()) return;
+    auto& wm = prog.os.windows;
+    const int under = pctrlMain->TabAt(wm.CursorPos());
+    if (under != kTabControl && under != kTabSets) return;
+    // Clicked as the user would, so the page control runs its own selection; the model follows at once
+    // in case the click is not taken (nothing changes when it already was).
+    wm.MouseClick();
+    pctrlMain->SetActivePageIndex(under);
+    ClearFocus();
+    LastSelectedTab = under;
+    frmstorConfiguration->SetStoredValue("LastSelectedTab", std::int64_t{LastSelectedTab});
+}
+
+}  // namespace zl

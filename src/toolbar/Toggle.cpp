@@ -1,0 +1,83 @@
+// Showing and hiding the toolbar: the toggle command, the tray button, stay on top, and the rules for
+// the application's own window, which carries a taskbar button only while the first-run wizard shows.
+#include <cmath>
+
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "firstrun/AboutForm.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+void TfrmMain::HideApplicationWindow() {
+    if (prog.app.ApplicationWindowVisible()) prog.app.ShowApplicationWindow(false);
+}
+
+void TfrmMain::FormShow() {
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if (!frmstorConfiguration->PositionApplied()) CentreOnScreen();
+        // Now that every window exists, their pictures follow the skin.
+        ApplyIconRows(prog.Skins.SkinName());
+    }
+    UpdateRestoreButton();
+    SetMainTabIndex();
+    HideApplicationWindow();
+    ClearFocus();
+}
+
+void TfrmMain::FormHide() {
+    // Nothing of the toolbar needs its timers while it cannot be seen.
+    tBlinkRestorebtn->SetEnabled(false);
+    tAppIdle->SetEnabled(false);
+}
+
+void TfrmMain::FormActivate() { HideApplicationWindow(); }
+
+void TfrmMain::FormPaint() {
+    const bool wizard = prog.frmAbout && prog.frmAbout->pnlInstProc && prog.frmAbout->pnlInstProc->Showing();
+    if (wizard != prog.app.ApplicationWindowVisible()) prog.app.ShowApplicationWindow(wizard);
+}
+
+void TfrmMain::chkStayOnTopClick() { ApplyStayOnTop(); }
+
+void TfrmMain::ApplyStayOnTop() {
+    SetStyle(chkStayOnTop->Checked() ? ui::FormStyle::StayOnTop : ui::FormStyle::Normal);
+}
+
+void TfrmMain::PointCursorAtHead() {
+    const int x = Left() + static_cast<int>(std::lround(Width() / 3.0));
+    const int y = Top() + btnHead->Height();
+    prog.os.windows.SetCursorPos({x, y});
+}
+
+void TfrmMain::mnuToggleZephLoomClick() {
+    auto* adv = prog.frmAdvSettings.get();
+    if (DialogShowing()) {
+        // The dialog belongs beside the toolbar: bring both up, the dialog in front.
+        SetStyle(ui::FormStyle::StayOnTop);
+        Show();
+        doExpand();
+        BringToFront();
+        adv->BringToFront();
+        return;
+    }
+    if (Visible()) {
+        SetMainTabIndex();
+        Hide();
+        return;
+    }
+    Show();
+    BringToFront();
+    PointCursorAtHead();
+    // With mouse-over control on, the pointer on the head opens the toolbar by itself.
+    if (adv && !adv->chkMouseControl->Checked()) doCollapse();
+}
+
+void TfrmMain::btnTrayMouseUp() {
+    ClearFocus();
+    Hide();
+    SetMainTabIndex();
+}
+
+}  // namespace zl

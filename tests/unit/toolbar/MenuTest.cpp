@@ -1,0 +1,178 @@
+// The popup menu and the tray icon, the toggle command, and the message hook that keeps the element
+// pictures current and swallows Alt+F4 while the toolbar can be seen.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ToolbarFixture.h"
+
+using platform::RegRoot;
+using zl::test::ToolbarFixture;
+
+namespace {
+
+struct MenuTest : ToolbarFixture {
+    void HideIconsBehindTheProgramsBack() {
+        sim.SetRegDword(RegRoot::CurrentUser, zl::desktop::kExplorerAdvancedKey, "HideIcons", 1);
+    }
+};
+
+TEST_F(MenuTest, TheMenuHoldsItsItemsInOrderWithTheirPictures) {
+    auto& t = Start();
+    struct Item {
+        const char* name;
+        const char* caption;
+        int image;
+    };
+    const Item expected[] = {
+        {"mnuToggleZephLoom", "Toggle zephLoom", 13}, {"mnuRestoreOriginalSettings", "Restore Original Desktop", 11},
+        {"", "-", -1},                                {"CleanDesktop", "Clear Desktop", 14},
+        {"ToggleMinimizeAll", "Minimize All", 16},    {"", "-", -1},
+        {"pupHideIcons", "Icons", 73},                {"pupGadgets", "Gadgets", 72},
+        {"pupTaskbar", "Taskbar", 73},                {"pupBackground", "Background", 73},
+        {"", "-", -1},                                {"mnuSets", "Sets", 9},
+        {"", "-", -1},                                {"Configuration", "Configuration", 12},
+        {"", "-", -1},                                {"AboutZephloom1", "About zephLoom", 4},
+        {"Help1", "Documentation", 15},               {"", "-", -1},
+        {"Exit1", "Exit Program", 10},                {"ShutdownWindows1", "Exit Windows", 22},
+    };
+    const auto& items = t.PopupMenu->Items;
+    ASSERT_EQ(items.size(), std::size(expected));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i]->Caption(), expected[i].caption);
+        if (*expected[i].name) {
+            EXPECT_EQ(items[i]->Name(), expected[i].name);
+        }
+        if (expected[i].image >= 0) {
+            EXPECT_EQ(items[i]->ImageIndex, expected[i].image);
+        }
+    }
+    std::vector<std::string> sets;
+    for (auto* item : t.mnuSets->Items) sets.push_back(item->Caption());
+    EXPECT_EQ(sets, (std::vector<std::string>{"Set 1", "Set 2", "Set 3", "Set 4", "Set 5", "-", "Configure Sets"}));
+    EXPECT_EQ(t.mnuConfigSets->ImageIndex, 12);
+    EXPECT_EQ(t.PopupMenu->Images, ui::ImageListKind::Small10);
+}
+
+TEST_F(MenuTest, OpeningTheMenuMarksItOpenAndShowsTheElementsAsTheyAreNow) {
+    auto& t = Start();
+    HideIconsBehindTheProgramsBack();
+    int tagInMenu = -1, iconsPicture = -1;
+    host.OnPopupMenu = [&](ui::PopupMenu& menu) {
+        EXPECT_EQ(&menu, t.PopupMenu);
+        tagInMenu = menu.Tag;
+        iconsPicture = t.pupHideIcons->ImageIndex;
+    };
+    t.btnPopupMenu->UserMouseUp(Left());
+    EXPECT_EQ(host.PopupCount(), 1);
+    EXPECT_EQ(tagInMenu, 1);
+    EXPECT_EQ(iconsPicture, 72);
+    EXPECT_EQ(t.PopupMenu->Tag, 0);
+
+    // The tray icon opens the same menu; its double click toggles the toolbar.
+    EXPECT_EQ(t.TrayIcon->Menu, t.PopupMenu);
+    t.TrayIcon->UserRightClick({1250, 790});
+    EXPECT_EQ(host.PopupCount(), 2);
+    t.TrayIcon->UserDblClick();
+    EXPECT_FALSE(t.Visible());
+    t.TrayIcon->UserDblClick();
+    EXPECT_TRUE(t.Visible());
+}
+
+TEST_F(MenuTest, EveryMenuItemRunsItsCommand) {
+    auto& t = Start();
+    struct Case {
+        ui::MenuItem* item;
+        std::function<bool()> done;
+    };
+    int shutdowns = 0, sets = 0;
+    t.btnShutdown->OnClick = [&] { ++shutdowns; };
+    t.ApplySetHook = [&](int n) { sets += n; };
+    const Case cases[] = {
+        {t.pupHideIcons, [&] { return !sim.IsVisible(listView); }},
+        {t.pupHideIcons, [&] { return sim.IsVisible(listView); }},
+        {t.pupTaskbar, [&] { return !sim.IsVisible(taskbar) && t.STATE_TASKBAR == 0; }},
+        {t.mnuRestoreOriginalSettings, [&] { return sim.IsVisible(taskbar) && t.STATE_TASKBAR == 1; }},
+        {t.ShutdownWindows1, [&] { return shutdowns == 1; }},
+        {t.mnuSet[2], [&] { return sets == 3; }},
+        {t.mnuToggleZephLoom, [&] { return !t.Visible(); }},
+        {t.Configuration, [&] { return t.Visible() && adv->Visible(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item->Caption());
+        c.item->UserClick();
+        EXPECT_TRUE(c.done());
+    }
+}
+
+TEST_F(MenuTest, TheToggleCommandHidesShowsOrBringsTheDialogsToolbarForward) {
+    auto& t = Start();
+    t.mnuToggleZephLoomClick();
+    EXPECT_FALSE(t.Visible());
+
+    // Shown again with the pointer on the head; with mouse-over control off it comes collapsed.
+    adv->chkMouseControl->SetChecked(false);
+    PointerAway();
+    t.mnuToggleZephLoomClick();
+    EXPECT_TRUE(t.Visible());
+    EXPECT_EQ(sim.CursorPos(), (platform::Point{t.Left() + 41, t.Top() + t.btnHead->Height()}));
+    EXPECT_TRUE(t.Collapsed);
+    EXPECT_EQ(sim.TopLevelWindows().front(), t.Handle());
+
+    // With the dialog open the toolbar stays, expanded and on top, the dialog in front of it.
+    t.btnAdvSettings->UserClick();
+    t.chkStayOnTop->SetChecked(false);
+    t.mnuToggleZephLoomClick();
+    EXPECT_TRUE(t.Visible());
+    EXPECT_FALSE(t.Collapsed);
+    EXPECT_EQ(t.Style(), ui::FormStyle::StayOnTop);
+    EXPECT_EQ(sim.TopLevelWindows()[0], adv->Handle());
+    EXPECT_EQ(sim.TopLevelWindows()[1], t.Handle());
+}
+
+TEST_F(MenuTest, WhileTheToolbarCanBeSeenEachMessageRefreshesTheStateAndAltF4IsSwallowed) {
+    auto& t = Start();
+    std::vector<unsigned> toolbar, dialog;
+    t.OnWindowMessage = [&](const ui::Message& msg) {
+        toolbar.push_back(msg.msg);
+        return true;
+    };
+    adv->OnWindowMessage = [&](const ui::Message& msg) {
+        dialog.push_back(msg.msg);
+        return true;
+    };
+    auto post = [&](ui::Form& f, unsigned msg, std::uint64_t wp) {
+        host.PostMessage({f.Handle(), msg, wp, 0});
+        host.Pump();
+    };
+    HideIconsBehindTheProgramsBack();
+    post(t, ui::kWmUser, 0);
+    EXPECT_EQ(t.STATE_ICONS, 0);
+    EXPECT_EQ(t.btnIcons->ImageIndex(), 72);
+    EXPECT_TRUE(t.tBlinkRestorebtn->Enabled());
+    EXPECT_EQ(toolbar, (std::vector<unsigned>{ui::kWmUser}));
+
+    post(t, ui::kWmSysKeyDown, ui::kVkF4);
+    post(*adv, ui::kWmSysKeyDown, ui::kVkF4);
+    post(t, ui::kWmSysKeyDown, 0x41);  // Alt+A goes through
+    EXPECT_EQ(toolbar, (std::vector<unsigned>{ui::kWmUser, ui::kWmSysKeyDown}));
+    EXPECT_TRUE(dialog.empty());
+    EXPECT_TRUE(t.Visible());
+
+    // Entirely covered, the toolbar neither refreshes nor keeps Alt+F4 from the windows.
+    const auto cover = sim.AddWindow("Notepad", "cover", 0, {0, 0, kW, kH});
+    sim.SetRegDword(RegRoot::CurrentUser, zl::desktop::kExplorerAdvancedKey, "HideIcons", 0);
+    post(t, ui::kWmSysKeyDown, ui::kVkF4);
+    EXPECT_EQ(t.STATE_ICONS, 0);
+    EXPECT_EQ(toolbar.back(), ui::kWmSysKeyDown);
+    EXPECT_EQ(toolbar.size(), 3u);
+    sim.RemoveWindow(cover);
+    post(t, ui::kWmUser, 0);
+    EXPECT_EQ(t.STATE_ICONS, 1);
+    EXPECT_FALSE(t.tBlinkRestorebtn->Enabled());
+}
+
+}  // namespace
