@@ -74,7 +74,7 @@ void TfrmAdvSettings::FormCreate() {
     // value's initial content; the after-load handler below takes the saved tab over.
     main.LastSelectedTab = StoredToolbarTab(*main.frmstorConfiguration).value_or(0);
     main.SetMainTabIndex();
-    if (GenerateHintsHook) GenerateHintsHook();
+    GenerateHints();
     // "Last Selected Tab" is meant to last across runs: once the toolbar's section is loaded, the
     // tab saved there becomes the toolbar's, before the toolbar's own after-load work (which ends the
     // start-up and so applies the tab rule) runs.
@@ -100,7 +100,7 @@ void TfrmAdvSettings::FormCreate() {
     treeAdvConfig->SetSelected(0);
 
     main.CheckStarting();
-    if (GenerateHintsHook) GenerateHintsHook();
+    GenerateHints();
 }
 
 }  // namespace zl

@@ -152,24 +152,12 @@ void TfrmAdvSettings::btnCancelClick() {
 
 void TfrmAdvSettings::FormCloseQuery(bool& CanClose) {
     chkRestartOnError->SetVisible(false);
-    EndToolbarConfigMode();
+    // The toolbar leaves its configuration mode: hints, tab, head row, pointer, stay-on-top.
+    auto& main = *prog.frmMain;
+    main.EndConfigMode();
+    main.btnKiosk->SetEnabled(true);
     btnSave->SetEnabled(false);
     CanClose = true;
-}
-
-void TfrmAdvSettings::EndToolbarConfigMode() {
-    auto& main = *prog.frmMain;
-    if (GenerateHintsHook) GenerateHintsHook();
-    main.SetMainTabIndex();
-    main.btnTray->SetEnabled(main.SavedTrayEnabled);
-    main.mnuToggleZephLoom->Enabled = main.SavedTrayEnabled;
-    main.btnHead->SetEnabled(true);
-    main.btnKiosk->SetEnabled(true);
-    main.btnRestoreOriginalSettings->SetEnabled(true);
-    PointCursorAt(0);
-    SetAlphaBlendValue(255);
-    main.SetStyle(main.chkStayOnTop->Checked() ? ui::FormStyle::StayOnTop : ui::FormStyle::Normal);
-    prog.app.ShowApplicationWindow(false);
 }
 
 void TfrmAdvSettings::FormClose() {

@@ -82,7 +82,6 @@ public:
     ui::Handler SyncSetBtnsHook;          // set names onto the sets tabs and the toolbar's set buttons
     ui::Handler ShowPathEndsHook;         // show the ends of the sets page's path fields
     ui::Handler RegisterAllHotkeysHook;   // register the sixteen hotkeys again and report refusals
-    ui::Handler GenerateHintsHook;        // shortcut texts into the toolbar's captions and hints
     ui::Handler ShowHotkeyLampsHook;      // the hotkey lamps from the entry fields, when the dialog opens
     ui::Handler RefreshSkinSettingsHook;  // refill the skin list and select the current skin
     ui::Handler CheckSetActiveHook;       // check the sets page's Active box (activating the shown set)
@@ -205,8 +204,8 @@ private:
     std::array<ui::CheckBox*, 5> CleanDesktopOptions() const;
     // Selects tab `index` of the sets page (when it exists) and loads that set into the page.
     void ShowSetOnSetsPage(int index);
-    // The toolbar side of the configuration mode, given back when the dialog closes.
-    void EndToolbarConfigMode();
+    // The shortcut texts in the toolbar's captions and hints (the hotkeys' work, wired on the toolbar).
+    void GenerateHints();
     ui::TabSheet* AddPage(const char* name, const char* caption, const char* header);
     ui::HotKeyEdit* AddHotKey(ui::Control* parent, const char* name, int top);
 };

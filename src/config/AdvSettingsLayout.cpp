@@ -147,8 +147,8 @@ void TfrmAdvSettings::CreateComponents() {
     // ---- General Settings: three choices with their labels, then the toolbar's behaviour ----
     auto* g = tsGeneralSettings;
     constexpr int kLabelLeft = 14;
-    constexpr int kFieldLeft = 160;
-    constexpr int kFieldWidth = kPagesWidth - kFieldLeft - 14;
+    constexpr int kFieldLeft = 178;
+    constexpr int kFieldWidth = kPagesWidth - kFieldLeft - 8;
     lblRunAtStartup = label("lblRunAtStartup", g, kLabelLeft, 48, kFieldLeft - kLabelLeft - 4, 20,
                             "Run config. at Start:");
     cmbRunAtStartup = combo("cmbRunAtStartup", g, kFieldLeft, 44, kFieldWidth,

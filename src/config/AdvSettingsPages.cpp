@@ -35,8 +35,12 @@ void TfrmAdvSettings::cmbRunAtStartupChange() {
 
 void TfrmAdvSettings::cmbStartWithTabChange() { MarkChanged(1); }
 
+void TfrmAdvSettings::GenerateHints() {
+    if (prog.frmMain->RegenerateShortcutTexts) prog.frmMain->RegenerateShortcutTexts();
+}
+
 void TfrmAdvSettings::cmbActionForExitWinChange() {
-    if (GenerateHintsHook) GenerateHintsHook();
+    GenerateHints();
     MarkChanged(1);
 }
 
