@@ -12,7 +12,12 @@ namespace {
 // The desktop size suffix of the placement keys, made safe later: "(1920x1080)" -> "_1920x1080_".
 std::string DesktopSuffix(platform::ISystem& system) {
     const platform::Rect vs = system.VirtualScreen();
-    return "(" + std::to_string(vs.Width()) + "x" + std::to_string(vs.Height()) + ")";
+    std::string suffix(1, '(');
+    suffix += std::to_string(vs.Width());
+    suffix += 'x';
+    suffix += std::to_string(vs.Height());
+    suffix += ')';
+    return suffix;
 }
 
 // "control.Property" -> {"control", "Property"}; the property part may itself contain dots.
