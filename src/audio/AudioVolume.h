@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "platform/Audio.h"
-#include "platform/Error.h"
 #include "platform/Platform.h"
 #include "ui/Component.h"
 #include "ui/Host.h"
@@ -27,9 +26,9 @@ namespace zl::audio {
 class EventWindow;
 
 // A failure of the endpoint back-end, with one of the component's fixed, untranslated texts.
-class EAudioVolumeError : public zl::Error {
+class EAudioVolumeError : public std::runtime_error {
 public:
-    using zl::Error::Error;
+    using std::runtime_error::runtime_error;
 };
 
 using TOnVolumeEvent = std::function<void(bool ByMyAction, float Volume, bool Mute)>;

@@ -5,13 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Error.h"
-
 namespace zl::config {
 
-class ConfigError : public zl::Error {
+class ConfigError : public std::runtime_error {
 public:
-    using zl::Error::Error;
+    using std::runtime_error::runtime_error;
 };
 
 // The settings file is not well-formed XML (or names an encoding we cannot decode).

@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Error.h"
-
 namespace platform {
 
 // An opaque window identity (an HWND on Windows, a counter in SimWindows). 0 is "no window".
@@ -54,9 +52,9 @@ enum class RegRoot { CurrentUser, ClassesRoot };
 
 // A failure reported by the operating system (GetLastError style); it reaches the
 // application's exception handler like any other failure.
-class OsError : public zl::Error {
+class OsError : public std::runtime_error {
 public:
-    OsError(unsigned code, const std::string& what) : zl::Error(what), code_(code) {}
+    OsError(unsigned code, const std::string& what) : std::runtime_error(what), code_(code) {}
     unsigned Code() const { return code_; }
 
 private:
@@ -64,9 +62,9 @@ private:
 };
 
 // A registry value of an unexpected type, or another failure reading a value that exists.
-class RegistryError : public zl::Error {
+class RegistryError : public std::runtime_error {
 public:
-    using zl::Error::Error;
+    using std::runtime_error::runtime_error;
 };
 
 struct OsVersion {
