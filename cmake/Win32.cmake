@@ -6,9 +6,14 @@ if(NOT MSVC)
 endif()
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 
+# The stack capture of the program's exception base is Windows code that every failure needs, wherever
+# it is raised: it belongs to the portable library of a Windows build.
+target_sources(zl_core PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/win32/Win32StackCapture.cpp)
+
 file(GLOB ZL_WIN32_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp
   ${CMAKE_SOURCE_DIR}/src/ui/win32/*.cpp)
+list(REMOVE_ITEM ZL_WIN32_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/win32/Win32StackCapture.cpp)
 add_library(zl_win32 STATIC ${ZL_WIN32_SOURCES})
 target_link_libraries(zl_win32 PUBLIC zl_core)
 target_link_libraries(zl_win32 PUBLIC comctl32 shell32 shlwapi ole32 oleaut32 uuid advapi32 version

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "platform/win32/Win32Platform.h"
 #include "ui/Application.h"
+#include "ui/win32/FaultFilter.h"
 #include "ui/win32/Win32Host.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -11,6 +12,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ui::win32::Win32Host host;
     ui::Application app(host);
     host.Attach(app);
+    // Processor faults in handlers reach the application's exception handler too.
+    ui::win32::FaultFilter faults(app);
     zl::Program program(os.AsPlatform(), app);
     return program.Run();
 }

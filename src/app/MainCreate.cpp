@@ -1,6 +1,7 @@
 // The toolbar window's creation and the start-up barrier that runs the start actions once.
 #include <cmath>
 
+#include "app/ErrorLog.h"
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
@@ -11,8 +12,14 @@ namespace zl {
 void TfrmMain::FormCreate() {
     auto& files = prog.os.files;
 
-    // An error log belongs to the previous run.
-    files.Delete(files.CurrentDirectory() + "\\" + kErrorLogName);
+    // From here on every failure that escapes a handler goes to the error log (or the relaunch).
+    InstallErrorHandler();
+    btnShutdown->OnClick = [this] { btnShutdownClick(); };
+
+    // An error log belongs to the previous run. A settings file found broken when the settings were
+    // read is the first entry of the new one.
+    files.Delete(ErrorLogPath(files));
+    WriteLoadProblemToErrorLog();
 
     // Laid out for 120 pixels per inch; the window's own width and heights are never scaled.
     PixelsPerInch = 120;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Error.h"
 #include "platform/Platform.h"
 #include "ui/Component.h"
 #include "ui/Host.h"
@@ -26,9 +27,9 @@ namespace zl::audio {
 class EventWindow;
 
 // A failure of the endpoint back-end, with one of the component's fixed, untranslated texts.
-class EAudioVolumeError : public std::runtime_error {
+class EAudioVolumeError : public zl::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using zl::Error::Error;
 };
 
 using TOnVolumeEvent = std::function<void(bool ByMyAction, float Volume, bool Mute)>;

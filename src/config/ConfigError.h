@@ -5,11 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Error.h"
+
 namespace zl::config {
 
-class ConfigError : public std::runtime_error {
+class ConfigError : public zl::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using zl::Error::Error;
 };
 
 // The settings file is not well-formed XML (or names an encoding we cannot decode).

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/DesktopSettings.h"
+#include "platform/Diagnostics.h"
+#include "platform/Power.h"
 #include "platform/Types.h"
 
 namespace platform {
@@ -106,6 +108,9 @@ public:
     virtual bool ShellDelete(const std::string& path) = 0;
     virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
     virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
+    // Adds the bytes at the end of the file, creating the file when it is missing (its folder must
+    // exist); false when nothing could be written.
+    virtual bool AppendFile(const std::string& path, const std::string& bytes) = 0;
     // Replaces `to` by `from` in one step (MoveFileEx with replace-existing).
     virtual bool ReplaceFile(const std::string& from, const std::string& to) = 0;
     virtual bool CreateDirectory(const std::string& path) = 0;
@@ -155,6 +160,8 @@ struct Platform {
     IShell& shell;
     ISystem& system;
     IDesktopSettings& desktop;
+    IPower& power;
+    IDiagnostics& diagnostics;
 };
 
 }  // namespace platform

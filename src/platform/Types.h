@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/Error.h"
+
 namespace platform {
 
 // An opaque window identity (an HWND on Windows, a counter in SimWindows). 0 is "no window".
@@ -52,9 +54,9 @@ enum class RegRoot { CurrentUser, ClassesRoot };
 
 // A failure reported by the operating system (GetLastError style); it reaches the
 // application's exception handler like any other failure.
-class OsError : public std::runtime_error {
+class OsError : public zl::Error {
 public:
-    OsError(unsigned code, const std::string& what) : std::runtime_error(what), code_(code) {}
+    OsError(unsigned code, const std::string& what) : zl::Error(what), code_(code) {}
     unsigned Code() const { return code_; }
 
 private:
@@ -62,9 +64,9 @@ private:
 };
 
 // A registry value of an unexpected type, or another failure reading a value that exists.
-class RegistryError : public std::runtime_error {
+class RegistryError : public zl::Error {
 public:
-    using std::runtime_error::runtime_error;
+    using zl::Error::Error;
 };
 
 struct OsVersion {

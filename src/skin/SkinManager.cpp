@@ -67,6 +67,12 @@ void SkinManager::SetSaturation(int saturation) {
     Changed();
 }
 
+void SkinManager::SetActive(bool on) {
+    if (active_ == on) return;
+    active_ = on;
+    Changed();
+}
+
 void SkinManager::BeginUpdate() { ++updating_; }
 
 void SkinManager::EndUpdate() {

@@ -50,6 +50,11 @@ public:
     // Repaints every skinned window (runs OnRepaint).
     void Repaint();
 
+    // The skin engine on or off; off, the windows are drawn with the system's own look (while a
+    // dialog of the system's shows). A change repaints.
+    bool Active() const { return active_; }
+    void SetActive(bool on);
+
     // False for the skins whose colours ignore hue and saturation (the controls for them are off).
     bool ToneAdjustable() const;
     bool RoundedAboutBox() const;
@@ -82,6 +87,7 @@ private:
     int updating_ = 0;
     bool dirty_ = false;
     int changing_ = 0;
+    bool active_ = true;
     Palette base_;
     Palette effective_;
 };

@@ -32,7 +32,7 @@ void TfrmMain::CloseProc() {
     auto& os = prog.os;
     app.OnIdle = nullptr;
     app.OnMessage = nullptr;
-    app.OnException = nullptr;
+    RemoveErrorHandler();
 
     // Each step runs even when one before it failed: a desktop left half restored is bad, settings
     // left unsaved are lost. A failure is still reported to the application.

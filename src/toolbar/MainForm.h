@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,8 @@
 #include "config/AppXMLFileStorage.h"
 #include "config/FormStorage.h"
 #include "platform/Types.h"
+#include "toolbar/ErrorHandler.h"
+#include "toolbar/ExitWindows.h"
 #include "ui/Form.h"
 
 namespace zl {
@@ -211,7 +214,38 @@ public:
     ui::Timer* tBtnHead = nullptr;
     ui::Timer* tBlinkRestorebtn = nullptr;
 
+    // ---- Exit Windows (toolbar/ExitWindows.cpp) ----
+    // Runs the action chosen in cmbActionForExitWin at once.
+    void btnShutdownClick();
+    // The action 4: the system's exit-windows dialog, with the toolbar normal and collapsed and the skin
+    // engine off while it shows.
+    void ShowExitWindowsDialog();
+    // The caption of ShutdownWindows1 and the hint of btnShutdown for the selected action, translated
+    // (the hint step regenerates them with this), and setting them on the two components.
+    ExitWindowsTexts ExitWindowsCaptionAndHint() const;
+    void ApplyExitWindowsTexts();
+
+    // ---- error handling (toolbar/ErrorHandler.cpp) ----
+    // The application exception handler: writes the error log, or relaunches when chkRestartOnError is
+    // checked. Installed at the start of the toolbar's creation; the exit sequence removes it first.
+    void ApplicationEvents1Exception(std::exception_ptr E) noexcept;
+    void InstallErrorHandler();
+    void RemoveErrorHandler();
+    bool RestartOnError() const;
+    // Writes the settings file's load problem, if any, into the fresh error log.
+    void WriteLoadProblemToErrorLog() noexcept;
+    // The relaunch's first part, shared with the end of the first-run wizard: the hotkey bindings and
+    // the dialog destroyed, the instance mutex closed, the new copy started.
+    void StartNewCopy() noexcept;
+    // The whole relaunch: StartNewCopy, the tray icon gone, the process ended at once.
+    void Relaunch() noexcept;
+    // Destroys the sixteen hotkey bindings in their fixed order (hkSet1 ... hkDecSpeaker), which
+    // unregisters them; set by the hotkey subsystem.
+    std::function<void()> DestroyHotKeyBindings;
+
 private:
+    ExceptionHook errorHook_;
+
     void CreateComponents();
     void CreateStorage();
     void WireEvents();

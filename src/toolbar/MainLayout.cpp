@@ -53,7 +53,6 @@ void TfrmMain::CreateComponents() {
                          "Click short to Expand/Collapse zephLoom, or click, hold and drag to move it.", 1);
     btnHead->Images = ui::ImageListKind::Head;
     btnHead->SetHotImageIndex(0);
-    btnHead->SetCaption("zephLoom");
     btnRestoreOriginalSettings = headButton("btnRestoreOriginalSettings", 60, 16, "Restore original desktop settings", 11);
     btnKiosk = headButton("btnKiosk", 74, 16, "", 27);
     btnKiosk->SetVisible(false);

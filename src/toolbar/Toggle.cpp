@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
+#include "toolbar/Layout.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
@@ -16,6 +17,7 @@ void TfrmMain::HideApplicationWindow() {
 void TfrmMain::FormShow() {
     if (!shownOnce_) {
         shownOnce_ = true;
+        FitLayoutToWindow(*this);
         if (!frmstorConfiguration->PositionApplied()) CentreOnScreen();
         // Now that every window exists, their pictures follow the skin.
         ApplyIconRows(prog.Skins.SkinName());

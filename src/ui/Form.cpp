@@ -126,6 +126,11 @@ void Form::ScaleBy(int m, int d, bool scaleSelf) {
     for (const auto& c : components_) {
         auto* ctl = dynamic_cast<Control*>(c.get());
         if (!ctl) continue;
+        // A page control's tabs are part of its layout and scale with it.
+        if (auto* pages = dynamic_cast<PageControl*>(ctl)) {
+            if (pages->TabWidth > 0) pages->TabWidth = sc(pages->TabWidth);
+            if (pages->TabHeight > 0) pages->TabHeight = sc(pages->TabHeight);
+        }
         ctl->SetBounds(sc(ctl->Left()), sc(ctl->Top()), sc(ctl->Width()), sc(ctl->Height()));
         if (ctl->FontHeight() > 0) ctl->SetFontHeight(sc(ctl->FontHeight()));
     }

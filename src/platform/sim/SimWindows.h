@@ -44,11 +44,13 @@ class SimWindows final : public IWindowManager,
                          public IFiles,
                          public IShell,
                          public ISystem,
-                         public IDesktopSettings {
+                         public IDesktopSettings,
+                         public IPower,
+                         public IDiagnostics {
 public:
     SimWindows();
 
-    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this, *this}; }
+    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this}; }
 
     // ---- set-up and inspection for tests ----
     WindowId AddWindow(const std::string& className, const std::string& title, WindowId parent = 0,
@@ -174,6 +176,7 @@ public:
     bool ShellDelete(const std::string& path) override;
     std::optional<std::string> ReadFile(const std::string& path) override;
     bool WriteFile(const std::string& path, const std::string& bytes) override;
+    bool AppendFile(const std::string& path, const std::string& bytes) override;
     bool ReplaceFile(const std::string& from, const std::string& to) override;
     bool CreateDirectory(const std::string& path) override;
     std::vector<std::string> ListDirectories(const std::string& path) override;
@@ -252,6 +255,36 @@ public:
     bool ActiveDesktopSetWallpaper(const std::string& path, std::uint32_t applyFlags) override;
     std::optional<bool> ActiveDesktopEnabled() override;
 
+    // ======== power and diagnostics (SimPower.cpp, SimDiagnostics.cpp) ========
+    // Nothing here suspends or ends anything: every call is journalled ("SetSuspendState 0 1 0",
+    // "ExitWindowsEx 0x1 0x40000", "ExitWindowsDialog", "SetProcessPrivilege SeShutdownPrivilege 1 ok").
+    void SetPrivilegeEnabled(const std::string& name, bool enabled);
+    bool PrivilegeEnabled(const std::string& name) const;
+    // Enabling a privilege fails (the token does not hold it); disabling still works.
+    void SetPrivilegeEnableFails(bool v) { privilegeEnableFails_ = v; }
+    void SetSuspendFails(bool v) { suspendFails_ = v; }
+    void SetExitDialogAvailable(bool v) { exitDialogAvailable_ = v; }
+    // Runs while the exit-windows dialog shows (the test looks at the program meanwhile).
+    std::function<void(WindowId parent, std::optional<int> kind)> OnExitWindowsDialog;
+    void SetLocalDateTimeText(const std::string& s) { dateTimeText_ = s; }
+    void SetOsProductName(const std::string& s) { productName_ = s; }
+    // How DescribeStack writes frames; by default one "0x<address>" line per frame.
+    std::function<std::string(const zl::StackFrames&)> StackDescriber;
+    // Files that refuse to be appended to (a full disk, a file locked by another program).
+    void SetAppendFails(bool v) { appendFails_ = v; }
+
+    // ---- IPower ----
+    bool IsPrivilegeEnabled(const std::string& name) override;
+    bool SetProcessPrivilege(const std::string& name, bool enable) override;
+    bool SetSuspendState(bool hibernate, bool force, bool disableWakeEvents) override;
+    bool ExitWindowsEx(unsigned flags, std::uint32_t reason) override;
+    bool ShowExitWindowsDialog(WindowId parent, std::optional<int> kind) override;
+
+    // ---- IDiagnostics ----
+    std::string DescribeStack(const zl::StackFrames& frames) override;
+    std::string LocalDateTimeText() override { return dateTimeText_; }
+    std::string OsProductName() override { return productName_; }
+
 private:
     struct RegKey {
         std::map<std::string, RegValue> values;  // by lower-case name
@@ -312,6 +345,15 @@ private:
     PixelSize smallIcon_{16, 16};
     std::vector<SentMessage> sent_;
     SimActiveDesktop activeDesktop_;
+
+    // ---- power and diagnostics ----
+    std::map<std::string, bool> privileges_;  // by lower-case name
+    bool privilegeEnableFails_ = false;
+    bool suspendFails_ = false;
+    bool exitDialogAvailable_ = true;
+    std::string dateTimeText_ = "12/13/2024 9:05:07 AM";
+    std::string productName_ = "Windows 7 Professional";
+    bool appendFails_ = false;
 };
 
 }  // namespace platform::sim

@@ -16,6 +16,7 @@ public:
     std::optional<std::string> ReadFile(const std::string& path) override;
     // Creates or truncates the file; its folder must exist.
     bool WriteFile(const std::string& path, const std::string& bytes) override;
+    bool AppendFile(const std::string& path, const std::string& bytes) override;
     bool ReplaceFile(const std::string& from, const std::string& to) override;
     // Creates the folder and any missing parents; true when it exists as a folder afterwards.
     bool CreateDirectory(const std::string& path) override;

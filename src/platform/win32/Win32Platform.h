@@ -4,7 +4,9 @@
 
 #include "platform/Platform.h"
 #include "platform/win32/Win32Desktop.h"
+#include "platform/win32/Win32Diagnostics.h"
 #include "platform/win32/Win32Files.h"
+#include "platform/win32/Win32Power.h"
 #include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
@@ -15,7 +17,9 @@ namespace platform::win32 {
 
 class Win32Platform {
 public:
-    Platform AsPlatform() { return Platform{windows, registry, processes, files, shell, system, desktop}; }
+    Platform AsPlatform() {
+        return Platform{windows, registry, processes, files, shell, system, desktop, power, diagnostics};
+    }
 
     Win32WindowManager windows;
     Win32Registry registry;
@@ -24,6 +28,8 @@ public:
     Win32Shell shell;
     Win32System system;
     Win32Desktop desktop;
+    Win32Power power;
+    Win32Diagnostics diagnostics;
 };
 
 }  // namespace platform::win32

@@ -1442,7 +1442,7 @@ void Win32FormView::DrawButton(Slot& s, DRAWITEMSTRUCT& di) {
         }
     }
     const int shift = pressed ? 1 : 0;
-    int textLeft = r.left;
+    int textLeft = r.left + 2;
     if (const ImageSource* source = form_.App().Images) {
         int index = (s.hot && c.HotImageIndex() >= 0) ? c.HotImageIndex() : c.ImageIndex();
         Bitmap pic = source->Image(c.Images, index, ImagePixelSize(c.Images));
@@ -1450,16 +1450,21 @@ void Win32FormView::DrawButton(Slot& s, DRAWITEMSTRUCT& di) {
             int x = captioned ? r.left + 4 : r.left + (r.right - r.left - pic.width) / 2;
             int y = r.top + (r.bottom - r.top - pic.height) / 2;
             DrawBitmap(dc, pic, x + shift, y + shift, disabled ? 110 : 255);
-            textLeft = x + pic.width;
+            textLeft = x + pic.width + 2;
         }
     }
     if (captioned) {
         std::wstring text = Widen(c.Caption());
-        RECT tr{textLeft + 2 + shift, r.top + shift, r.right - 2 + shift, r.bottom + shift};
-        Selected font(dc, core_.Font());
+        Selected font(dc, s.font ? s.font.get() : core_.Font());
+        RECT tr{textLeft + shift, r.top + shift, r.right - 2 + shift, r.bottom + shift};
+        // Centred beside the picture; a caption wider than that room starts right after the picture
+        // and ends in an ellipsis rather than losing both its ends.
+        RECT need{0, 0, 0, 0};
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        const UINT align = need.right - need.left <= tr.right - tr.left ? DT_CENTER : DT_LEFT | DT_END_ELLIPSIS;
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, ::GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &tr, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &tr, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 }
 

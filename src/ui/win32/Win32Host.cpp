@@ -183,8 +183,44 @@ namespace {
 struct BuiltMenu {
     UniqueMenu menu;
     std::vector<MenuItem*> commands;  // command id - 1
-    std::vector<UniqueBitmap> pictures;
+    // The items' pictures, drawn by the owner when the menu asks (item data: index + 1), so that their
+    // transparent parts show the menu's own background, highlighted or not.
+    std::vector<Bitmap> pictures;
+    int pictureSize = 0;
 };
+
+// Gap between an item's picture and its text.
+constexpr int kMenuPictureGap = 4;
+constexpr UINT_PTR kMenuPictureSubclass = 0x7A4D;
+
+const Bitmap* PictureOf(const BuiltMenu& built, ULONG_PTR data) {
+    return data >= 1 && data <= built.pictures.size() ? &built.pictures[data - 1] : nullptr;
+}
+
+// Answers the menu's questions about the pictures while it is open, on the window that owns it.
+LRESULT CALLBACK MenuPictureProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
+    const auto& built = *reinterpret_cast<const BuiltMenu*>(ref);
+    if (msg == WM_MEASUREITEM) {
+        auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+        if (mi->CtlType == ODT_MENU && PictureOf(built, mi->itemData)) {
+            mi->itemWidth = static_cast<UINT>(built.pictureSize + kMenuPictureGap);
+            mi->itemHeight = static_cast<UINT>(built.pictureSize);
+            return TRUE;
+        }
+    } else if (msg == WM_DRAWITEM) {
+        auto* di = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+        if (di->CtlType == ODT_MENU) {
+            if (const Bitmap* pic = PictureOf(built, di->itemData)) {
+                const RECT& r = di->rcItem;
+                const int x = r.left + 1;
+                const int y = r.top + (r.bottom - r.top - pic->height) / 2;
+                DrawBitmap(di->hDC, *pic, x, y, (di->itemState & (ODS_GRAYED | ODS_DISABLED)) ? 110 : 255);
+                return TRUE;
+            }
+        }
+    }
+    return ::DefSubclassProc(h, msg, wp, lp);
+}
 
 void AddItems(HostCore& core, HMENU into, const std::vector<MenuItem*>& items, ImageListKind list, BuiltMenu& built) {
     const ImageSource* images = core.App() ? core.App()->Images : nullptr;
@@ -213,10 +249,13 @@ void AddItems(HostCore& core, HMENU into, const std::vector<MenuItem*>& items, I
             mii.hSubMenu = sub;  // owned by `into` from here on
         }
         if (images && list != ImageListKind::None && item->ImageIndex >= 0) {
-            if (UniqueBitmap pic = MakeDib(images->Image(list, item->ImageIndex, size))) {
-                mii.fMask |= MIIM_BITMAP;
-                mii.hbmpItem = pic.get();
+            Bitmap pic = images->Image(list, item->ImageIndex, size);
+            if (!pic.Empty()) {
                 built.pictures.push_back(std::move(pic));
+                built.pictureSize = size;
+                mii.fMask |= MIIM_BITMAP | MIIM_DATA;
+                mii.hbmpItem = HBMMENU_CALLBACK;
+                mii.dwItemData = built.pictures.size();
             }
         }
         ::InsertMenuItemW(into, ::GetMenuItemCount(into), TRUE, &mii);
@@ -329,9 +368,13 @@ void Win32Host::TrackPopupMenu(PopupMenu& menu, platform::Point at) {
     // Without the foreground the menu would not close when the user clicks elsewhere; the WM_NULL
     // afterwards lets a menu opened from the notification area close on the next click.
     ::SetForegroundWindow(owner);
+    const bool pictures = !built.pictures.empty() &&
+                          ::SetWindowSubclass(owner, &detail::MenuPictureProc, detail::kMenuPictureSubclass,
+                                              reinterpret_cast<DWORD_PTR>(&built));
     UINT cmd = static_cast<UINT>(::TrackPopupMenuEx(built.menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN |
                                                                           TPM_TOPALIGN,
                                                     at.x, at.y, owner, nullptr));
+    if (pictures) ::RemoveWindowSubclass(owner, &detail::MenuPictureProc, detail::kMenuPictureSubclass);
     ::PostMessageW(owner, WM_NULL, 0, 0);
     built.menu.reset();
     if (cmd >= 1 && cmd <= built.commands.size()) built.commands[cmd - 1]->UserClick();

@@ -100,7 +100,9 @@ TEST_F(StartupTest, LeftoversOfTheLastRunAreCleanedUp) {
                                                                              : xml + std::string(c.configSize - xml.size(), ' '));
         Program p(fresh.AsPlatform(), a);
         ASSERT_TRUE(p.Start());
-        EXPECT_FALSE(fresh.Exists(fresh.CurrentDirectory() + "\\zephLoom.error.log"));
+        // The old log is gone; a settings file too short to be XML may start the new one.
+        EXPECT_EQ(fresh.FileContent(fresh.CurrentDirectory() + "\\zephLoom.error.log").value_or("").find("old failure"),
+                  std::string::npos);
         EXPECT_EQ(fresh.Exists(exeDir + "zephLoomCfg.xml"), c.configKept) << c.configSize;
     }
 }

@@ -2,6 +2,8 @@
 // expanded body kept on the screen, collapse refused while the dialog or the menu is open, snapping.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "ToolbarFixture.h"
 
 using zl::test::ToolbarFixture;
@@ -77,6 +79,49 @@ TEST_F(GeometryTest, CollapseIsRefusedWhileTheDialogShowsOrTheMenuIsOpen) {
     t.doCollapse();
     EXPECT_EQ(t.Height(), 20);
     EXPECT_TRUE(t.Collapsed);
+}
+
+TEST_F(GeometryTest, TheScaledContentsAreLaidOutInTheWindowsOwnSize) {
+    for (int ppi : {120, 96}) {
+        SCOPED_TRACE(ppi);
+        prog.reset();
+        sim.SetPixelsPerInch(ppi);
+        auto& t = Start();
+        EXPECT_EQ(t.Width(), 122);
+        EXPECT_EQ(t.Height(), 190);
+        EXPECT_EQ(t.pnlMain->Width(), 122);
+        EXPECT_EQ(t.pnlMain->Height(), 190);
+        // The head row in the middle of the collapsed strip, the pages below it.
+        const int leftMargin = t.btnPopupMenu->Left();
+        const int rightMargin = 122 - (t.btnTray->Left() + t.btnTray->Width());
+        EXPECT_LE(std::abs(leftMargin - rightMargin), 1);
+        EXPECT_LE(std::abs(20 - (t.btnHead->Top() * 2 + t.btnHead->Height())), 1);
+        EXPECT_EQ(t.btnRestoreOriginalSettings->Left(), t.btnKiosk->Left());
+        EXPECT_EQ(t.pctrlMain->Top(), 20);
+        EXPECT_EQ(t.pctrlMain->Height(), 170);
+        EXPECT_EQ(t.pctrlMain->Width(), 122);
+        // The small buttons below both tabs, one under the other, inside the window.
+        EXPECT_GE(t.btnConfigSets->Top(), t.pctrlMain->Top() + 2 * t.pctrlMain->TabWidth);
+        EXPECT_EQ(t.btnHelp->Top(), t.btnConfigSets->Top() + t.btnConfigSets->Height());
+        EXPECT_LE(t.btnShutdown->Top() + t.btnShutdown->Height(), 190);
+    }
+    // At the design's own resolution the layout is the design.
+    prog.reset();
+    sim.SetPixelsPerInch(120);
+    auto& t = Start();
+    EXPECT_EQ(t.btnPopupMenu->Left(), 3);
+    EXPECT_EQ(t.btnHead->Top(), 2);
+    EXPECT_EQ(t.btnIcons->Left(), 3);
+    EXPECT_EQ(t.btnConfigSets->Top(), 123);
+    EXPECT_EQ(t.btnShutdown->Top(), 171);
+    EXPECT_EQ(t.pctrlMain->TabWidth, 49);
+    // Scaled, the page's controls stand in its middle.
+    prog.reset();
+    sim.SetPixelsPerInch(96);
+    auto& s = Start();
+    EXPECT_EQ(s.pctrlMain->TabWidth, 39);
+    const int pageWidth = 122 - s.tsMainControl->Left() - 2;
+    EXPECT_LE(std::abs(s.btnIcons->Left() - (pageWidth - s.btnIcons->Left() - s.btnIcons->Width())), 1);
 }
 
 TEST(ScreenSnap, AWindowCloserThanTheBufferSnapsToTheNearestEdge) {

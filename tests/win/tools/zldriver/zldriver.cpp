@@ -11,6 +11,12 @@
 //   zldriver close <hwnd|class>                          posts WM_CLOSE
 //   zldriver rect <hwnd|class>                           prints "left top right bottom"
 //   zldriver list                                        every top-level window and its children
+//   zldriver post <hwnd|class> <msg> <wparam> <lparam>   posts a message (numbers decimal or 0x hex)
+//   zldriver menu-keys [timeout-ms] <key>...             waits for an open popup menu and types keys
+//                                                        into it (Up, Down, Left, Right, Return, Escape)
+//   zldriver select-tab <hwnd|class> <index>             selects a tab of the first tab control in it,
+//                                                        as a click on the tab does
+//   zldriver click-at <x> <y>                            a left click of the mouse at a screen point
 //   zldriver keepalive <ms>                              holds the Wine desktop open for at most ms
 //
 // Exit codes: 0 done, 1 not found (or the window refused), 2 usage.
@@ -18,10 +24,12 @@
 // otherwise. A class matches hidden windows too; when several match, a visible one is taken first.
 // Every wait polls with a bound; the default bound is 10 s.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -224,12 +232,8 @@ private:
     HWND hwnd_;
 };
 
-bool MouseClick(HWND target) {
+bool MouseClickAt(int x, int y) {
     InputWindow input;
-    RECT r{};
-    if (!GetWindowRect(target, &r)) return false;
-    const int x = (r.left + r.right) / 2;
-    const int y = (r.top + r.bottom) / 2;
     if (!SetCursorPos(x, y)) return false;
     INPUT in[2] = {};
     in[0].type = INPUT_MOUSE;
@@ -239,12 +243,19 @@ bool MouseClick(HWND target) {
     return SendInput(2, in, sizeof(INPUT)) == 2;
 }
 
+bool MouseClick(HWND target) {
+    RECT r{};
+    if (!GetWindowRect(target, &r)) return false;
+    return MouseClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
 int Usage() {
     Err("usage: zldriver wait-window <class> [title] [timeout-ms] | wait-gone <hwnd|class> [timeout-ms] | "
         "find-text <substring> [timeout-ms] | click [--mouse] <hwnd|class> <child-text> | "
         "press-button <hwnd|class> <text> | visible <hwnd|class> [title] | "
         "hotkey <hwnd|class> <id> <mods> <vk> | close <hwnd|class> | rect <hwnd|class> | list | "
-        "keepalive <ms>");
+        "keepalive <ms> | post <hwnd|class> <msg> <wparam> <lparam> | menu-keys [timeout-ms] <key>... | "
+        "select-tab <hwnd|class> <index> | click-at <x> <y>");
     return kUsage;
 }
 
@@ -426,6 +437,93 @@ std::string Describe(HWND h) {
            " rect=" + RectText(h, ',') + " pid=" + std::to_string(pid);
 }
 
+int Post(const std::vector<std::wstring>& a) {
+    if (a.size() != 4) return Usage();
+    auto msg = ParseNumber(a[1]);
+    auto wp = ParseNumber(a[2]);
+    auto lp = ParseNumber(a[3]);
+    if (!msg || !wp || !lp || *msg > 0xFFFFFFFFULL) return Usage();
+    HWND h = Resolve(a[0]);
+    if (!h) return NotFound(a[0]);
+    if (!PostMessageW(h, static_cast<UINT>(*msg), static_cast<WPARAM>(*wp), static_cast<LPARAM>(*lp)))
+        return NotFound(a[0]);
+    return kOk;
+}
+
+std::optional<UINT> KeyByName(const std::wstring& name) {
+    static constexpr struct { const wchar_t* name; UINT vk; } kKeys[] = {
+        {L"up", VK_UP},       {L"down", VK_DOWN},     {L"left", VK_LEFT},
+        {L"right", VK_RIGHT}, {L"return", VK_RETURN}, {L"escape", VK_ESCAPE},
+    };
+    for (const auto& k : kKeys)
+        if (Lower(name) == k.name) return k.vk;
+    return std::nullopt;
+}
+
+// The menu's own loop takes keys from its thread's queue, so keys posted to its window reach it as
+// typed ones do, without the keyboard focus.
+int MenuKeys(std::vector<std::wstring> a) {
+    DWORD timeout = kDefaultTimeoutMs;
+    if (!a.empty() && ParseTimeout(a[0])) {
+        timeout = *ParseTimeout(a[0]);
+        a.erase(a.begin());
+    }
+    if (a.empty()) return Usage();
+    std::vector<UINT> keys;
+    for (const auto& k : a) {
+        auto vk = KeyByName(k);
+        if (!vk) return Usage();
+        keys.push_back(*vk);
+    }
+    HWND menu = Poll(timeout, [] {
+        HWND h = FindTopLevel(L"#32768", std::nullopt);
+        return h && IsWindowVisible(h) ? h : nullptr;
+    });
+    if (!menu) return NotFound(L"an open popup menu");
+    // Each key once the menu's loop waits for input (a key that comes before the loop runs is lost).
+    DWORD pid = 0;
+    GetWindowThreadProcessId(menu, &pid);
+    struct CloseProcess {
+        void operator()(HANDLE h) const { CloseHandle(h); }
+    };
+    std::unique_ptr<void, CloseProcess> process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+    for (UINT vk : keys) {
+        if (process) WaitForInputIdle(process.get(), kDefaultTimeoutMs);
+        PostMessageW(menu, WM_KEYDOWN, vk, 1);
+        PostMessageW(menu, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001u));
+    }
+    Out(HwndText(menu));
+    return kOk;
+}
+
+int ClickAt(const std::vector<std::wstring>& a) {
+    if (a.size() != 2) return Usage();
+    auto x = ParseNumber(a[0]);
+    auto y = ParseNumber(a[1]);
+    if (!x || !y || *x > 100000 || *y > 100000) return Usage();
+    if (!MouseClickAt(static_cast<int>(*x), static_cast<int>(*y))) {
+        Err("the mouse click did not go through");
+        return kNotFound;
+    }
+    return kOk;
+}
+
+int SelectTab(const std::vector<std::wstring>& a) {
+    if (a.size() != 2) return Usage();
+    auto index = ParseNumber(a[1]);
+    if (!index || *index > 1000) return Usage();
+    HWND top = Resolve(a[0]);
+    if (!top) return NotFound(a[0]);
+    for (HWND c : Descendants(top)) {
+        if (Lower(ClassOf(c)) != L"systabcontrol32") continue;
+        // Focusing a tab selects it and tells the parent, as the user's click does.
+        SendMessageW(c, TCM_SETCURFOCUS, static_cast<WPARAM>(*index), 0);
+        Out(HwndText(c));
+        return kOk;
+    }
+    return NotFound(L"a tab control");
+}
+
 int List(const std::vector<std::wstring>& a) {
     if (!a.empty()) return Usage();
     for (HWND top : TopLevelWindows()) {
@@ -472,5 +570,9 @@ int wmain(int argc, wchar_t** argv) {
     if (cmd == L"rect") return RectCmd(a);
     if (cmd == L"list") return List(a);
     if (cmd == L"keepalive") return KeepAlive(a);
+    if (cmd == L"post") return Post(a);
+    if (cmd == L"menu-keys") return MenuKeys(a);
+    if (cmd == L"select-tab") return SelectTab(a);
+    if (cmd == L"click-at") return ClickAt(a);
     return Usage();
 }

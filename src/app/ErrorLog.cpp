@@ -1,0 +1,128 @@
+#include "app/ErrorLog.h"
+
+#include "app/Program.h"
+#include "desktop/WindowUtils.h"
+#include "platform/Error.h"
+
+namespace zl {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+// How many causes are followed; a chain that long is broken anyway.
+constexpr int kMaxChain = 32;
+
+struct Failure {
+    std::string message;
+    StackFrames frames;
+    std::exception_ptr cause;
+};
+
+Failure Examine(const std::exception_ptr& e) {
+    Failure f;
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        f.message = ex.what();
+        if (const auto* error = dynamic_cast<const Error*>(&ex)) f.frames = error->Frames();
+        if (const auto* nested = dynamic_cast<const std::nested_exception*>(&ex)) f.cause = nested->nested_ptr();
+    } catch (const std::nested_exception& nested) {
+        f.message = "Unknown failure";
+        f.cause = nested.nested_ptr();
+    } catch (...) {
+        f.message = "Unknown failure";
+    }
+    return f;
+}
+
+// A piece of the header that the system may fail to tell: empty then.
+template <typename F>
+std::string Part(F&& f) {
+    try {
+        return f();
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace
+
+void AppendFullStop(std::string& text) {
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+}
+
+const char* Bitness(bool program64Bit, bool wow64) { return program64Bit || wow64 ? " 64Bit" : " 32Bit"; }
+
+std::string ErrorText(std::exception_ptr failure, platform::IDiagnostics& diagnostics) {
+    std::string text;
+    std::exception_ptr current = std::move(failure);
+    for (int depth = 0; current && depth < kMaxChain; ++depth) {
+        Failure f = Examine(current);
+        if (!text.empty()) text += kCrLf;
+        text += f.message;
+        AppendFullStop(text);
+        if (!f.frames.empty()) {
+            const std::string stack = Part([&] { return diagnostics.DescribeStack(f.frames); });
+            if (!stack.empty()) {
+                if (!text.empty()) text += "\r\n\r\n";
+                text += stack;
+                text += kCrLf;
+            }
+        }
+        current = f.cause;
+    }
+    return text;
+}
+
+std::string ErrorLogHeader(const platform::Platform& os) {
+    const std::string date = Part([&] { return os.diagnostics.LocalDateTimeText(); });
+    const std::string version = Part([&] {
+        return desktop::GetVersionString(os.files) + "." + desktop::GetVersionPart(os.files, 3);
+    });
+    const std::string product = Part([&] { return os.diagnostics.OsProductName(); });
+    const bool wow64 = [&] {
+        try {
+            return desktop::IsWow64(os.processes);
+        } catch (...) {
+            return false;
+        }
+    }();
+    const std::string osVersion = Part([&] {
+        const platform::OsVersion v = os.system.Version();
+        std::string s = std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.build);
+        if (v.servicePackMajor > 0) s += " SP" + std::to_string(v.servicePackMajor);
+        return s;
+    });
+
+    std::string header;
+    header += "zephLoom Error Log";
+    header += kCrLf;
+    header += "Date: " + date + kCrLf;
+    header += "zephLoom Version: " + version + kCrLf;
+    header += std::string(kErrorLogRule) + kCrLf;
+    // The bitness and the version share the line, parted by a carriage return alone.
+    header += "OS Product: " + product + Bitness(sizeof(void*) == 8, wow64) + "\r" + "  Version " + osVersion + kCrLf;
+    header += std::string(kErrorLogRule) + kCrLf;
+    return header;
+}
+
+std::string ErrorLogPath(platform::IFiles& files) {
+    std::string dir = files.CurrentDirectory();
+    if (!dir.empty() && dir.back() != '\\' && dir.back() != '/') dir += '\\';
+    return dir + kErrorLogName;
+}
+
+bool AppendToErrorLog(const platform::Platform& os, const std::string& errorText) noexcept {
+    try {
+        const std::string path = ErrorLogPath(os.files);
+        std::string bytes;
+        if (!os.files.Exists(path)) bytes = ErrorLogHeader(os);
+        bytes += errorText;
+        bytes += kCrLf;
+        return os.files.AppendFile(path, bytes);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace zl

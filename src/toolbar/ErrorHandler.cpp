@@ -1,0 +1,111 @@
+// The application exception handler: every failure that escapes a handler comes here. It never shows
+// the failure: it writes it into the error log, or, with the hidden option "Re-launch zephLoom if an
+// error occurs." on, starts a new copy of the program and ends this one at once.
+#include "toolbar/ErrorHandler.h"
+
+#include "app/ErrorLog.h"
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "desktop/Desktop.h"
+#include "toolbar/MainForm.h"
+#include "ui/Application.h"
+
+namespace zl {
+
+namespace {
+// The exit code of a copy that ended to make room for a new one.
+constexpr int kRelaunchExitCode = 1;
+}  // namespace
+
+void ExceptionHook::Install(ui::Application& app, std::function<void(std::exception_ptr)> handler) {
+    Remove();
+    app.OnException = std::move(handler);
+    app_ = &app;
+}
+
+void ExceptionHook::Remove() {
+    if (app_) app_->OnException = nullptr;
+    app_ = nullptr;
+}
+
+void TfrmMain::InstallErrorHandler() {
+    errorHook_.Install(prog.app, [this](std::exception_ptr e) { ApplicationEvents1Exception(e); });
+}
+
+void TfrmMain::RemoveErrorHandler() { errorHook_.Remove(); }
+
+bool TfrmMain::RestartOnError() const {
+    // The option counts whether its box is visible or not.
+    const auto* adv = prog.frmAdvSettings.get();
+    return adv && adv->chkRestartOnError && adv->chkRestartOnError->Checked();
+}
+
+void TfrmMain::ApplicationEvents1Exception(std::exception_ptr E) noexcept {
+    bool relaunch = false;
+    try {
+        relaunch = RestartOnError();
+    } catch (...) {
+    }
+    if (relaunch) {
+        Relaunch();
+        return;
+    }
+    try {
+        AppendToErrorLog(prog.os, ErrorText(E, prog.os.diagnostics));
+    } catch (...) {
+        // A failure that cannot even be described is lost; the program goes on.
+    }
+}
+
+void TfrmMain::WriteLoadProblemToErrorLog() noexcept {
+    try {
+        if (AppXMLFileStorage1 && AppXMLFileStorage1->LoadProblem()) {
+            std::string line = *AppXMLFileStorage1->LoadProblem();
+            AppendFullStop(line);
+            AppendToErrorLog(prog.os, line);
+        }
+    } catch (...) {
+    }
+}
+
+void TfrmMain::StartNewCopy() noexcept {
+    // Each step is tried on its own: the new copy must start whatever failed before it.
+    try {
+        if (DestroyHotKeyBindings) DestroyHotKeyBindings();
+    } catch (...) {
+    }
+    try {
+        prog.frmAdvSettings.reset();
+    } catch (...) {
+    }
+    try {
+        prog.os.processes.ReleaseInstanceMutex();
+    } catch (...) {
+    }
+    try {
+        // The running executable by its full path: a bare "zephLoom.exe" would be looked for in the
+        // current directory, which need not be the program's folder, and the file may bear another name.
+        prog.os.shell.Execute(prog.os.processes.ExecutablePath(), "", "", platform::ShowCmd::ShowNormal);
+    } catch (...) {
+    }
+}
+
+void TfrmMain::Relaunch() noexcept {
+    StartNewCopy();
+    try {
+        // The icon of a process that ends without removing it stays until the pointer passes over it:
+        // remove ours, then sweep the notification area for any other left-over.
+        if (TrayIcon) TrayIcon->SetActive(false);
+    } catch (...) {
+    }
+    try {
+        desktop::RefreshTrayIcons(prog.os.windows, prog.os.desktop);
+    } catch (...) {
+    }
+    // At once: no exit sequence, the desktop stays as it is and the settings are not saved.
+    prog.os.processes.ExitProcess(kRelaunchExitCode);
+    // Where ending the process returns (the simulation), nothing more runs.
+    prog.app.Terminate();
+}
+
+}  // namespace zl

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# "Clean Desktop" from its button hides the fixture shell's desktop icons and its taskbar with the
+# Start button; "Exit Program" from the popup menu ends the program with both back and the settings
+# written. Needs the fixture shell.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+
+cfg="$ZL_E2E_PROG_DIR/zephLoomCfg.xml"
+version=$(sed -n 's/^set(ZL_VERSION_\(MAJOR\|MINOR\|RELEASE\) \([0-9]*\))$/\2/p' "$ZL_REPO_ROOT/CMakeLists.txt" |
+  paste -sd.)
+[[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || zl_fail "could not read the program's version from CMakeLists.txt"
+printf '%s\r\n' '<?xml version="1.0" encoding="Windows-1252" standalone="no"?>' '<Configuration>' \
+  '  <Setup>' '    <FormVersion>0</FormVersion>' "    <LastVersion>$version</LastVersion>" '  </Setup>' \
+  '</Configuration>' >"$cfg"
+
+drvq() { drv "$@" | tr -d '\r'; }
+shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
+# The fixture shell's windows: its process owns the desktop window Progman.
+windows() { drvq list || true; }
+progman=$(windows | grep -m1 '^0x[0-9a-f]* class="Progman"' || true)
+[[ -n "$progman" ]] || zl_skip "the fixture shell is not running (build fixtureshell.exe)"
+shellpid=${progman##*pid=}
+# state_of CLASS [TEXT]: the visibility (1 or 0) of the shell's window of that class.
+state_of() {
+  local line
+  line=$(windows | grep "class=\"$1\"${2:+ text=\"$2\"}" | grep -m1 "pid=$shellpid\b" || true)
+  [[ -n "$line" ]] || { echo missing; return; }
+  [[ "$line" == *" visible=1 "* ]] && echo 1 || echo 0
+}
+shell_is() {  # shell_is 0|1: icons, taskbar and Start all hidden (0) or shown (1)
+  [[ "$(state_of SysListView32 FolderView)" == "$1" && "$(state_of Shell_TrayWnd)" == "$1" &&
+     "$(state_of Button Start)" == "$1" ]]
+}
+menu_open() {
+  local list
+  list=$(windows)
+  grep -q '^0x[0-9a-f]* class="#32768" .* visible=1' <<<"$list"
+}
+
+shell_is 1 || zl_fail "the fixture shell's icons, taskbar and Start button are not all shown before the start"
+zl_start_program program
+pid=$ZL_LAST_PID
+main=$(drvq wait-window TfrmMain 30000) || zl_fail "the program created no TfrmMain window"
+zl_poll 20 shown "$main" || zl_fail "the toolbar did not show"
+
+drv click --mouse "$main" "Clean Desktop" >/dev/null || zl_fail "the toolbar has no Clean Desktop button"
+zl_poll 20 shell_is 0 ||
+  zl_fail "Clean Desktop left icons $(state_of SysListView32 FolderView), taskbar $(state_of Shell_TrayWnd), Start $(state_of Button Start)"
+zl_poll 10 shown "$main" || zl_fail "the toolbar did not stay in view without the taskbar"
+zl_shot clean-desktop
+
+# "Exit Program" is the last item but one of the menu.
+drv click --mouse "$main" "zephLoom Menu" >/dev/null || zl_fail "the toolbar has no menu button"
+zl_poll 10 menu_open || zl_fail "the menu button opened no popup menu"
+drv menu-keys Up Up Return >/dev/null || zl_fail "the open menu could not be reached"
+zl_wait_exit "$pid" 30 || zl_fail "\"Exit Program\" did not end the program"
+zl_poll 10 shell_is 1 ||
+  zl_fail "after the exit: icons $(state_of SysListView32 FolderView), taskbar $(state_of Shell_TrayWnd), Start $(state_of Button Start)"
+grep -q '<frmTopPos>' "$cfg" || zl_fail "the settings file holds no frmTopPos after the exit"
+grep -q '<GeneralConfig>' "$cfg" || zl_fail "the settings file holds no GeneralConfig section after the exit"
+zl_shot after-exit
+zl_note "Clean Desktop hid the shell's icons, taskbar and Start button; Exit Program brought them back"
