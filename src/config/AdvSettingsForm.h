@@ -12,6 +12,9 @@
 namespace zl {
 
 class Program;
+namespace audio {
+class TAudioVolume;
+}
 
 class TfrmAdvSettings : public ui::Form {
 public:
@@ -192,6 +195,16 @@ public:
     // ---- page "Volume Control" ----
     ui::ComboBox* cmbAudioDevices = nullptr;
     ui::SpinEdit* edtVolumeStepWidth = nullptr;
+    // The master volume of the device picked on this page; null until the page is built.
+    audio::TAudioVolume* AudioVolume1 = nullptr;
+    // The volume hotkeys' actions (also run by the page's test buttons), whether or not the dialog
+    // shows: mute on/off, and the master volume up or down by the step width in hundredths.
+    void hkSpeakerHotKey();
+    void hkIncSpeakerHotKey();
+    void hkDecSpeakerHotKey();
+    // The step width the hotkeys use: the step box's current text, saved or not (empty = 0, text
+    // that is not a number = the box's minimum).
+    int VolumeStepWidth() const;
 
 private:
     void CreateComponents();
