@@ -12,6 +12,7 @@
 #include "platform/DesktopSettings.h"
 #include "platform/Diagnostics.h"
 #include "platform/Power.h"
+#include "platform/SystemInfo.h"
 #include "platform/Types.h"
 
 namespace platform {
@@ -51,6 +52,10 @@ public:
     // Releases the mouse capture and runs the system's move loop for a top-level window, as a drag of
     // its caption does (WM_SYSCOMMAND with SC_MOVE + HTCAPTION); returns once the user lets go.
     virtual void SystemMove(WindowId w) = 0;
+    // Makes the window's region a rectangle from (0, 0) to (width, height) in window coordinates, its
+    // corners rounded by ellipses ellipseW wide and ellipseH high (0 for square corners), and redraws
+    // the window at once.
+    virtual void SetWindowRegion(WindowId w, int width, int height, int ellipseW, int ellipseH) = 0;
 };
 
 // Virtual-key codes the program asks about.
@@ -162,6 +167,7 @@ struct Platform {
     IDesktopSettings& desktop;
     IPower& power;
     IDiagnostics& diagnostics;
+    ISystemInfo& systemInfo;
 };
 
 }  // namespace platform

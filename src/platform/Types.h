@@ -39,6 +39,7 @@ enum class ShowCmd : int {
     Hide = 0,
     ShowNormal = 1,
     ShowMinimized = 2,
+    ShowMaximized = 3,
     Show = 5,
     Minimize = 6,
     ShowNoActivate = 8,

@@ -123,6 +123,12 @@ void Control::SetFontBold(bool v) {
     Changed();
 }
 
+void Control::SetParent(Control* parent) {
+    if (parent_ == parent) return;
+    parent_ = parent;
+    Changed();
+}
+
 void Control::Changed() {
     Form* f = Owner();
     if (!f) return;

@@ -35,6 +35,8 @@ public:
     const char* ClassName() const override { return "TControl"; }
 
     Control* Parent() const { return parent_; }
+    // Moves the control (with its children) into another parent of the same form.
+    void SetParent(Control* parent);
 
     int Left() const { return left_; }
     int Top() const { return top_; }

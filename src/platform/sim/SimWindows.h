@@ -46,11 +46,12 @@ class SimWindows final : public IWindowManager,
                          public ISystem,
                          public IDesktopSettings,
                          public IPower,
-                         public IDiagnostics {
+                         public IDiagnostics,
+                         public ISystemInfo {
 public:
     SimWindows();
 
-    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this}; }
+    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this}; }
 
     // ---- set-up and inspection for tests ----
     WindowId AddWindow(const std::string& className, const std::string& title, WindowId parent = 0,
@@ -148,6 +149,7 @@ public:
     void MouseClick() override;
     bool IsKeyDown(int virtualKey) override;
     void SystemMove(WindowId w) override;
+    void SetWindowRegion(WindowId w, int width, int height, int ellipseW, int ellipseH) override;
 
     // ---- IRegistry ----
     bool KeyExists(RegRoot root, const std::string& key) override;
@@ -285,6 +287,23 @@ public:
     std::string LocalDateTimeText() override { return dateTimeText_; }
     std::string OsProductName() override { return productName_; }
 
+    // ======== system information (SimSystemInfo.cpp) ========
+    void SetEdition(OsEdition e) { edition_ = e; }
+    void SetProcessor(const ProcessorInfo& p) { processor_ = p; }
+    void SetMemory(const MemoryInfo& m) { memory_ = m; }
+    void SetNumberSeparators(const NumberSeparators& s) { separators_ = s; }
+    // The region a window was last given (SetWindowRegion), journalled as "SetWindowRegion <class> w h ew eh".
+    struct WindowRegion {
+        int width = 0, height = 0, ellipseW = 0, ellipseH = 0;
+    };
+    std::optional<WindowRegion> RegionOf(WindowId w) const;
+
+    // ---- ISystemInfo ----
+    OsEdition Edition() override { return edition_; }
+    ProcessorInfo Processor() override { return processor_; }
+    MemoryInfo Memory() override { return memory_; }
+    NumberSeparators UserNumberSeparators() override { return separators_; }
+
 private:
     struct RegKey {
         std::map<std::string, RegValue> values;  // by lower-case name
@@ -354,6 +373,13 @@ private:
     std::string dateTimeText_ = "12/13/2024 9:05:07 AM";
     std::string productName_ = "Windows 7 Professional";
     bool appendFails_ = false;
+
+    // ---- system information ----
+    OsEdition edition_ = OsEdition::Professional;
+    ProcessorInfo processor_{"Intel(R) Core(TM) i5-2400 CPU @ 3.10GHz", 4, 4, 3101};
+    MemoryInfo memory_{8519680000ULL, 4259840000ULL, 50, 8796092891136ULL, 8796021391360ULL};
+    NumberSeparators separators_;
+    std::map<WindowId, WindowRegion> regions_;
 };
 
 }  // namespace platform::sim

@@ -11,6 +11,7 @@
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32Shell.h"
 #include "platform/win32/Win32System.h"
+#include "platform/win32/Win32SystemInfo.h"
 #include "platform/win32/Win32WindowManager.h"
 
 namespace platform::win32 {
@@ -18,7 +19,7 @@ namespace platform::win32 {
 class Win32Platform {
 public:
     Platform AsPlatform() {
-        return Platform{windows, registry, processes, files, shell, system, desktop, power, diagnostics};
+        return Platform{windows, registry, processes, files, shell, system, desktop, power, diagnostics, systemInfo};
     }
 
     Win32WindowManager windows;
@@ -30,6 +31,7 @@ public:
     Win32Desktop desktop;
     Win32Power power;
     Win32Diagnostics diagnostics;
+    Win32SystemInfo systemInfo;
 };
 
 }  // namespace platform::win32

@@ -112,4 +112,13 @@ void Win32WindowManager::SystemMove(WindowId w) {
     ::SendMessageW(H(w), WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
 }
 
+void Win32WindowManager::SetWindowRegion(WindowId w, int width, int height, int ellipseW, int ellipseH) {
+    // The region's right and bottom edges are exclusive, as the window's size is.
+    HRGN region = ellipseW > 0 || ellipseH > 0 ? ::CreateRoundRectRgn(0, 0, width + 1, height + 1, ellipseW, ellipseH)
+                                               : ::CreateRectRgn(0, 0, width, height);
+    if (!region) return;
+    // A window that takes the region owns it from then on; one that refuses leaves it to us.
+    if (!::SetWindowRgn(H(w), region, TRUE)) ::DeleteObject(region);
+}
+
 }  // namespace platform::win32

@@ -28,6 +28,7 @@ public:
     void MouseClick() override;
     bool IsKeyDown(int virtualKey) override;
     void SystemMove(WindowId w) override;
+    void SetWindowRegion(WindowId w, int width, int height, int ellipseW, int ellipseH) override;
 };
 
 }  // namespace platform::win32

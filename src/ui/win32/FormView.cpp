@@ -100,6 +100,7 @@ COLORREF Darker(COLORREF c, int div) {
 
 struct Slot {
     Control* ctl = nullptr;
+    Control* parent = nullptr;  // the model's parent the window was put into
     Kind kind = Kind::Container;
     HWND hwnd = nullptr;
     HWND buddy = nullptr;  // the up-down arrows of a spin edit
@@ -507,6 +508,7 @@ Slot* Win32FormView::Create(Control& c) {
     auto slot = std::make_unique<Slot>();
     Slot& s = *slot;
     s.ctl = &c;
+    s.parent = c.Parent();
     s.kind = KindOf(c);
     s.id = kFirstControlId + static_cast<int>(slots_.size());
     byId_[s.id] = &s;  // before the window exists: a combo box measures its items while it is created
@@ -649,6 +651,13 @@ bool Win32FormView::ShowsPicture(const Slot& s) const {
 
 void Win32FormView::Apply(Slot& s) {
     Control& c = *s.ctl;
+    // A control moved into another parent takes its window along.
+    if (c.Parent() != s.parent) {
+        s.parent = c.Parent();
+        HWND to = hwnd_;
+        if (Slot* ps = SlotOf(s.parent); ps && ps->hwnd) to = ps->hwnd;
+        ::SetParent(s.hwnd, to);
+    }
     ApplyBounds(s);
     // The window text is the caption; a control that shows only a picture carries its hint instead,
     // for screen readers and automation (it is not painted).
