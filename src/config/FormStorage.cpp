@@ -112,7 +112,10 @@ void FormStorage::RestoreFormPlacement() {
     savedSinceLoad_ = false;
     positionApplied_ = false;
     const auto version = Read("FormVersion");
-    if (version && codec::TextToInt(*version) < 0) return;
+    if (version && codec::TextToInt(*version) < 0) {
+        Fire(OnSkippedRestorePlacement);
+        return;
+    }
     if (KeepPosition) RestorePosition();
     for (const auto& stored : StoredProps) RestoreProperty(stored);
     for (auto& v : values_) {

@@ -43,6 +43,9 @@ public:
     bool KeepPosition = false;
     // Raised at the end of a load that was not skipped.
     ui::Handler OnAfterRestorePlacement;
+    // Raised instead when a load skipped the section (FormVersion below 0), so that whoever waits for
+    // the section to be loaded still hears of it.
+    ui::Handler OnSkippedRestorePlacement;
     // Called when a load moved the form, so that a form the window system would place (centred) keeps
     // the position it was given.
     std::function<void()> KeepGivenPosition;

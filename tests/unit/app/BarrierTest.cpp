@@ -41,6 +41,37 @@ TEST_F(BarrierTest, TheStartActionsRunOnceAfterTheSeventhEvent) {
     EXPECT_FALSE(prog->frmMain->Visible());
 }
 
+// A section whose version is not a number is skipped when loaded; the start-up must still finish
+// with it, whichever section it is, and that section's settings stay at their defaults.
+TEST_F(BarrierTest, ASectionSkippedForItsVersionStillLetsTheStartFinish) {
+    const std::string bad = "<FormVersion>x</FormVersion>";
+    const std::string good = "<FormVersion>0</FormVersion>";
+    for (const char* section : {"Options", "GeneralConfig", "Sets_Configuration", "SkinConfig"}) {
+        platform::sim::SimWindows s;
+        ui::headless::HeadlessHost h(s);
+        ui::Application a(h);
+        h.Attach(a);
+        std::string xml = ConfigWith("    <chkHintBalloons_Checked>FALSE</chkHintBalloons_Checked>\r\n",
+                                     "    <rbtnStartCollapsed_Checked>TRUE</rbtnStartCollapsed_Checked>\r\n");
+        xml.insert(xml.find("</Configuration>"),
+                   "  <Sets_Configuration>\r\n    " + good + "\r\n  </Sets_Configuration>\r\n"
+                   "  <SkinConfig>\r\n    " + good + "\r\n  </SkinConfig>\r\n");
+        const auto open = xml.find(std::string("<") + section + ">");
+        ASSERT_NE(open, std::string::npos) << section;
+        xml.replace(xml.find(good, open), good.size(), bad);
+        s.PutFile(kCfgPath, xml);
+        Program p(s.AsPlatform(), a);
+        ASSERT_TRUE(p.Start()) << section;
+        EXPECT_EQ(p.StartCounter, 7) << section;
+        EXPECT_FALSE(p.Starting) << section;
+        EXPECT_TRUE(p.frmMain->Visible()) << section;
+        // The skipped section's own value is not applied; the other one is.
+        EXPECT_EQ(p.frmMain->Collapsed, std::string(section) != "Options") << section;
+        EXPECT_EQ(p.frmAdvSettings->chkHintBalloons->Checked(), std::string(section) == "GeneralConfig")
+            << section;
+    }
+}
+
 TEST_F(BarrierTest, StartModesDecideHowTheToolbarAppears) {
     struct Case {
         const char* options;
