@@ -24,6 +24,9 @@ void TfrmMain::CreateStorage() {
     s.AddStoredValue("LastSelectedTab", std::int64_t{0});
     s.AddStoredValue("frmTopPos", std::int64_t{0});
     s.OnAfterRestorePlacement = [this] { frmstorConfigurationAfterRestorePlacement(); };
+    // A section skipped for its version is still one of the loads the start-up waits for; without
+    // its event the toolbar would never finish starting.
+    s.OnSkippedRestorePlacement = [this] { CheckStarting(); };
     frmstorConfiguration = &s;
 }
 
@@ -49,6 +52,7 @@ void TfrmAdvSettings::CreateStorages() {
                      "chkClnDskHideWallpaper.Checked", "chkRestartOnError.Checked"};
     g.AddStoredValue("cmbLanguages_ItemIndex", std::int64_t{0});
     g.OnAfterRestorePlacement = [this] { prog.frmMain->CheckStarting(); };
+    g.OnSkippedRestorePlacement = g.OnAfterRestorePlacement;
     frmstorGeneral = &g;
 
     auto& sets = Make<config::FormStorage>("frmstorSets");
@@ -58,6 +62,7 @@ void TfrmAdvSettings::CreateStorages() {
         prog.frmMain->CheckStarting();
         if (OnSetsLoaded) OnSetsLoaded();
     };
+    sets.OnSkippedRestorePlacement = [this] { prog.frmMain->CheckStarting(); };
     frmstorSets = &sets;
 
     auto& sk = Make<config::FormStorage>("frmstorSkin");
@@ -65,6 +70,7 @@ void TfrmAdvSettings::CreateStorages() {
     sk.AppStoragePath = "SkinConfig";
     sk.StoredProps = {"trbSaturation.Position", "trbHue.Position", "trbAlphaBlend.Position", "btnDefaultStyle.Enabled"};
     sk.OnAfterRestorePlacement = [this] { prog.frmMain->CheckStarting(); };
+    sk.OnSkippedRestorePlacement = sk.OnAfterRestorePlacement;
     frmstorSkin = &sk;
 }
 
