@@ -306,6 +306,9 @@ TEST_F(UiForm, RealPointerInputFiresEachMouseEventOnce) {
     ASSERT_EQ(send(cx, cy, MOUSEEVENTF_LEFTDOWN), 1u);
     ASSERT_EQ(send(cx, cy, MOUSEEVENTF_LEFTUP), 1u);
     ASSERT_TRUE(PumpUntil([&] { return e.click == 1 && e.up == 1; }));
+    // The pointer leaves as a hand moves it: a little within the button, then out and away.
+    ASSERT_EQ(send(cx + 2, cy + 1, 0), 1u);
+    Pump();
     ASSERT_EQ(send(r.right + 150, r.bottom + 150, 0), 1u);
     ASSERT_TRUE(PumpUntil([&] { return leave == 1; }));
     Pump();

@@ -1243,6 +1243,27 @@ void Win32FormView::OnTipText(NMTTDISPINFOW& di) {
     di.lpszText = tipText_.data();  // empty: no hint shows
 }
 
+namespace {
+
+// Asks the system to post WM_MOUSELEAVE to h when the pointer leaves it.
+bool TrackLeave(HWND h) {
+    TRACKMOUSEEVENT tme{};
+    tme.cbSize = sizeof(tme);
+    tme.dwFlags = TME_LEAVE;
+    tme.hwndTrack = h;
+    return ::TrackMouseEvent(&tme) != FALSE;
+}
+
+// Whether the thread's tracking still waits for the pointer to leave h.
+bool TracksLeave(HWND h) {
+    TRACKMOUSEEVENT q{};
+    q.cbSize = sizeof(q);
+    q.dwFlags = TME_QUERY;
+    return ::TrackMouseEvent(&q) && (q.dwFlags & TME_LEAVE) && q.hwndTrack == h;
+}
+
+}  // namespace
+
 bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (destroying_) return false;
     Slot* s = SlotOf(h);
@@ -1304,14 +1325,15 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
             return true;
         case WM_MOUSEMOVE:
             if (!s->tracking) {
-                TRACKMOUSEEVENT tme{};
-                tme.cbSize = sizeof(tme);
-                tme.dwFlags = TME_LEAVE;
-                tme.hwndTrack = h;
-                s->tracking = ::TrackMouseEvent(&tme) != FALSE;
+                s->tracking = TrackLeave(h);
                 s->hot = true;
                 if (s->ownerDrawn) ::InvalidateRect(s->hwnd, nullptr, FALSE);
                 core_.Guard([&] { s->ctl->UserMouseEnter(); });
+            } else if (!TracksLeave(h)) {
+                // The system's tracking is one per thread: a control of the common controls that asks
+                // for its own (a button's hot look, around a click) can end ours. Ask again, or the
+                // control would never hear that the pointer left.
+                s->tracking = TrackLeave(h);
             }
             OnMouse(*s, msg, wp, lp);
             if (s->kind == Kind::Pages && h == s->hwnd) {
