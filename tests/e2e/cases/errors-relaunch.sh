@@ -58,7 +58,9 @@ first=$(winpid "$main")
 zl_note "first copy: window $main, Windows process $first"
 
 zl_wine_reg add "$adv" /v HideIcons /t REG_SZ /d x /f || zl_fail "could not write the HideIcons fixture"
-drv click --mouse "$main" Icons >/dev/null || zl_fail "the toolbar has no Icons button"
+# The toolbar reads the value when the desktop state is next refreshed (any message) or when Icons is
+# clicked, whichever comes first: either is a failure in a handler. The click may find the window gone.
+drv click --mouse "$main" Icons >/dev/null 2>&1 || zl_note "the copy failed before the click"
 zl_wait_exit "$pid" 30 || zl_fail "the failing copy did not end"
 # The new copy would fail the same way: the value is mended as soon as the old copy has gone.
 restore_value
