@@ -154,6 +154,12 @@ zl_wine_start() {
     zl_wine_stop
     return 1
   }
+  # A crashing program gets winedbg's backtrace on its stderr and ends, instead of waiting on a
+  # crash dialog that nobody sees (a test run would hang until its timeout).
+  if [[ ! -f "$WINEPREFIX/.zl-no-crash-dialog" ]]; then
+    zl_wine_reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f &&
+      touch "$WINEPREFIX/.zl-no-crash-dialog"
+  fi
   return 0
 }
 
