@@ -54,12 +54,8 @@ bool IsDirectoryWritable(platform::IFiles& files, const std::string& folder) {
     std::string probe = folder;
     if (probe.empty() || (probe.back() != '\\' && probe.back() != '/')) probe += '\\';
     probe += "chk.tmp";
-    // IFiles has no create-new primitive; the check before the write keeps a left-over file from
-    // counting as the probe's own.
-    if (files.Exists(probe)) return false;
-    if (!files.WriteFile(probe, std::string())) return false;
-    files.Delete(probe);
-    return true;
+    // Created only when new: a left-over probe file (or anything of that name) means not writable.
+    return files.CanCreateNewFile(probe);
 }
 
 }  // namespace zl::config

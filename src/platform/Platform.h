@@ -116,6 +116,9 @@ public:
     // Adds the bytes at the end of the file, creating the file when it is missing (its folder must
     // exist); false when nothing could be written.
     virtual bool AppendFile(const std::string& path, const std::string& bytes) = 0;
+    // Creates `path` only when nothing of that name exists yet, not shared, as a temporary file that
+    // is gone again when closed at once: whether a new file can be made there. Leaves nothing behind.
+    virtual bool CanCreateNewFile(const std::string& path) = 0;
     // Replaces `to` by `from` in one step (MoveFileEx with replace-existing).
     virtual bool ReplaceFile(const std::string& from, const std::string& to) = 0;
     virtual bool CreateDirectory(const std::string& path) = 0;

@@ -467,6 +467,15 @@ bool SimWindows::WriteFile(const std::string& path, const std::string& bytes) {
     return true;
 }
 
+bool SimWindows::CanCreateNewFile(const std::string& path) {
+    if (Exists(path)) return false;
+    const std::string parent = ParentDir(path);
+    if (!parent.empty() && !IsDirectory(parent)) return false;
+    for (const auto& ro : readOnlyDirs_)
+        if (NormPath(parent) == ro) return false;
+    return true;
+}
+
 bool SimWindows::ReplaceFile(const std::string& from, const std::string& to) {
     auto src = FileContent(from);
     if (!src) return false;

@@ -179,6 +179,7 @@ public:
     std::optional<std::string> ReadFile(const std::string& path) override;
     bool WriteFile(const std::string& path, const std::string& bytes) override;
     bool AppendFile(const std::string& path, const std::string& bytes) override;
+    bool CanCreateNewFile(const std::string& path) override;
     bool ReplaceFile(const std::string& from, const std::string& to) override;
     bool CreateDirectory(const std::string& path) override;
     std::vector<std::string> ListDirectories(const std::string& path) override;

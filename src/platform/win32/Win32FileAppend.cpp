@@ -1,5 +1,5 @@
 // Win32Files::AppendFile: one handle opened for appending only, so that every write lands at the end
-// of the file whatever else has it open.
+// of the file whatever else has it open. Win32Files::CanCreateNewFile: the probe of a writable folder.
 #include "platform/win32/Handles.h"
 #include "platform/win32/Text.h"
 #include "platform/win32/Win32Files.h"
@@ -21,6 +21,13 @@ bool Win32Files::AppendFile(const std::string& path, const std::string& bytes) {
         done += written;
     }
     return true;
+}
+
+bool Win32Files::CanCreateNewFile(const std::string& path) {
+    // CREATE_NEW refuses a file that is already there; delete-on-close takes ours away at once.
+    OwnedHandle file(::CreateFileW(Widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    return file.Valid();
 }
 
 }  // namespace platform::win32

@@ -17,6 +17,7 @@ public:
     // Creates or truncates the file; its folder must exist.
     bool WriteFile(const std::string& path, const std::string& bytes) override;
     bool AppendFile(const std::string& path, const std::string& bytes) override;
+    bool CanCreateNewFile(const std::string& path) override;
     bool ReplaceFile(const std::string& from, const std::string& to) override;
     // Creates the folder and any missing parents; true when it exists as a folder afterwards.
     bool CreateDirectory(const std::string& path) override;
