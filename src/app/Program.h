@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/Audio.h"
 #include "platform/Platform.h"
 #include "skin/Glyphs.h"
 #include "skin/SkinManager.h"
@@ -39,6 +41,9 @@ public:
 
     platform::Platform os;
     ui::Application& app;
+    // The audio services the volume page drives (set before Start); without them the program runs
+    // with no volume control.
+    std::optional<platform::AudioServices> audio;
 
     // Translation of the program's own texts (identity until a catalogue is in use).
     std::function<std::string(const std::string&)> Translate;

@@ -50,6 +50,7 @@ void TfrmAdvSettings::FormCreate() {
     const int audioIndex = cmbAudioDevices->ItemIndex();
     frmstorGeneral->RestoreFormPlacement();
     if (cmbAudioDevices->ItemIndex() < 0) cmbAudioDevices->SetItemIndex(audioIndex);
+    AudioDevicesFollowList();
     frmstorSets->RestoreFormPlacement();
     frmstorSkin->RestoreFormPlacement();
 

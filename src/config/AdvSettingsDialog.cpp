@@ -125,6 +125,7 @@ void TfrmAdvSettings::btnCancelClick() {
 
     // Back to the snapshot of the last show; the sets section's after-load work rebuilds the menu.
     frmstorGeneral->RestoreFormPlacement();
+    AudioDevicesFollowList();
     frmstorSets->RestoreFormPlacement();
     if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
     frmstorSkin->RestoreFormPlacement();

@@ -205,6 +205,44 @@ public:
     // The step width the hotkeys use: the step box's current text, saved or not (empty = 0, text
     // that is not a number = the box's minimum).
     int VolumeStepWidth() const;
+    ui::Label* lblVolumeDescription = nullptr;
+    ui::Label* lblAudioDevice = nullptr;
+    ui::GroupBox* grpVolHotkeys = nullptr;
+    ui::Label* lblToggleMute = nullptr;
+    ui::Lamp* ledHkSpeaker = nullptr;
+    ui::Label* lblIncMasterVolume = nullptr;
+    ui::Lamp* ledHkIncSpeaker = nullptr;
+    ui::Label* lblDecMasterVolume = nullptr;
+    ui::Lamp* ledHkDecSpeaker = nullptr;
+    ui::Label* lblVolStepping = nullptr;
+    ui::Label* lblVolStep1 = nullptr;
+    ui::Label* lblTestVolDistance = nullptr;
+    ui::Button* btnIncVolume = nullptr;
+    ui::Button* btnDecVolume = nullptr;
+    ui::ProgressBar* prbarVolume = nullptr;
+    ui::TrackBar* tbMasterVolume = nullptr;
+    ui::Timer* tVolumePeak = nullptr;
+    // The page's controls, the audio component and the device list (while the dialog is created,
+    // before its settings are restored).
+    void CreateVolumePage();
+    // After the list's index was restored (at creation and at Cancel): the component selects the
+    // device the list shows, so that the hotkeys control that device.
+    void AudioDevicesFollowList();
+    void cmbAudioDevicesChange();
+    void cmbAudioDevicesCloseUp();
+    void tsVolumeControlShow();
+    void tsVolumeControlHide();
+    void tVolumePeakTimer();
+    void tbMasterVolumeChange();
+    void AudioVolume1MasterVolumeEvent(bool ByMyAction, float Volume, bool Mute);
+    void btnIncVolumeClick();
+    void btnDecVolumeClick();
+    void edtVolumeStepWidthChange();
+    // The bar's position for a volume: position 0 is full volume, Max silence.
+    int VolumeBarPosition(float volume) const;
+    // Puts the bar at the component's master volume; the attached change handler writes the bar's
+    // value back.
+    void SetVolumeBarFromMaster();
 
 private:
     void CreateComponents();

@@ -256,15 +256,7 @@ void TfrmAdvSettings::CreateComponents() {
     sLabel3 = label("sLabel3", c, kGroupLeft + 2, 312, kGroupWidth - 4, 20, "");
 
     // ---- Volume Control ----
-    cmbAudioDevices = combo("cmbAudioDevices", tsVolumeControl, 170, 40, 190, {}, -1);
-    edtVolumeStepWidth = &Make<ui::SpinEdit>("edtVolumeStepWidth", tsVolumeControl);
-    edtVolumeStepWidth->SetBounds(170, 80, 50, 24);
-    edtVolumeStepWidth->MinValue = 1;
-    edtVolumeStepWidth->MaxValue = 20;
-    edtVolumeStepWidth->SetValue(5);
-    edthkSpeaker = AddHotKey(tsVolumeControl, "edthkSpeaker", 120);
-    edthkIncSpeaker = AddHotKey(tsVolumeControl, "edthkIncSpeaker", 150);
-    edthkDecSpeaker = AddHotKey(tsVolumeControl, "edthkDecSpeaker", 180);
+    CreateVolumePage();
 }
 
 void TfrmAdvSettings::ArrangeFrame(int ppi) {

@@ -66,6 +66,12 @@ void Control::SetVisible(bool v) {
     if (visible_ == v) return;
     visible_ = v;
     Changed();
+    // Pages that watch whether they are in view learn of it now. By index: a page's handler may
+    // create components.
+    if (Form* f = Owner()) {
+        for (std::size_t i = 0; i < f->Components().size(); ++i)
+            if (auto* page = dynamic_cast<TabSheet*>(f->Components()[i].get())) page->ShowingMayHaveChanged();
+    }
 }
 
 void Control::SetEnabled(bool v) {
@@ -234,6 +240,12 @@ void ComboBox::SetItemIndex(int v) {
 
 void ComboBox::UserCloseUp() { Fire(OnCloseUp); }
 
+void ComboBox::SetEmptyText(const std::string& v) {
+    if (emptyText_ == v) return;
+    emptyText_ = v;
+    Changed();
+}
+
 std::string ComboBox::Text() const {
     return itemIndex_ >= 0 && itemIndex_ < static_cast<int>(items_.size()) ? items_[itemIndex_] : std::string();
 }
@@ -385,6 +397,13 @@ void TreeView::FullCollapse() {
 PageControl::PageControl(Form* owner, std::string name, Control* parent) : Control(owner, std::move(name), parent) {
     AddProperty("ActivePageIndex", PropType::Integer, [this] { return I(active_); },
                 [this](const PropValue& v) { SetActivePageIndex(int(AsInt(v))); });
+}
+
+void TabSheet::ShowingMayHaveChanged() {
+    const bool now = Showing();
+    if (now == showing_) return;
+    showing_ = now;
+    Fire(now ? OnShow : OnHide);
 }
 
 TabSheet* PageControl::ActivePage() const {

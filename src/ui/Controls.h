@@ -176,6 +176,9 @@ public:
     int ItemIndex() const { return itemIndex_; }
     void SetItemIndex(int v);  // fires nothing
     std::string Text() const;
+    // What the closed list shows while no item is selected (a list with nothing to offer says so).
+    const std::string& EmptyText() const { return emptyText_; }
+    void SetEmptyText(const std::string& v);
     std::vector<int> ItemImages;  // optional image per item
     Handler OnChange;
     Handler OnSelect;
@@ -188,6 +191,7 @@ public:
 private:
     std::vector<std::string> items_;
     int itemIndex_ = -1;
+    std::string emptyText_;
 };
 
 class Edit : public Control {
@@ -335,6 +339,16 @@ public:
     using Control::Control;
     const char* ClassName() const override { return "TTabSheet"; }
     bool TabVisible = true;
+    // The page came into view (it became the active page of a showing form, or its form showed with
+    // it active) or went out of view.
+    Handler OnShow;
+    Handler OnHide;
+    // Fires OnShow or OnHide when Showing() changed since the last call (the form calls it whenever a
+    // visibility changed).
+    void ShowingMayHaveChanged();
+
+private:
+    bool showing_ = false;
 };
 
 enum class TabSide { Top, Left };

@@ -1506,7 +1506,18 @@ void Win32FormView::DrawComboItem(Slot& s, DRAWITEMSTRUCT& di) {
     const bool selected = (di.itemState & ODS_SELECTED) != 0;
     const bool disabled = (di.itemState & ODS_DISABLED) != 0;
     ::FillRect(dc, &r, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    if (di.itemID == static_cast<UINT>(-1)) return;
+    if (di.itemID == static_cast<UINT>(-1)) {
+        // No item selected: the closed list shows the list's own note, if it has one.
+        if ((di.itemState & ODS_COMBOBOXEDIT) && !cb.EmptyText().empty()) {
+            std::wstring note = Widen(cb.EmptyText());
+            RECT tr{r.left + 2, r.top, r.right - 2, r.bottom};
+            ::SetBkMode(dc, TRANSPARENT);
+            ::SetTextColor(dc, ::GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
+            ::DrawTextW(dc, note.c_str(), static_cast<int>(note.size()), &tr,
+                        DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        return;
+    }
     const auto index = static_cast<std::size_t>(di.itemID);
     if (index >= cb.Items().size()) return;
     int x = r.left + 2;
