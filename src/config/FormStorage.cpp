@@ -105,6 +105,16 @@ void FormStorage::Write(std::string_view key, std::string value) {
     AppStorage->Document().WriteValue(AppStoragePath, key, std::move(value));
 }
 
+// ---- the owner's life ----
+
+void FormStorage::OwnerShowing() {
+    if (AppStorage && !loaded_) RestoreFormPlacement();
+}
+
+void FormStorage::OwnerCloseAllowed() {
+    if (AppStorage) SaveFormPlacement();
+}
+
 // ---- load ----
 
 void FormStorage::RestoreFormPlacement() {

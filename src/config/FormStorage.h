@@ -33,6 +33,10 @@ class FormStorage : public ui::Component {
 public:
     FormStorage(ui::Form* owner, std::string name);
     const char* ClassName() const override { return "TJvFormStorage"; }
+    // Showing the form loads a section not loaded yet; a close that was allowed saves the section into
+    // the document (neither writes the file).
+    void OwnerShowing() override;
+    void OwnerCloseAllowed() override;
 
     // The storage holding the document, and this storage's section in it ("Options", or "A\B").
     AppXMLFileStorage* AppStorage = nullptr;

@@ -41,6 +41,11 @@ public:
     // The class name the translator and the storage see ("TButton", "TCheckBox" ...).
     virtual const char* ClassName() const { return "TComponent"; }
 
+    // What the owner form tells its components of its life: it is about to be shown (before its own
+    // OnShow runs), and a close of it was allowed (after its own OnCloseQuery). Nothing by default.
+    virtual void OwnerShowing() {}
+    virtual void OwnerCloseAllowed() {}
+
     int Tag = 0;
 
     const std::vector<Property>& Properties() const { return props_; }

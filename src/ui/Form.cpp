@@ -56,7 +56,16 @@ void Form::Show() {
         return;
     }
     SetVisible(true);
+    TellComponents(&Component::OwnerShowing);
     Fire(OnShow);
+}
+
+void Form::TellComponents(void (Component::*what)()) {
+    // A copy: a component may add others while it is told.
+    std::vector<Component*> all;
+    all.reserve(components_.size());
+    for (const auto& c : components_) all.push_back(c.get());
+    for (Component* c : all) Fire([c, what] { (c->*what)(); });
 }
 
 void Form::ShowModal() {
@@ -92,6 +101,7 @@ void Form::Close() {
     bool canClose = true;
     if (OnCloseQuery) Fire([&] { OnCloseQuery(canClose); });
     if (!canClose) return;
+    TellComponents(&Component::OwnerCloseAllowed);
     Fire(OnClose);
     Hide();
     if (app_.MainForm == this) app_.Terminate();

@@ -107,6 +107,9 @@ public:
     void NotifyFormChanged();
 
 private:
+    // Calls `what` on every component, each through the dispatcher.
+    void TellComponents(void (Component::*what)());
+
     Application& app_;
     std::string windowClass_;
     std::vector<std::unique_ptr<Component>> components_;

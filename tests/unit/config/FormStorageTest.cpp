@@ -256,6 +256,36 @@ TEST_F(SettingsFileTest, SavingBeforeLoadingWritesOnlyFormVersion) {
     EXPECT_EQ(storage->Document().ReadValue("Test", "chkA_Checked"), "TRUE");
 }
 
+// The storage follows its form: the first showing loads the section (before the form's own show
+// handler sees the controls), a second showing does not load again; an allowed close saves the
+// section into the document, a refused one does not; neither touches the file.
+TEST_F(SettingsFileTest, ShowingLoadsOnceAndAnAllowedCloseSaves) {
+    sim.PutFile(zltest::kCfgPath, File("  <Test>\r\n    <FormVersion>0</FormVersion>\r\n"
+                                       "    <chkA_Checked>TRUE</chkA_Checked>\r\n  </Test>\r\n"));
+    const std::string before = FileText();
+    auto storage = OpenStorage();
+    TestForm t(app, *storage);
+    bool checkedWhenShown = false;
+    t.form.OnShow = [&] { checkedWhenShown = t.chk->Checked(); };
+    t.form.Show();
+    EXPECT_TRUE(checkedWhenShown);
+    EXPECT_EQ(t.afterLoads, 1);
+    t.form.Hide();
+    t.chk->SetChecked(false);
+    t.form.Show();
+    EXPECT_EQ(t.afterLoads, 1) << "a loaded section is not loaded again";
+    EXPECT_FALSE(t.chk->Checked());
+
+    bool allow = false;
+    t.form.OnCloseQuery = [&](bool& canClose) { canClose = allow; };
+    t.form.Close();
+    EXPECT_EQ(storage->Document().ReadValue("Test", "chkA_Checked"), "TRUE") << "a refused close saves nothing";
+    allow = true;
+    t.form.Close();
+    EXPECT_EQ(storage->Document().ReadValue("Test", "chkA_Checked"), "FALSE");
+    EXPECT_EQ(FileText(), before);
+}
+
 TEST_F(SettingsFileTest, StoredValuesByName) {
     auto storage = OpenStorage();
     TestForm t(app, *storage);
