@@ -69,19 +69,50 @@ if(ZL_BUILD_TESTS)
 endif()
 
 # The German catalogue travels inside zephLoom.exe: locale/de.po is compiled with msgfmt and appended
-# after linking by the catembed tool of a native build (-DZL_CATEMBED=<native build>/tools/catembed).
-if(ZL_CATEMBED AND TARGET zephLoom AND EXISTS ${CMAKE_SOURCE_DIR}/locale/de.po)
-  find_program(ZL_MSGFMT msgfmt REQUIRED)
-  set(_de_mo ${CMAKE_BINARY_DIR}/locale/de/LC_MESSAGES/default.mo)
-  add_custom_command(OUTPUT ${_de_mo}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/locale/de/LC_MESSAGES
-    COMMAND ${ZL_MSGFMT} --endianness=little -o ${_de_mo} ${CMAKE_SOURCE_DIR}/locale/de.po
-    DEPENDS ${CMAKE_SOURCE_DIR}/locale/de.po VERBATIM)
-  add_custom_target(zl_catalogues DEPENDS ${_de_mo})
-  add_dependencies(zephLoom zl_catalogues)
-  # A changed catalogue relinks the program, so it is always appended to a freshly linked image.
-  set_property(TARGET zephLoom APPEND PROPERTY LINK_DEPENDS ${_de_mo})
-  add_custom_command(TARGET zephLoom POST_BUILD
-    COMMAND ${ZL_CATEMBED} $<TARGET_FILE:zephLoom> locale/de/LC_MESSAGES/default.mo=${_de_mo}
-    VERBATIM)
+# after linking by the catembed tool. -DZL_CATEMBED=<path> names a catembed built elsewhere; without it
+# a cross build compiles catembed with the building machine's own C++ compiler, and a build on Windows
+# builds it as a target of its own.
+if(TARGET zephLoom AND EXISTS ${CMAKE_SOURCE_DIR}/locale/de.po)
+  set(_catembed_sources ${CMAKE_SOURCE_DIR}/tools/catembed/main.cpp
+    ${CMAKE_SOURCE_DIR}/src/i18n/CatalogueTable.cpp ${CMAKE_SOURCE_DIR}/src/i18n/MoCatalog.cpp)
+  set(_catembed_dep)
+  if(ZL_CATEMBED)
+    set(_catembed ${ZL_CATEMBED})
+  elseif(CMAKE_CROSSCOMPILING)
+    find_program(ZL_HOST_CXX NAMES c++ g++ clang++ NO_CMAKE_FIND_ROOT_PATH)
+    if(ZL_HOST_CXX)
+      set(_catembed ${CMAKE_BINARY_DIR}/host/catembed)
+      add_custom_command(OUTPUT ${_catembed}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/host
+        COMMAND ${ZL_HOST_CXX} -std=c++20 -O1 -I${CMAKE_SOURCE_DIR}/src ${_catembed_sources} -o ${_catembed}
+        DEPENDS ${_catembed_sources} ${CMAKE_SOURCE_DIR}/src/i18n/CatalogueTable.h
+          ${CMAKE_SOURCE_DIR}/src/i18n/MoCatalog.h
+        VERBATIM)
+      add_custom_target(zl_host_catembed DEPENDS ${_catembed})
+      set(_catembed_dep zl_host_catembed)
+    else()
+      message(WARNING "no C++ compiler for the building machine: zephLoom.exe is built without its German catalogue")
+    endif()
+  else()
+    add_executable(catembed ${_catembed_sources})
+    target_include_directories(catembed PRIVATE ${CMAKE_SOURCE_DIR}/src)
+    set(_catembed $<TARGET_FILE:catembed>)
+    set(_catembed_dep catembed)
+  endif()
+
+  if(_catembed)
+    find_program(ZL_MSGFMT msgfmt REQUIRED)
+    set(_de_mo ${CMAKE_BINARY_DIR}/locale/de/LC_MESSAGES/default.mo)
+    add_custom_command(OUTPUT ${_de_mo}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/locale/de/LC_MESSAGES
+      COMMAND ${ZL_MSGFMT} --endianness=little -o ${_de_mo} ${CMAKE_SOURCE_DIR}/locale/de.po
+      DEPENDS ${CMAKE_SOURCE_DIR}/locale/de.po VERBATIM)
+    add_custom_target(zl_catalogues DEPENDS ${_de_mo})
+    add_dependencies(zephLoom zl_catalogues ${_catembed_dep})
+    # A changed catalogue relinks the program, so it is always appended to a freshly linked image.
+    set_property(TARGET zephLoom APPEND PROPERTY LINK_DEPENDS ${_de_mo})
+    add_custom_command(TARGET zephLoom POST_BUILD
+      COMMAND ${_catembed} $<TARGET_FILE:zephLoom> locale/de/LC_MESSAGES/default.mo=${_de_mo}
+      VERBATIM)
+  endif()
 endif()

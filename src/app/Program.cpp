@@ -2,6 +2,7 @@
 
 #include "config/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
+#include "i18n/Translator.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
@@ -34,6 +35,7 @@ platform::MsgResult Program::Message(platform::WindowId owner, const std::string
 int Program::OsCode() { return os.system.Version().Code(); }
 
 bool Program::Start() {
+    StartTranslation();
     // One copy per session: a second one says so and ends before any window exists.
     if (os.processes.CreateInstanceMutex(kMutexName)) {
         Message(platform::kNoWindow,

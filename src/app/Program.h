@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Audio.h"
+#include "i18n/CatalogueTable.h"
 #include "platform/Platform.h"
 #include "skin/Glyphs.h"
 #include "skin/SkinManager.h"
@@ -19,6 +20,9 @@ namespace zl {
 class TfrmMain;
 class TfrmAdvSettings;
 class TfrmAbout;
+namespace i18n {
+class Translator;
+}
 
 // Paths and file names the program derives at start.
 inline constexpr const char* kErrorLogName = "zephLoom.error.log";
@@ -48,6 +52,13 @@ public:
     // Translation of the program's own texts (identity until a catalogue is in use).
     std::function<std::string(const std::string&)> Translate;
     std::string Tr(const std::string& text) const { return Translate ? Translate(text) : text; }
+    // The translator behind Translate, made first thing at the start in the language of the user's
+    // environment; the stored language replaces it when the about window is created.
+    std::unique_ptr<i18n::Translator> translator;
+    // Where the catalogue table appended to this executable starts (0 when none is).
+    std::uint64_t CatalogueTableOffset = i18n::EmbeddedTableOffset();
+    // Makes the translator, wires Translate to it and sets up what it leaves untranslated.
+    void StartTranslation();
 
     // Start-up barrier state.
     int StartCounter = 0;

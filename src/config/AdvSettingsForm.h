@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "config/FormStorage.h"
 #include "ui/Form.h"
@@ -172,6 +173,26 @@ public:
 
     // ---- page "Language" ----
     ui::ComboBox* cmbLanguages = nullptr;
+    ui::Panel* pnlLanguage0 = nullptr;
+    ui::Label* lblCmbLanguages = nullptr;
+    ui::Label* lblCmbLanguagesBound = nullptr;
+    // The codes of the languages found: entry k >= 1 of cmbLanguages stands for code k - 1.
+    std::vector<std::string> LanguageCodes;
+    void CreateLanguagePage();
+    // The languages with a catalogue into the list: "English" first, then each code's name.
+    void FillLanguageList();
+    // The code of the selected entry: "en" for entry 0 or none.
+    std::string SelectedLanguageCode() const;
+    // Makes the language of the selected entry the current one.
+    void UseSelectedLanguage();
+    void cmbLanguagesSelect();
+    void cmbLanguagesClick();
+    // At the start: the stored language into the list, made current, and the windows translated.
+    void ApplyStoredLanguage();
+    // The dialog (and its tree), the toolbar (and its set buttons) and the about window into the
+    // current language, the selections of the four lists kept. `first` is the one translation at
+    // the start; later calls translate again what was recorded then.
+    void TranslateWindows(bool first);
 
     // ---- page "Skin Style" ----
     ui::TrackBar* trbSaturation = nullptr;

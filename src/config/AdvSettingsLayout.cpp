@@ -6,6 +6,7 @@
 
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
+#include "i18n/Texts.h"
 
 namespace zl {
 
@@ -150,23 +151,23 @@ void TfrmAdvSettings::CreateComponents() {
     constexpr int kFieldLeft = 178;
     constexpr int kFieldWidth = kPagesWidth - kFieldLeft - 8;
     lblRunAtStartup = label("lblRunAtStartup", g, kLabelLeft, 48, kFieldLeft - kLabelLeft - 4, 20,
-                            "Run config. at Start:");
+                            N_("Run config. at Start:"));
     cmbRunAtStartup = combo("cmbRunAtStartup", g, kFieldLeft, 44, kFieldWidth,
-                            {"Set 1", "Set 2", "Set 3", "Set 4", "Set 5", "zephLoom Only"}, 5);
+                            {N_("Set 1"), N_("Set 2"), N_("Set 3"), N_("Set 4"), N_("Set 5"), N_("zephLoom Only")}, 5);
     cmbRunAtStartup->SetHint("Select Start Configuration");
     lblStartWithTab = label("lblStartWithTab", g, kLabelLeft, 80, kFieldLeft - kLabelLeft - 4, 20,
-                            "zephLoom Active Tab:");
+                            N_("zephLoom Active Tab:"));
     cmbStartWithTab = combo("cmbStartWithTab", g, kFieldLeft, 76, kFieldWidth,
-                            {"Control Tab", "Sets Tab", "Last Selected Tab", "Select Automatic"}, 3);
+                            {N_("Control Tab"), N_("Sets Tab"), N_("Last Selected Tab"), N_("Select Automatic")}, 3);
     lblActionForExitWin = label("lblActionForExitWin", g, kLabelLeft, 106, kFieldLeft - kLabelLeft - 4, 34,
-                                "Action for Exit \r\nWindows Button:");
+                                N_("Action for Exit \r\nWindows Button:"));
     cmbActionForExitWin = combo("cmbActionForExitWin", g, kFieldLeft, 108, kFieldWidth,
-                                {"Sleep", "Hibernate", "Shut Down", "Sign Out / Log Off", "Ask User / Show Dialog"}, 0);
+                                {N_("Sleep"), N_("Hibernate"), N_("Shut Down"), N_("Sign Out / Log Off"), N_("Ask User / Show Dialog")}, 0);
     cmbActionForExitWin->SetHint("Select action for Exit Windows function");
 
     constexpr int kCheckWidth = kPagesWidth - 2 * kLabelLeft;
     chkAutoCollapseTimer = check("chkAutoCollapseTimer", g, kLabelLeft, 149, kFieldLeft - kLabelLeft - 4,
-                                 "Collapse Tool after", true);
+                                 N_("Collapse Tool after"), true);
     chkAutoCollapseTimer->SetHint("Auto Collapse Timer");
     edtAutoCollapseTime = &Make<ui::SpinEdit>("edtAutoCollapseTime", g);
     edtAutoCollapseTime->SetBounds(kFieldLeft, 148, 56, 24);
@@ -174,18 +175,18 @@ void TfrmAdvSettings::CreateComponents() {
     edtAutoCollapseTime->MaxValue = 20;
     edtAutoCollapseTime->SetValue(5);
     edtAutoCollapseTime->SetHint("Select Auto Collapse Timer value (1-20 Sec.)");
-    lblAutoCollapseSec = label("lblAutoCollapseSec", g, kFieldLeft + 62, 152, 60, 20, "Sec.");
-    chkMouseControl = check("chkMouseControl", g, kLabelLeft, 178, kCheckWidth, "Control on MouseOver", true);
+    lblAutoCollapseSec = label("lblAutoCollapseSec", g, kFieldLeft + 62, 152, 60, 20, N_("Sec."));
+    chkMouseControl = check("chkMouseControl", g, kLabelLeft, 178, kCheckWidth, N_("Control on MouseOver"), true);
     chkNoTabControlOnMouse = check("chkNoTabControlOnMouse", g, kLabelLeft + 20, 200, kCheckWidth - 20,
-                                   "No Auto Tab Switching", true);
-    chkHintBalloons = check("chkHintBalloons", g, kLabelLeft, 226, kCheckWidth, "Enable Hints", true);
+                                   N_("No Auto Tab Switching"), true);
+    chkHintBalloons = check("chkHintBalloons", g, kLabelLeft, 226, kCheckWidth, N_("Enable Hints"), true);
     chkHintBalloons->SetHint("Enable or Disable Hints in zephLoom");
     chkNoForceShowzephLoom = check("chkNoForceShowzephLoom", g, kLabelLeft, 250, kCheckWidth,
-                                   "Do not force zephLoom to show, if the taskbar is hidden (!)", false);
+                                   N_("Do not force zephLoom to show, if the taskbar is hidden (!)"), false);
     chkNoForceShowzephLoom->SetHeight(36);
     chkNoForceShowzephLoom->WordWrap = true;
     chkRestartOnError = check("chkRestartOnError", g, kLabelLeft, 290, kCheckWidth,
-                              "Re-launch zephLoom if an error occurs.", false);
+                              N_("Re-launch zephLoom if an error occurs."), false);
     chkRestartOnError->SetHint(
         "Sometimes it is also possible that zephLoom raises an exception (error) on your system. Such a mistake "
         "can have many causes. In this case, zephLoom works probably not properly together with a process on your "
@@ -205,7 +206,7 @@ void TfrmAdvSettings::CreateComponents() {
     edthkOriginalSettings = AddHotKey(tsHotkeys, "edthkOriginalSettings", 220);
 
     // ---- Language ----
-    cmbLanguages = combo("cmbLanguages", tsLanguage, 170, 40, 190, {"English"}, 0);
+    CreateLanguagePage();
 
     // ---- Skin Style ----
     auto bar = [&](const char* name, int top, int min, int max, int pos) {
@@ -229,12 +230,12 @@ void TfrmAdvSettings::CreateComponents() {
     constexpr int kGroupLeft = 12;
     constexpr int kGroupWidth = kPagesWidth - 2 * kGroupLeft;
     sLabel1 = label("sLabel1", c, kGroupLeft + 2, 40, kGroupWidth - 4, 50,
-                    "zephLoom allows the definition of a universal function called 'Clean Desktop' to execute several "
-                    "Desktop activities. Set their functions to be executed here.");
+                    N_("zephLoom allows the definition of a universal function called 'Clean Desktop' to execute "
+                       "several Desktop activities. Set their functions to be executed here."));
     grpCleanDesktopHotKey = &Make<ui::GroupBox>("grpCleanDesktopHotKey", c);
     grpCleanDesktopHotKey->SetBounds(kGroupLeft, 94, kGroupWidth, 60);
     grpCleanDesktopHotKey->SetCaption("Clean Desktop HotKey");
-    lblCleanDesktopShortCut = label("lblCleanDesktopShortCut", grpCleanDesktopHotKey, 14, 28, 80, 20, "ShortCut:");
+    lblCleanDesktopShortCut = label("lblCleanDesktopShortCut", grpCleanDesktopHotKey, 14, 28, 80, 20, N_("ShortCut:"));
     edthkCleanDesktop = &Make<ui::HotKeyEdit>("edthkCleanDesktop", grpCleanDesktopHotKey);
     edthkCleanDesktop->SetBounds(96, 24, 180, 24);
     edthkCleanDesktop->SetHotKey(24644);
@@ -246,12 +247,12 @@ void TfrmAdvSettings::CreateComponents() {
     grpCleanDesktopFunctions->SetCaption("Clean Desktop Functions");
     auto* f = grpCleanDesktopFunctions;
     constexpr int kOptionWidth = kGroupWidth - 28;
-    chkClrDskHideIcons = check("chkClrDskHideIcons", f, 14, 24, kOptionWidth, "Hide Icons", true);
-    chkClrDskHideGadgets = check("chkClrDskHideGadgets", f, 14, 47, kOptionWidth, "Hide Gadgets", true);
-    chkClnDskHideTaskbar = check("chkClnDskHideTaskbar", f, 14, 70, kOptionWidth, "Hide Taskbar", true);
-    chkClrDskMinimizeAll = check("chkClrDskMinimizeAll", f, 14, 93, kOptionWidth, "Minimize Applications", true);
+    chkClrDskHideIcons = check("chkClrDskHideIcons", f, 14, 24, kOptionWidth, N_("Hide Icons"), true);
+    chkClrDskHideGadgets = check("chkClrDskHideGadgets", f, 14, 47, kOptionWidth, N_("Hide Gadgets"), true);
+    chkClnDskHideTaskbar = check("chkClnDskHideTaskbar", f, 14, 70, kOptionWidth, N_("Hide Taskbar"), true);
+    chkClrDskMinimizeAll = check("chkClrDskMinimizeAll", f, 14, 93, kOptionWidth, N_("Minimize Applications"), true);
     chkClnDskHideWallpaper =
-        check("chkClnDskHideWallpaper", f, 14, 116, kOptionWidth, "Disable Wallpaper/ Change Color", false);
+        check("chkClnDskHideWallpaper", f, 14, 116, kOptionWidth, N_("Disable Wallpaper/ Change Color"), false);
     // A second explanation the dialog does not show.
     sLabel3 = label("sLabel3", c, kGroupLeft + 2, 312, kGroupWidth - 4, 20, "");
 

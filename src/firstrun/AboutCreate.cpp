@@ -1,5 +1,6 @@
 // The about window's creation: the last step of the start-up, which also decides on the first-run wizard.
 #include "app/Program.h"
+#include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
 #include "toolbar/MainForm.h"
@@ -29,6 +30,7 @@ void TfrmAbout::FormCreate() {
     main.chkAutoStart->SetChecked(frmstorAbout->StoredBool("Autostart").value_or(false));
     desktop::SetAutostart(prog.os.registry, prog.os.processes, main.chkAutoStart->Checked());
     SetStyle(ui::FormStyle::StayOnTop);
+    prog.frmAdvSettings->ApplyStoredLanguage();
 
     main.CheckStarting();
 }

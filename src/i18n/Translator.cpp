@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "i18n/LanguageNames.h"
+#include "i18n/Texts.h"
 #include "ui/Component.h"
 #include "ui/Controls.h"
 #include "ui/Form.h"
@@ -234,7 +235,7 @@ void Translator::TranslateForm(ui::Form& form, bool first) {
 // ---- language list ----
 
 std::vector<LanguageListEntry> LanguageListEntries(const std::vector<std::string>& codes) {
-    std::vector<LanguageListEntry> out{{"English", 0}};
+    std::vector<LanguageListEntry> out{{N_("English"), 0}};
     for (const auto& code : codes) out.push_back({std::string(LanguageNameOf(code)), code == "de" ? 1 : -1});
     return out;
 }

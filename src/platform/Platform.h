@@ -157,6 +157,8 @@ public:
     virtual int PixelsPerInch() = 0;
     virtual std::uint32_t TickCount() = 0;
     virtual std::uint32_t AnsiCodePage() = 0;
+    // The user's language as language_COUNTRY ("de_DE"), from the user's locale; empty when unknown.
+    virtual std::string UserLanguage() = 0;
 };
 
 // One bundle of every service, handed to the program at start.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/Program.h"
+#include "i18n/Texts.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
@@ -48,17 +49,17 @@ void TfrmMain::CreateComponents() {
         return &b;
     };
     // Images of the light variant; the skin switches them (default row).
-    btnPopupMenu = headButton("btnPopupMenu", 3, 16, "zephLoom Menu", 3);
+    btnPopupMenu = headButton("btnPopupMenu", 3, 16, N_("zephLoom Menu"), 3);
     btnHead = headButton("btnHead", 18, 42,
-                         "Click short to Expand/Collapse zephLoom, or click, hold and drag to move it.", 1);
+                         N_("Click short to Expand/Collapse zephLoom, or click, hold and drag to move it."), 1);
     btnHead->Images = ui::ImageListKind::Head;
     btnHead->SetHotImageIndex(0);
-    btnRestoreOriginalSettings = headButton("btnRestoreOriginalSettings", 60, 16, "Restore original desktop settings", 11);
+    btnRestoreOriginalSettings = headButton("btnRestoreOriginalSettings", 60, 16, N_("Restore original desktop settings"), 11);
     btnKiosk = headButton("btnKiosk", 74, 16, "", 27);
     btnKiosk->SetVisible(false);
-    btnAutoControl = headButton("btnAutoControl", 89, 16, "Click to turn MouseOver-control ON/OFF", 6);
+    btnAutoControl = headButton("btnAutoControl", 89, 16, N_("Click to turn MouseOver-control ON/OFF"), 6);
     btnAutoControl->Tag = 1;  // mouse-over control on
-    btnTray = headButton("btnTray", 104, 16, "Minimize to Tray", 2);
+    btnTray = headButton("btnTray", 104, 16, N_("Minimize to Tray"), 2);
 
     pctrlMain = &Make<ui::PageControl>("pctrlMain", pnlMain);
     pctrlMain->SetBounds(0, 20, kWidth, kExpandedHeight - 20);
@@ -86,10 +87,10 @@ void TfrmMain::CreateComponents() {
         b.SetImageIndex(73);
         return &b;
     };
-    btnIcons = elementButton("btnIcons", "Icons", 1);
-    btnGadgets = elementButton("btnGadgets", "Gadgets", 34);
-    btnTaskbar = elementButton("btnTaskbar", "Taskbar", 67);
-    btnBackground = elementButton("btnBackground", "Background", 100);
+    btnIcons = elementButton("btnIcons", N_("Icons"), 1);
+    btnGadgets = elementButton("btnGadgets", N_("Gadgets"), 34);
+    btnTaskbar = elementButton("btnTaskbar", N_("Taskbar"), 67);
+    btnBackground = elementButton("btnBackground", N_("Background"), 100);
 
     btnCleanDesktop = &Make<ui::Button>("btnCleanDesktop", tsMainControl);
     btnCleanDesktop->SetBounds(3, 133, 30, 27);
@@ -132,12 +133,12 @@ void TfrmMain::CreateComponents() {
         ctl->SetHint(hint);
         return ctl;
     };
-    rbtnStartCollapsed = startOption(&Make<ui::RadioButton>("rbtnStartCollapsed", grpStart), "Collapsed", "", 18);
-    rbtnStartExpanded = startOption(&Make<ui::RadioButton>("rbtnStartExpanded", grpStart), "Expanded", "", 34);
-    rbtnStartInTray = startOption(&Make<ui::RadioButton>("rbtnStartInTray", grpStart), "in Tray", "", 50);
-    chkAutoStart = startOption(&Make<ui::CheckBox>("chkAutoStart", grpStart), "Autostart", "Start zephLoom with Windows", 71);
-    chkMinApplications = startOption(&Make<ui::CheckBox>("chkMinApplications", grpStart), "Minimize all",
-                                     "Minimize all other applications if starts zephLoom", 88);
+    rbtnStartCollapsed = startOption(&Make<ui::RadioButton>("rbtnStartCollapsed", grpStart), N_("Collapsed"), "", 18);
+    rbtnStartExpanded = startOption(&Make<ui::RadioButton>("rbtnStartExpanded", grpStart), N_("Expanded"), "", 34);
+    rbtnStartInTray = startOption(&Make<ui::RadioButton>("rbtnStartInTray", grpStart), N_("in Tray"), "", 50);
+    chkAutoStart = startOption(&Make<ui::CheckBox>("chkAutoStart", grpStart), N_("Autostart"), N_("Start zephLoom with Windows"), 71);
+    chkMinApplications = startOption(&Make<ui::CheckBox>("chkMinApplications", grpStart), N_("Minimize all"),
+                                     N_("Minimize all other applications if starts zephLoom"), 88);
     btnAdvSettings = &Make<ui::Button>("btnAdvSettings", tsToolConfig);
     btnAdvSettings->SetBounds(7, 139, 87, 25);
     btnAdvSettings->SetCaption("Advanced");
@@ -157,10 +158,10 @@ void TfrmMain::CreateComponents() {
         b.SetHotImageIndex(image);
         return &b;
     };
-    btnConfigSets = sideButton("btnConfigSets", 123, "zephLoom Configuration", 12);
-    btnHelp = sideButton("btnHelp", 139, "zephLoom Help", 15);
-    btnInfo = sideButton("btnInfo", 155, "About zephLoom", 4);
-    btnShutdown = sideButton("btnShutdown", 171, "Exit Windows", 21);
+    btnConfigSets = sideButton("btnConfigSets", 123, N_("zephLoom Configuration"), 12);
+    btnHelp = sideButton("btnHelp", 139, N_("zephLoom Help"), 15);
+    btnInfo = sideButton("btnInfo", 155, N_("About zephLoom"), 4);
+    btnShutdown = sideButton("btnShutdown", 171, N_("Exit Windows"), 21);
     btnShutdown->SetHotImageIndex(22);
 
     PopupMenu = &Make<ui::PopupMenu>("PopupMenu");

@@ -42,6 +42,7 @@ public:
     int PixelsPerInch() override { return real_.PixelsPerInch(); }
     std::uint32_t TickCount() override { return real_.TickCount(); }
     std::uint32_t AnsiCodePage() override { return real_.AnsiCodePage(); }
+    std::string UserLanguage() override { return real_.UserLanguage(); }
 
 private:
     platform::win32::Win32System real_;

@@ -89,6 +89,7 @@ public:
     void SetMonitors(std::vector<Rect> monitors) { monitors_ = std::move(monitors); }
     void SetPixelsPerInch(int ppi) { ppi_ = ppi; }
     void SetAnsiCodePage(std::uint32_t cp) { acp_ = cp; }
+    void SetUserLanguage(const std::string& code) { userLanguage_ = code; }
     // A mutex of that name is already held by another process.
     void HoldMutexElsewhere(const std::string& name) { foreignMutexes_.push_back(name); }
     bool MutexHeld() const { return !ownMutex_.empty(); }
@@ -201,6 +202,7 @@ public:
     int PixelsPerInch() override { return ppi_; }
     std::uint32_t TickCount() override { return tick_; }
     std::uint32_t AnsiCodePage() override { return acp_; }
+    std::string UserLanguage() override { return userLanguage_; }
 
     // ======== desktop settings: shell state, app-bar, system parameters, Active Desktop ========
     // The hide-icons bit of the shell state is kept where the shell keeps it, in the value "HideIcons"
@@ -345,6 +347,7 @@ private:
     std::vector<Rect> monitors_;
     int ppi_ = 96;
     std::uint32_t acp_ = 1252;
+    std::string userLanguage_ = "en_US";
     std::uint32_t tick_ = 100000;
     Point cursor_{640, 400};
     int mouseClicks_ = 0;

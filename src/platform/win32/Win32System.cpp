@@ -69,4 +69,16 @@ int Win32System::PixelsPerInch() {
 std::uint32_t Win32System::TickCount() { return ::GetTickCount(); }
 std::uint32_t Win32System::AnsiCodePage() { return ::GetACP(); }
 
+std::string Win32System::UserLanguage() {
+    const auto part = [](LCTYPE type) {
+        wchar_t buf[16] = {};
+        const int n = ::GetLocaleInfoW(LOCALE_USER_DEFAULT, type, buf, 16);
+        return n > 1 ? Narrow(std::wstring(buf, static_cast<std::size_t>(n - 1))) : std::string();
+    };
+    const std::string language = part(LOCALE_SISO639LANGNAME);
+    if (language.empty()) return language;
+    const std::string country = part(LOCALE_SISO3166CTRYNAME);
+    return country.empty() ? language : language + "_" + country;
+}
+
 }  // namespace platform::win32

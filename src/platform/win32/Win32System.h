@@ -17,6 +17,8 @@ public:
     int PixelsPerInch() override;
     std::uint32_t TickCount() override;
     std::uint32_t AnsiCodePage() override;
+    // GetLocaleInfo's ISO 639 language and ISO 3166 country names of the user's locale.
+    std::string UserLanguage() override;
 };
 
 }  // namespace platform::win32
