@@ -1,0 +1,314 @@
+// perfprobe: the Windows-side measurements of scripts/bench. Every command prints one line of
+// key=value pairs (times in milliseconds or microseconds, sizes in KiB) for the script to collect.
+//
+//   perfprobe start <exe> <class> <settle-ms> [timeout-ms]
+//       starts <exe> in its own folder and waits until a top-level window of <class> owned by it is
+//       visible: shown_ms (from CreateProcess); then, <settle-ms> later, the process's peak working
+//       set (GetProcessMemoryInfo): peak_ws_kb. The process is ended afterwards.
+//   perfprobe idle <exe> <class> <settle-ms> <measure-ms> [timeout-ms]
+//       starts <exe>, waits until a top-level window of <class> owned by it exists (shown or not),
+//       lets it settle, then the processor time it uses (GetProcessTimes, user + kernel) over
+//       <measure-ms>: cpu_ms and wall_ms. The process is ended afterwards.
+//   perfprobe hook <windows> <messages> <below:0|1>
+//       runs the program in this process (settings file in this program's folder), adds <windows>
+//       other top-level windows (above the toolbar when <below> is 1), and times the application's
+//       message hook, alone (hook_us) and with the trip through the thread's queue (queue_us), per
+//       message.
+//   perfprobe delay <ms> <times>
+//       the processor time this thread uses during <times> calls of DelayWithMessages(<ms>) with an
+//       idle queue: cpu_ms and wall_ms (summed, since Wine counts processor time in 10 ms steps).
+//
+// Exit codes: 0 measured, 1 the measurement failed (message on stderr), 2 usage.
+// The program's headers come before <windows.h>, whose PostMessage macro would rename the host's member.
+#include "app/Program.h"
+#include "desktop/WindowUtils.h"
+#include "platform/win32/Win32Platform.h"
+#include "toolbar/MainForm.h"
+#include "ui/Application.h"
+#include "ui/win32/Win32Host.h"
+
+#include <windows.h>
+#include <psapi.h>
+#include <shellapi.h>
+#undef PostMessage
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+constexpr DWORD kDefaultTimeoutMs = 60000;
+
+void Out(const std::string& line) {
+    std::string s = line + "\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), s.data(), static_cast<DWORD>(s.size()), &written, nullptr);
+}
+int Fail(const std::string& why) {
+    std::string s = "perfprobe: " + why + "\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), s.data(), static_cast<DWORD>(s.size()), &written, nullptr);
+    return kFailed;
+}
+
+std::string Num(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    return buf;
+}
+
+class Stopwatch {
+public:
+    Stopwatch() {
+        QueryPerformanceFrequency(&freq_);
+        QueryPerformanceCounter(&start_);
+    }
+    double Ms() const {
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        return static_cast<double>(now.QuadPart - start_.QuadPart) * 1000.0 / static_cast<double>(freq_.QuadPart);
+    }
+
+private:
+    LARGE_INTEGER freq_{};
+    LARGE_INTEGER start_{};
+};
+
+double FileTimeMs(const FILETIME& t) {
+    ULARGE_INTEGER v;
+    v.LowPart = t.dwLowDateTime;
+    v.HighPart = t.dwHighDateTime;
+    return static_cast<double>(v.QuadPart) / 10000.0;
+}
+
+class Handle {
+public:
+    explicit Handle(HANDLE h = nullptr) : h_(h) {}
+    ~Handle() {
+        if (h_) CloseHandle(h_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return h_; }
+
+private:
+    HANDLE h_;
+};
+
+// A started program, ended by force when the measurement is over (or abandoned).
+class Child {
+public:
+    bool Start(const std::wstring& exe) {
+        std::wstring folder = exe;
+        const auto slash = folder.find_last_of(L"\\/");
+        folder = slash == std::wstring::npos ? L"." : folder.substr(0, slash);
+        std::wstring cmd = L"\"" + exe + L"\"";
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        PROCESS_INFORMATION pi{};
+        if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi))
+            return false;
+        process_ = std::make_unique<Handle>(pi.hProcess);
+        CloseHandle(pi.hThread);
+        pid_ = pi.dwProcessId;
+        return true;
+    }
+    ~Child() {
+        if (!process_) return;
+        TerminateProcess(process_->get(), 0);
+        WaitForSingleObject(process_->get(), 5000);
+    }
+    HANDLE Process() const { return process_->get(); }
+    DWORD Pid() const { return pid_; }
+    bool Running() const { return WaitForSingleObject(process_->get(), 0) == WAIT_TIMEOUT; }
+
+private:
+    std::unique_ptr<Handle> process_;
+    DWORD pid_ = 0;
+};
+
+struct FindArgs {
+    DWORD pid;
+    const wchar_t* cls;
+    bool mustBeVisible;
+    bool found;
+};
+
+BOOL CALLBACK FindOwnedWindow(HWND h, LPARAM lp) {
+    auto& a = *reinterpret_cast<FindArgs*>(lp);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    if (pid != a.pid) return TRUE;
+    wchar_t cls[256];
+    if (!GetClassNameW(h, cls, 256) || wcscmp(cls, a.cls) != 0) return TRUE;
+    if (a.mustBeVisible && !IsWindowVisible(h)) return TRUE;
+    a.found = true;
+    return FALSE;
+}
+
+// Polls (every millisecond) until the child owns a top-level window of the class; false when the child
+// ends first or the time runs out.
+bool WaitForWindow(const Child& child, const wchar_t* cls, bool visible, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        FindArgs a{child.Pid(), cls, visible, false};
+        EnumWindows(FindOwnedWindow, reinterpret_cast<LPARAM>(&a));
+        if (a.found) return true;
+        if (!child.Running() || GetTickCount() - start > timeoutMs) return false;
+        Sleep(1);
+    }
+}
+
+int CmdStart(const std::wstring& exe, const std::wstring& cls, DWORD settleMs, DWORD timeoutMs) {
+    Child child;
+    const Stopwatch watch;
+    if (!child.Start(exe)) return Fail("could not start the program");
+    if (!WaitForWindow(child, cls.c_str(), true, timeoutMs)) return Fail("no visible window of the class appeared");
+    const double shown = watch.Ms();
+    Sleep(settleMs);
+    PROCESS_MEMORY_COUNTERS pmc{};
+    pmc.cb = sizeof pmc;
+    if (!GetProcessMemoryInfo(child.Process(), &pmc, sizeof pmc)) return Fail("GetProcessMemoryInfo failed");
+    Out("shown_ms=" + Num(shown) + " peak_ws_kb=" + std::to_string(pmc.PeakWorkingSetSize / 1024) +
+        " ws_kb=" + std::to_string(pmc.WorkingSetSize / 1024));
+    return kOk;
+}
+
+bool ProcessCpuMs(HANDLE process, double& ms) {
+    FILETIME created, ended, kernel, user;
+    if (!GetProcessTimes(process, &created, &ended, &kernel, &user)) return false;
+    ms = FileTimeMs(kernel) + FileTimeMs(user);
+    return true;
+}
+
+int CmdIdle(const std::wstring& exe, const std::wstring& cls, DWORD settleMs, DWORD measureMs, DWORD timeoutMs) {
+    Child child;
+    if (!child.Start(exe)) return Fail("could not start the program");
+    if (!WaitForWindow(child, cls.c_str(), false, timeoutMs)) return Fail("no window of the class appeared");
+    Sleep(settleMs);
+    double before = 0, after = 0;
+    const Stopwatch watch;
+    if (!ProcessCpuMs(child.Process(), before)) return Fail("GetProcessTimes failed");
+    Sleep(measureMs);
+    if (!ProcessCpuMs(child.Process(), after)) return Fail("GetProcessTimes failed");
+    const double wall = watch.Ms();
+    if (!child.Running()) return Fail("the program ended during the measurement");
+    Out("cpu_ms=" + Num(after - before) + " wall_ms=" + Num(wall) + " started_cpu_ms=" + Num(before));
+    return kOk;
+}
+
+double ThreadCpuMs() {
+    FILETIME created, ended, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &ended, &kernel, &user);
+    return FileTimeMs(kernel) + FileTimeMs(user);
+}
+
+int CmdDelay(DWORD ms, DWORD times) {
+    ui::win32::Win32Host host;
+    ui::Application app(host);
+    host.Attach(app);
+    app.ProcessMessages();
+    const double cpuBefore = ThreadCpuMs();
+    const Stopwatch watch;
+    for (DWORD i = 0; i < times; ++i) zl::desktop::DelayWithMessages(app, ms);
+    const double wall = watch.Ms();
+    const double cpu = ThreadCpuMs() - cpuBefore;
+    Out("cpu_ms=" + Num(cpu) + " wall_ms=" + Num(wall));
+    return kOk;
+}
+
+LRESULT CALLBACK OtherWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) { return DefWindowProcW(h, msg, w, l); }
+
+int CmdHook(int windows, int messages, bool below) {
+    platform::win32::Win32Platform os;
+    ui::win32::Win32Host host;
+    ui::Application app(host);
+    host.Attach(app);
+    zl::Program program(os.AsPlatform(), app);
+    if (!program.Start()) return Fail("the program did not start");
+    // Until the toolbar shows (the start waits for the settings sections to load).
+    const DWORD start = GetTickCount();
+    // The message loop as Application::Run turns it, idle handling included.
+    while (!program.frmMain || !program.frmMain->Visible()) {
+        if (!app.ProcessOneMessage()) {
+            app.RunIdle();
+            if (GetTickCount() - start > kDefaultTimeoutMs) {
+                return Fail(std::string("the toolbar did not show (") +
+                            (program.frmMain ? "not visible" : "no toolbar window") + ", starting " +
+                            std::to_string(program.Starting) + ", " + std::to_string(program.StartCounter) +
+                            " loads counted)");
+            }
+            app.WaitMessage(50);
+        }
+    }
+    auto& toolbar = *program.frmMain;
+    const HWND toolbarWnd = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(toolbar.Handle()));
+
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = OtherWndProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"ZlPerfOther";
+    RegisterClassW(&wc);
+    std::vector<HWND> others;
+    // Application windows in a band across the top of the screen, as in the simulated benchmark.
+    for (int i = 0; i < windows; ++i) {
+        const int x = (i % 10) * 120;
+        const int y = (i / 10) * 60;
+        const std::wstring title = L"Document " + std::to_wstring(i);
+        HWND h = CreateWindowExW(0, wc.lpszClassName, title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 300, 200,
+                                 nullptr, nullptr, wc.hInstance, nullptr);
+        if (!h) return Fail("could not create the other windows");
+        others.push_back(h);
+    }
+    if (below) SetWindowPos(toolbarWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    app.ProcessMessages();
+
+    if (!app.OnMessage) return Fail("the program installed no message hook");
+    const ui::Message message{toolbar.Handle(), ui::kWmUser + 1, 0, 0};
+    bool handled = false;
+    const Stopwatch hookWatch;
+    for (int i = 0; i < messages; ++i) {
+        handled = false;
+        app.OnMessage(message, handled);
+    }
+    const double hookUs = hookWatch.Ms() * 1000.0 / messages;
+    const Stopwatch queueWatch;
+    for (int i = 0; i < messages; ++i) {
+        host.PostMessage(message);
+        app.ProcessOneMessage();
+    }
+    const double queueUs = queueWatch.Ms() * 1000.0 / messages;
+    Out("hook_us=" + Num(hookUs) + " queue_us=" + Num(queueUs) + " windows=" + std::to_string(others.size()) +
+        " below=" + std::to_string(below ? 1 : 0));
+    for (HWND h : others) DestroyWindow(h);
+    // The program's own exit sequence would write the settings and restore the desktop: not wanted
+    // here, so the measurement ends the process at once.
+    ExitProcess(0);
+}
+
+DWORD Arg(const wchar_t* s) { return static_cast<DWORD>(std::wcstoul(s, nullptr, 10)); }
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    int argc = 0;
+    std::unique_ptr<LPWSTR, decltype(&LocalFree)> argvHolder(CommandLineToArgvW(GetCommandLineW(), &argc), &LocalFree);
+    LPWSTR* argv = argvHolder.get();
+    if (argc < 2) return kUsage;
+    const std::wstring cmd = argv[1];
+    if (cmd == L"start" && argc >= 5)
+        return CmdStart(argv[2], argv[3], Arg(argv[4]), argc >= 6 ? Arg(argv[5]) : kDefaultTimeoutMs);
+    if (cmd == L"idle" && argc >= 6)
+        return CmdIdle(argv[2], argv[3], Arg(argv[4]), Arg(argv[5]), argc >= 7 ? Arg(argv[6]) : kDefaultTimeoutMs);
+    if (cmd == L"hook" && argc >= 5)
+        return CmdHook(static_cast<int>(Arg(argv[2])), static_cast<int>(Arg(argv[3])), Arg(argv[4]) != 0);
+    if (cmd == L"delay" && argc >= 4) return CmdDelay(Arg(argv[2]), Arg(argv[3]));
+    return Fail("usage: see the head of tests/win/tools/perfprobe/perfprobe.cpp") + 1;
+}
