@@ -100,8 +100,7 @@ struct LanguageTest : SimFixture {
 };
 
 const std::vector<std::string> kEnglish = {"Control", "Advanced", "Language", "Save Settings", "Language", "About zephLoom"};
-const std::vector<std::string> kGerman = {"Steuerung", "Erweitert", "Sprache", "Einstellungen speichern", "Sprache",
-                                          "Über zephLoom"};
+const std::vector<std::string> kGerman = {"Steuern", "Erweitert", "Sprache", "Speichern", "Sprache", "Über zephLoom"};
 
 TEST_F(LanguageTest, AsShippedTheListIsEnglishAndGermanAndTheStoredIndexChoosesTheLanguage) {
     struct Case {
