@@ -223,6 +223,8 @@ ComboBox::ComboBox(Form* owner, std::string name, Control* parent) : Control(own
     AddProperty("ItemIndex", PropType::Integer, [this] { return I(itemIndex_); }, [this](const PropValue& v) { SetItemIndex(int(AsInt(v))); });
     AddProperty("Items", PropType::Strings, [this] { return S(JoinLines(items_)); }, [this](const PropValue& v) { SetItems(SplitLines(AsString(v))); }, true);
     AddProperty("Text", PropType::String, [this] { return S(Text()); }, nullptr, false);
+    AddProperty("EmptyText", PropType::String, [this] { return S(emptyText_); },
+                [this](const PropValue& v) { SetEmptyText(AsString(v)); }, true);
 }
 
 void ComboBox::SetItems(std::vector<std::string> items) {
@@ -239,6 +241,12 @@ void ComboBox::SetItemIndex(int v) {
 }
 
 void ComboBox::UserCloseUp() { Fire(OnCloseUp); }
+
+void ComboBox::SetEmptyText(const std::string& v) {
+    if (emptyText_ == v) return;
+    emptyText_ = v;
+    Changed();
+}
 
 void ComboBox::SetEmptyText(const std::string& v) {
     if (emptyText_ == v) return;
@@ -397,6 +405,13 @@ void TreeView::FullCollapse() {
 PageControl::PageControl(Form* owner, std::string name, Control* parent) : Control(owner, std::move(name), parent) {
     AddProperty("ActivePageIndex", PropType::Integer, [this] { return I(active_); },
                 [this](const PropValue& v) { SetActivePageIndex(int(AsInt(v))); });
+}
+
+void TabSheet::ShowingMayHaveChanged() {
+    const bool now = Showing();
+    if (now == showing_) return;
+    showing_ = now;
+    Fire(now ? OnShow : OnHide);
 }
 
 void TabSheet::ShowingMayHaveChanged() {
