@@ -248,12 +248,6 @@ void ComboBox::SetEmptyText(const std::string& v) {
     Changed();
 }
 
-void ComboBox::SetEmptyText(const std::string& v) {
-    if (emptyText_ == v) return;
-    emptyText_ = v;
-    Changed();
-}
-
 std::string ComboBox::Text() const {
     return itemIndex_ >= 0 && itemIndex_ < static_cast<int>(items_.size()) ? items_[itemIndex_] : std::string();
 }
@@ -405,13 +399,6 @@ void TreeView::FullCollapse() {
 PageControl::PageControl(Form* owner, std::string name, Control* parent) : Control(owner, std::move(name), parent) {
     AddProperty("ActivePageIndex", PropType::Integer, [this] { return I(active_); },
                 [this](const PropValue& v) { SetActivePageIndex(int(AsInt(v))); });
-}
-
-void TabSheet::ShowingMayHaveChanged() {
-    const bool now = Showing();
-    if (now == showing_) return;
-    showing_ = now;
-    Fire(now ? OnShow : OnHide);
 }
 
 void TabSheet::ShowingMayHaveChanged() {
