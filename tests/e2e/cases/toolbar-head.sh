@@ -30,6 +30,10 @@ toolbar_shot() {
 zl_start_program program
 main=$(drvq wait-window TfrmMain 30000) || zl_fail "the program created no TfrmMain window"
 zl_poll 20 shown "$main" || zl_fail "the toolbar did not show"
+# The window becomes visible a moment before the start has expanded and placed it (a busy machine
+# stretches that moment): wait for the start to settle.
+zl_poll 10 height_is "$main" 190 || true
+sleep 1
 
 read -r l t r b < <(drvq rect "$main")
 zl_note "toolbar at $l,$t-$r,$b"
