@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "audio/AudioVolume.h"
 #include "config/AdvSettingsForm.h"
+#include "i18n/Texts.h"
 
 namespace zl {
 
@@ -22,7 +23,7 @@ int RoundHalfEven(double x) {
 
 constexpr int kBarMax = 100;
 constexpr std::uint32_t kPeakInterval = 30;  // ms
-constexpr const char* kLampHint = "Shows the state of the hotkey: \r\nred: inactive, green: active";
+constexpr const char* kLampHint = N_("Shows the state of the hotkey: \r\nred: inactive, green: active");
 
 }  // namespace
 
@@ -50,9 +51,9 @@ void TfrmAdvSettings::CreateVolumePage() {
 
     // Left column: what the page is for, the device, the hotkeys with their step, the test buttons.
     lblVolumeDescription = label("lblVolumeDescription", page, 12, 40, 276, 52,
-                                 "With the help of zephLoom you can control the master volume of your computer. "
-                                 "Define the appropriate keyboard shortcuts here.");
-    lblAudioDevice = label("lblAudioDevice", page, 12, 96, 276, 20, "Audio Device:");
+                                 N_("With the help of zephLoom you can control the master volume of your "
+                                    "computer. Define the appropriate keyboard shortcuts here."));
+    lblAudioDevice = label("lblAudioDevice", page, 12, 96, 276, 20, N_("Audio Device:"));
     cmbAudioDevices = &Make<ui::ComboBox>("cmbAudioDevices", page);
     cmbAudioDevices->SetBounds(12, 116, 276, 24);
     cmbAudioDevices->SetHint("Select the audio device you want to control with hotkeys");
@@ -61,16 +62,16 @@ void TfrmAdvSettings::CreateVolumePage() {
     grpVolHotkeys->SetBounds(12, 150, 276, 206);
     grpVolHotkeys->SetCaption("Volume Hotkeys");
     auto* g = grpVolHotkeys;
-    lblToggleMute = label("lblToggleMute", g, 10, 22, 256, 18, "Master Mute on/off:");
-    edthkSpeaker = hotkey("edthkSpeaker", g, 40, "Turn master volume on or off with this hotkey");
+    lblToggleMute = label("lblToggleMute", g, 10, 22, 256, 18, N_("Master Mute on/off:"));
+    edthkSpeaker = hotkey("edthkSpeaker", g, 40, N_("Turn master volume on or off with this hotkey"));
     ledHkSpeaker = lamp("ledHkSpeaker", g, 40);
-    lblIncMasterVolume = label("lblIncMasterVolume", g, 10, 68, 256, 18, "Increase Master Volume:");
-    edthkIncSpeaker = hotkey("edthkIncSpeaker", g, 86, "Increase the master volume with this hotkey");
+    lblIncMasterVolume = label("lblIncMasterVolume", g, 10, 68, 256, 18, N_("Increase Master Volume:"));
+    edthkIncSpeaker = hotkey("edthkIncSpeaker", g, 86, N_("Increase the master volume with this hotkey"));
     ledHkIncSpeaker = lamp("ledHkIncSpeaker", g, 86);
-    lblDecMasterVolume = label("lblDecMasterVolume", g, 10, 114, 256, 18, "Decrease Master Volume:");
-    edthkDecSpeaker = hotkey("edthkDecSpeaker", g, 132, "Decrease the master volume with this hotkey");
+    lblDecMasterVolume = label("lblDecMasterVolume", g, 10, 114, 256, 18, N_("Decrease Master Volume:"));
+    edthkDecSpeaker = hotkey("edthkDecSpeaker", g, 132, N_("Decrease the master volume with this hotkey"));
     ledHkDecSpeaker = lamp("ledHkDecSpeaker", g, 132);
-    lblVolStepping = label("lblVolStepping", g, 10, 168, 130, 20, "Volume Step Distance:");
+    lblVolStepping = label("lblVolStepping", g, 10, 168, 130, 20, N_("Volume Step Distance:"));
     edtVolumeStepWidth = &Make<ui::SpinEdit>("edtVolumeStepWidth", g);
     edtVolumeStepWidth->SetBounds(142, 164, 50, 24);
     edtVolumeStepWidth->MinValue = 1;
@@ -78,9 +79,9 @@ void TfrmAdvSettings::CreateVolumePage() {
     edtVolumeStepWidth->SetValue(5);
     edtVolumeStepWidth->SetHint(
         "Steps of change if you pressing the hotkey for increase or decrease the master volume.");
-    lblVolStep1 = label("lblVolStep1", g, 198, 168, 76, 20, "Step(s) of 100");
+    lblVolStep1 = label("lblVolStep1", g, 198, 168, 76, 20, N_("Step(s) of 100"));
 
-    lblTestVolDistance = label("lblTestVolDistance", page, 12, 370, 100, 20, "Volume Test:");
+    lblTestVolDistance = label("lblTestVolDistance", page, 12, 370, 100, 20, N_("Volume Test:"));
     const auto testButton = [this, page](const char* name, int left, int image, const char* hint) {
         auto& b = Make<ui::Button>(name, page);
         b.SetBounds(left, 366, 26, 26);
@@ -89,8 +90,8 @@ void TfrmAdvSettings::CreateVolumePage() {
         b.SetHint(hint);
         return &b;
     };
-    btnIncVolume = testButton("btnIncVolume", 116, 19, "Increase master volume test");
-    btnDecVolume = testButton("btnDecVolume", 146, 20, "Decrease master volume test");
+    btnIncVolume = testButton("btnIncVolume", 116, 19, N_("Increase master volume test"));
+    btnDecVolume = testButton("btnDecVolume", 146, 20, N_("Decrease master volume test"));
 
     // Right column: the peak meter beside the master volume bar, loud end at the top.
     prbarVolume = &Make<ui::ProgressBar>("prbarVolume", page);
