@@ -1,6 +1,7 @@
 // The toolbar window's creation and the start-up barrier that runs the start actions once.
 #include <cmath>
 
+#include "app/DesktopState.h"
 #include "app/ErrorLog.h"
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
@@ -31,8 +32,18 @@ void TfrmMain::FormCreate() {
     btnRestoreOriginalSettings->SetLeft(btnKiosk->Left());
     btnHead->SetWidth(btnHead->Width() + btnRestoreOriginalSettings->Width() - 1);
 
+    // Systems before Vista fade windows badly or not at all: no skin animations there.
+    if (prog.os.system.Version().major < 6) prog.Skins.SwitchAnimationsOff();
+
     prog.StartCounter = 0;
     prog.Starting = true;
+
+    // From here on the windows are drawn in the skin, and a skin change repaints all three.
+    prog.Skins.OnRepaint = [&p = prog] { RepaintSkinnedForms(p); };
+    prog.app.Skin = &prog.Skins;
+    prog.Skins.SetActive(true);
+    // The strip the collapsed toolbar shows is its head row.
+    pnlMain->HeaderHeight = kCollapsedHeight;
 
     // Keep a copy of a non-empty slideshow state, which Windows may empty while the wallpaper is off.
     if (auto appdata = files.GetEnv("APPDATA")) {
@@ -50,6 +61,9 @@ void TfrmMain::FormCreate() {
 
     prog.app.HintPause = 700;
     prog.app.HintHidePause = 6000;
+
+    // Skins of the user's own are looked for beside the executable.
+    prog.Skins.SetSkinDirectory(files, prog.ExeDir());
 
     TakeStartSnapshot();
 

@@ -18,6 +18,7 @@ Program::~Program() {
     frmAdvSettings.reset();
     frmMain.reset();
     if (app.Images == &Pictures) app.Images = nullptr;
+    if (app.Skin == &Skins) app.Skin = nullptr;
     if (!ended_) os.processes.ReleaseInstanceMutex();
 }
 

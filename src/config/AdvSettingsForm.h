@@ -199,6 +199,33 @@ public:
     ui::TrackBar* trbHue = nullptr;
     ui::TrackBar* trbAlphaBlend = nullptr;
     ui::Button* btnDefaultStyle = nullptr;
+    ui::GroupBox* grpStyle = nullptr;
+    ui::ListBox* SkinsListBox = nullptr;
+    ui::Label* lblSaturation = nullptr;
+    ui::Label* lblSaturationVal = nullptr;
+    ui::Label* lblHue = nullptr;
+    ui::Label* lblHueVal = nullptr;
+    ui::Button* btnResetHueSaturation = nullptr;
+    ui::GroupBox* grpTransparency = nullptr;
+    ui::Button* btnTranspTest = nullptr;
+    // The page's controls and their handlers (skin/).
+    void CreateSkinStylePage();
+    // The skin list from the engine, the current skin selected, the controls' states from the engine.
+    void RefreshSkinSettings();
+    void FillSkinList();
+    void SkinsListBoxClick();
+    void trbHueChange();
+    void trbSaturationChange();
+    // Mouse down and up on the hue and saturation bars: the dialog is opaque while they are held.
+    void trbToneMouseDown();
+    void trbToneMouseUp();
+    void btnResetHueSaturationClick();
+    void btnDefaultStyleClick();
+    void trbAlphaBlendChange();
+    void trbAlphaBlendMouseDown();
+    void trbAlphaBlendMouseUp();
+    void btnTranspTestMouseDown();
+    void btnTranspTestMouseUp();
 
     // ---- page "Clean Desktop" ----
     ui::Label* sLabel1 = nullptr;

@@ -209,21 +209,7 @@ void TfrmAdvSettings::CreateComponents() {
     CreateLanguagePage();
 
     // ---- Skin Style ----
-    auto bar = [&](const char* name, int top, int min, int max, int pos) {
-        auto& t = Make<ui::TrackBar>(name, tsSkinStyle);
-        t.SetBounds(10, top, 300, 30);
-        t.Min = min;
-        t.Max = max;
-        t.SetPosition(pos);
-        return &t;
-    };
-    trbHue = bar("trbHue", 170, 0, 359, 0);
-    trbSaturation = bar("trbSaturation", 210, -100, 100, 0);
-    trbAlphaBlend = bar("trbAlphaBlend", 250, 0, 200, 40);
-    btnDefaultStyle = &Make<ui::Button>("btnDefaultStyle", tsSkinStyle);
-    btnDefaultStyle->SetBounds(200, 290, 150, 26);
-    btnDefaultStyle->SetCaption("Set Default Style");
-    btnDefaultStyle->SetEnabled(false);
+    CreateSkinStylePage();
 
     // ---- Clean Desktop: what it is, its hotkey, its five options ----
     auto* c = tsCleanDesktop;

@@ -143,7 +143,27 @@ public:
         std::string path;
     };
     virtual FoundExecutable FindExecutable(const std::string& file, const std::string& folder) = 0;
+
+    // The system's open-file dialog (GetOpenFileName, Explorer style). `filter` pairs a description
+    // and a pattern list with "|" between them ("Text (*.txt)|*.txt|All files (*.*)|*.*"); `fileName`
+    // is what the name field starts with; `options` are OFN_* flags added to the Explorer style.
+    struct OpenFileRequest {
+        WindowId owner = kNoWindow;
+        std::string title;
+        std::string filter;
+        std::string initialDir;
+        std::string fileName;
+        std::uint32_t options = 0;
+    };
+    // The chosen file's full path; nullopt when the user cancelled.
+    virtual std::optional<std::string> OpenFileDialog(const OpenFileRequest& request) = 0;
 };
+
+// Options of the open-file dialog (the OFN_* values).
+inline constexpr std::uint32_t kOfnHideReadOnly = 0x4;
+inline constexpr std::uint32_t kOfnNoDereferenceLinks = 0x100000;
+inline constexpr std::uint32_t kOfnEnableSizing = 0x800000;
+inline constexpr std::uint32_t kOfnDontAddToRecent = 0x2000000;
 
 // System settings and information.
 class ISystem {

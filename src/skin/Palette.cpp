@@ -98,6 +98,7 @@ Palette BuildPalette(const Recipe& r) {
     const int small = std::min(r.radius, 3);
     p.radius = {r.windowRadius, r.windowRadius, r.radius, r.radius, r.radius, r.radius,
                 small, std::min(r.radius, 4), small, small, r.radius > 0 ? 2 : 0, r.radius > 0 ? 2 : 0};
+    p.finish = r.finish;
     return p;
 }
 

@@ -9,8 +9,12 @@
 #include <string>
 
 #include "skin/Tone.h"
+#include "ui/Theme.h"
 
 namespace zl::skin {
+
+// How faces are filled beyond their gradient (brushed metal, moulded plastic, glass ...).
+using ui::Finish;
 
 enum class Element : int {
     Window,     // a form's body
@@ -50,6 +54,7 @@ struct Look {
 struct Palette {
     std::array<std::array<Look, kStateCount>, kElementCount> looks{};
     std::array<int, kElementCount> radius{};
+    Finish finish = Finish::Gradient;
 
     const Look& Of(Element e, State s) const {
         return looks[static_cast<std::size_t>(e)][static_cast<std::size_t>(s)];
@@ -71,6 +76,7 @@ struct Recipe {
     Color menu = 0;      // popup menu background
     int radius = 3;      // buttons, tabs, fields
     int windowRadius = 5;
+    Finish finish = Finish::Gradient;
     friend bool operator==(const Recipe&, const Recipe&) = default;
 };
 

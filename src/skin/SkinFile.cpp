@@ -50,6 +50,16 @@ std::optional<std::vector<Color>> ParseColours(const std::string& value) {
     return out;
 }
 
+std::optional<Finish> ParseFinish(const std::string& value) {
+    const std::string v = Lower(value);
+    if (v == "gradient") return Finish::Gradient;
+    if (v == "flat") return Finish::Flat;
+    if (v == "glossy") return Finish::Glossy;
+    if (v == "brushed") return Finish::Brushed;
+    if (v == "glass") return Finish::Glass;
+    return std::nullopt;
+}
+
 std::optional<int> ParseRadius(const std::string& value) {
     if (value.empty() || value.size() > 2) return std::nullopt;
     int v = 0;
@@ -113,7 +123,11 @@ std::optional<Recipe> ParseSkinFile(const std::string& textIn) {
     }
 
     for (const auto& [sec, l] : entries) {
-        if (sec == "colors") {
+        if (sec == "skin" && l.key == "finish") {
+            auto finish = ParseFinish(l.value);
+            if (!finish) return std::nullopt;
+            r.finish = *finish;
+        } else if (sec == "colors") {
             Gradient* gradient = l.key == "window" ? &r.window : l.key == "header" ? &r.header : l.key == "face" ? &r.face : nullptr;
             Color* single = l.key == "headertext" ? &r.headerText
                             : l.key == "border"   ? &r.border

@@ -6,6 +6,7 @@
 //   ; are ignored.
 //   [Skin]
 //   Base=Aluminium              ; optional: the built-in skin whose colours the file starts from
+//   Finish=Brushed              ; optional: Gradient, Flat, Glossy, Brushed or Glass
 //   [Colors]                    ; #RRGGBB, or two of them ("top bottom") for a vertical gradient
 //   Window=#CDD1D6 #B2B7BE      ; form body
 //   Header=#EEF0F2 #A7ADB5      ; head row
@@ -22,7 +23,7 @@
 //
 // Every key is optional; what the file leaves out comes from the base skin. A file that cannot be read
 // or does not follow this form (no [Skin] section, a line that is neither a section, a key=value pair
-// nor a comment, an unknown section, base skin, colour or an out-of-range number) is not a skin: it is
+// nor a comment, an unknown section, base skin, finish, colour or an out-of-range number) is not a skin: it is
 // left out of the list. Unknown keys in a known section are ignored, so files stay usable as the
 // format grows.
 #pragma once

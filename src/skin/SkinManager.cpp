@@ -104,7 +104,7 @@ std::vector<IconRow> SkinManager::IconRows() const { return IconRowsFor(name_); 
 bool SkinManager::UsesDarkGlyphs() const { return IconRows().back().toolbar == Variant::Dark; }
 
 Color SkinManager::ColorOf(Element e, Layer layer, State s) const {
-    const Look& l = effective_.Of(e, s);
+    const skin::Look& l = effective_.Of(e, s);
     switch (layer) {
         case Layer::Fill:
             return Mix(l.fill.from, l.fill.to, 0.5);
@@ -114,6 +114,22 @@ Color SkinManager::ColorOf(Element e, Layer layer, State s) const {
             return l.text;
     }
     return l.text;
+}
+
+// The two enumerations list the same parts in the same order.
+static_assert(static_cast<int>(ui::ThemePart::Progress) == static_cast<int>(Element::Progress));
+static_assert(static_cast<int>(ui::ThemeState::Disabled) == static_cast<int>(State::Disabled));
+
+ui::ThemeLook SkinManager::Look(ui::ThemePart part, ui::ThemeState state) const {
+    const skin::Look& l = effective_.Of(static_cast<Element>(part), static_cast<State>(state));
+    return ui::ThemeLook{l.fill.from, l.fill.to, l.border, l.text};
+}
+
+int SkinManager::Radius(ui::ThemePart part) const { return effective_.Radius(static_cast<Element>(part)); }
+
+ui::ThemeAnimations SkinManager::Animations() const {
+    return ui::ThemeAnimations{Animation.formShow ? kFadeMs : 0, Animation.formHide ? kFadeMs : 0,
+                               Animation.pageChange ? kPageChangeMs : 0};
 }
 
 void SkinManager::Recompute() {

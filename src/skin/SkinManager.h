@@ -11,10 +11,26 @@
 #include "skin/IconVariants.h"
 #include "skin/Palette.h"
 #include "skin/SkinFile.h"
+#include "ui/Theme.h"
 
 namespace zl::skin {
 
-class SkinManager {
+// The engine's window animations (all on at first; the program switches them off on old systems).
+struct AnimationSettings {
+    bool formShow = true;
+    bool formHide = true;
+    bool dialogShow = true;
+    bool dialogHide = true;
+    bool moving = true;
+    bool minimizing = true;
+    bool pageChange = true;
+    bool skinChange = true;
+    friend bool operator==(const AnimationSettings&, const AnimationSettings&) = default;
+};
+inline constexpr int kFadeMs = 300;        // form and dialog show and hide, minimising
+inline constexpr int kPageChangeMs = 200;  // page change and skin change
+
+class SkinManager final : public ui::Theme {
 public:
     SkinManager();
     SkinManager(const SkinManager&) = delete;
@@ -52,8 +68,18 @@ public:
 
     // The skin engine on or off; off, the windows are drawn with the system's own look (while a
     // dialog of the system's shows). A change repaints.
-    bool Active() const { return active_; }
+    bool Active() const override { return active_; }
     void SetActive(bool on);
+
+    AnimationSettings Animation;
+    // Every animation off (systems before Vista fade badly or not at all).
+    void SwitchAnimationsOff() { Animation = AnimationSettings{false, false, false, false, false, false, false, false}; }
+
+    // ---- ui::Theme: what the views draw with ----
+    ui::ThemeLook Look(ui::ThemePart part, ui::ThemeState state) const override;
+    int Radius(ui::ThemePart part) const override;
+    ui::Finish Surface() const override { return effective_.finish; }
+    ui::ThemeAnimations Animations() const override;
 
     // False for the skins whose colours ignore hue and saturation (the controls for them are off).
     bool ToneAdjustable() const;
@@ -65,7 +91,7 @@ public:
 
     // The read side for painters: the current skin with hue and saturation applied.
     const Palette& Colors() const { return effective_; }
-    const Look& LookOf(Element e, State s) const { return effective_.Of(e, s); }
+    const skin::Look& LookOf(Element e, State s) const { return effective_.Of(e, s); }
     Color ColorOf(Element e, Layer layer, State s) const;  // Fill gives the gradient's middle
     skin::Gradient Gradient(Element e, State s) const { return effective_.Of(e, s).fill; }
     int Radius(Element e) const { return effective_.Radius(e); }

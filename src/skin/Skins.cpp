@@ -74,9 +74,9 @@ std::vector<InternalSkin> MakeSkins() {
         // warm taupe
         {"Neutral4", R(0xDBD5CC, 0xC9C1B6, 0xDCD4C9, 0xAEA498, 0x2B2520, 0xEDE8E1, 0xC8C0B5, 0x847A6E, 0x2B2520,
                        0xA27A58, 0xFFFDF9, 0xF1EDE7, 3, 4)},
-        // black frame and dark menus around silver-grey panels, amber highlights
-        {"Office2007 Black", R(0xB9BDC3, 0x989DA4, 0xE4E7EB, 0xA4AAB2, 0x111213, 0xF0F2F4, 0xBFC4CB, 0x0E0F10,
-                               0x111213, 0xF2A93B, 0xFFFFFF, 0x2E3034, 3, 5)},
+        // graphite body and faces in black lines, a silver head row for the dark pictures, amber highlights
+        {"Office2007 Black", R(0x4B4F55, 0x2C2E33, 0xDDE1E6, 0x9AA0A8, 0x111213, 0x6A6F76, 0x3B3E44, 0x0E0F10,
+                               0xF0F2F4, 0xF2A93B, 0xFFFFFF, 0x2E3034, 3, 5)},
         // light ribbon blue, amber highlights
         {"Office2007 Blue", R(0xD5E3F4, 0xBFD4EE, 0xE6F0FC, 0xA9C8EE, 0x15428B, 0xFBFDFF, 0xD0E1F6, 0x8BA9D4,
                               0x15428B, 0xF7C25C, 0xFFFFFF, 0xFAFAFA, 3, 5)},
@@ -92,8 +92,8 @@ std::vector<InternalSkin> MakeSkins() {
         // clear glass in black lines with a blue glow, black menus
         {"WMP11", R(0xE2E8EE, 0xC0CAD5, 0xF5F8FB, 0xAAB6C4, 0x0E1318, 0xFDFEFF, 0xC6D0DB, 0x161B21, 0x0E1318, 0x2E8FE0,
                     0xFFFFFF, 0x1C2127, 4, 6)},
-        // XP beige body, Luna blue head and lines, orange highlights
-        {"XPLuna", R(0xECE9D8, 0xE3DFC9, 0xF1F6FE, 0xA9C6F2, 0x0A246A, 0xFFFFFF, 0xE1DECE, 0x003C74, 0x000000,
+        // Luna blue: a deep blue head row, sky-blue body, white-to-beige buttons in navy lines, orange highlights
+        {"XPLuna", R(0xD9E6FB, 0xB4CCF3, 0x3F8CF3, 0x0B55D4, 0xFFFFFF, 0xFFFFFF, 0xE6E2D0, 0x003C74, 0x000000,
                      0xF8B330, 0xFFFFFF, 0xFFFFFF, 3, 7)},
         // XP silver
         {"XPSilver", R(0xEEEDF2, 0xDEDDE7, 0xF6F6F9, 0xB3B3C6, 0x2B2B3A, 0xFFFFFF, 0xDADAE5, 0x8F8FA5, 0x1F1F2A,
@@ -110,10 +110,30 @@ std::vector<InternalSkin> MakeSkins() {
     };
 }
 
+// The surface of each skin: metal is brushed, plastic glossy, glass sheened, the plain ones flat.
+std::vector<InternalSkin> WithFinishes(std::vector<InternalSkin> skins) {
+    struct Surface {
+        const char* name;
+        Finish finish;
+    };
+    static constexpr Surface kSurfaces[] = {
+        {"Aluminium", Finish::Brushed},     {"BluePlastic", Finish::Glossy},     {"Cold", Finish::Glass},
+        {"Golden", Finish::Glossy},         {"GrayPlastic", Finish::Glossy},     {"LongHorn", Finish::Glass},
+        {"Neutral2", Finish::Flat},         {"Neutral3", Finish::Flat},          {"Office2007 Black", Finish::Glossy},
+        {"Office2007 Blue", Finish::Glossy}, {"TheFrog", Finish::Glossy},        {"WLM", Finish::Glass},
+        {"WMP11", Finish::Glass},           {"XPSilver", Finish::Brushed},       {"WEB", Finish::Flat},
+        {"LikeiOS4", Finish::Glossy},       {"Retro", Finish::Flat},
+    };
+    for (auto& s : skins)
+        for (const auto& f : kSurfaces)
+            if (std::string(s.name) == f.name) s.recipe.finish = f.finish;
+    return skins;
+}
+
 }  // namespace
 
 const std::vector<InternalSkin>& InternalSkins() {
-    static const std::vector<InternalSkin> skins = MakeSkins();
+    static const std::vector<InternalSkin> skins = WithFinishes(MakeSkins());
     return skins;
 }
 

@@ -10,6 +10,7 @@
 
 #include "ui/Host.h"
 #include "ui/Images.h"
+#include "ui/Theme.h"
 
 namespace ui {
 
@@ -57,6 +58,8 @@ public:
     Form* MainForm = nullptr;
     // Where the views take the pictures of the image lists from (set by the program).
     const ImageSource* Images = nullptr;
+    // How the views draw the controls (set by the program); none: the system's look.
+    const Theme* Skin = nullptr;
     void RegisterForm(Form* f);
     void UnregisterForm(Form* f);
     const std::vector<Form*>& Forms() const { return forms_; }

@@ -260,6 +260,48 @@ void ComboBox::UserSelect(int index) {
     Fire(OnClick);
 }
 
+// ---- ListBox ----
+
+ListBox::ListBox(Form* owner, std::string name, Control* parent) : Control(owner, std::move(name), parent) {
+    AddProperty("ItemIndex", PropType::Integer, [this] { return I(itemIndex_); }, [this](const PropValue& v) { SetItemIndex(int(AsInt(v))); });
+    // Lists of names (skins, files) are not texts of the program: they are not translated.
+    AddProperty("Items", PropType::Strings, [this] { return S(JoinLines(items_)); }, [this](const PropValue& v) { SetItems(SplitLines(AsString(v))); }, false);
+}
+
+void ListBox::SetItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    if (itemIndex_ >= static_cast<int>(items_.size())) itemIndex_ = -1;
+    Changed();
+}
+
+void ListBox::Add(const std::string& item) {
+    items_.push_back(item);
+    Changed();
+}
+
+void ListBox::SetItemIndex(int v) {
+    if (v < -1 || v >= static_cast<int>(items_.size())) v = -1;
+    if (itemIndex_ == v) return;
+    itemIndex_ = v;
+    Changed();
+}
+
+std::string ListBox::Text() const {
+    return itemIndex_ >= 0 && itemIndex_ < static_cast<int>(items_.size()) ? items_[itemIndex_] : std::string();
+}
+
+int ListBox::IndexOf(const std::string& item) const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i] == item) return static_cast<int>(i);
+    return -1;
+}
+
+void ListBox::UserSelect(int index) {
+    if (!Enabled()) return;
+    SetItemIndex(index);
+    Fire(OnClick);
+}
+
 // ---- Edit / SpinEdit ----
 
 Edit::Edit(Form* owner, std::string name, Control* parent) : Control(owner, std::move(name), parent) {

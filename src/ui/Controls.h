@@ -118,6 +118,8 @@ class Panel : public Control {
 public:
     using Control::Control;
     const char* ClassName() const override { return "TPanel"; }
+    // A strip of this many pixels along the top is a heading row (a skin draws it as one).
+    int HeaderHeight = 0;
 };
 
 class Label : public Control {
@@ -194,6 +196,27 @@ private:
     std::string emptyText_;
 };
 
+// A list of texts, one selectable.
+class ListBox : public Control {
+public:
+    ListBox(Form* owner, std::string name, Control* parent);
+    const char* ClassName() const override { return "TListBox"; }
+    const std::vector<std::string>& Items() const { return items_; }
+    void SetItems(std::vector<std::string> items);
+    void Clear() { SetItems({}); }
+    void Add(const std::string& item);
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int v);  // fires nothing
+    std::string Text() const;  // the selected item's text, empty when none is selected
+    int IndexOf(const std::string& item) const;  // -1 when absent
+    // The user picks an item: ItemIndex, then OnClick.
+    void UserSelect(int index);
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
 class Edit : public Control {
 public:
     Edit(Form* owner, std::string name, Control* parent);
@@ -252,6 +275,8 @@ public:
     int Max = 10;
     bool Vertical = false;
     bool ShowTicks = true;
+    int Frequency = 1;     // positions between tick marks
+    bool TabStop = true;
     Handler OnChange;
 
 private:

@@ -111,6 +111,12 @@ void Form::BringToFront() {
     if (view_) view_->BringToFront();
 }
 
+void Form::ShowBalloonHint(Control& c, const std::string& text) {
+    balloonControl_ = &c;
+    balloonText_ = text;
+    if (view_) view_->ShowBalloon(c, text);
+}
+
 void Form::Repaint() {
     if (view_) view_->Repaint();
     Fire(OnPaint);

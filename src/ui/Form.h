@@ -87,6 +87,10 @@ public:
     void ClearFocus() { ActiveControl = nullptr; }
     // Gives the keyboard focus to a control of this form (its window takes it when the view has one).
     void FocusControl(Control* c);
+    // A balloon hint pointing at one of the form's controls; the last one shown is remembered.
+    void ShowBalloonHint(Control& c, const std::string& text);
+    const Control* BalloonHintControl() const { return balloonControl_; }
+    const std::string& BalloonHintText() const { return balloonText_; }
     // Scales every control's bounds by m/d (the form's own size too when scaleSelf).
     void ScaleBy(int m, int d, bool scaleSelf = true);
 
@@ -117,6 +121,8 @@ private:
     FormStyle style_ = FormStyle::Normal;
     int alpha_ = 255;
     bool modal_ = false;
+    const Control* balloonControl_ = nullptr;
+    std::string balloonText_;
 };
 
 // Where a window being moved to `moving` lands when it snaps to the edges of `area` within `buffer`

@@ -49,6 +49,11 @@ public:
     virtual void FocusControl(Control& c) { (void)c; }
     // The page of a page control whose tab lies under a screen point; -1 for none.
     virtual int TabAt(const PageControl& /*pages*/, platform::Point /*screen*/) const { return -1; }
+    // A balloon hint with the text points at the control for a while (a view without one shows none).
+    virtual void ShowBalloon(Control& c, const std::string& text) {
+        (void)c;
+        (void)text;
+    }
 };
 
 class TrayView {

@@ -550,6 +550,16 @@ IShell::FoundExecutable SimWindows::FindExecutable(const std::string& file, cons
     return {42, it->second};
 }
 
+std::optional<std::string> SimWindows::OpenFileDialog(const OpenFileRequest& request) {
+    OpenFileRequests.push_back(request);
+    Log("OpenFileDialog " + request.title);
+    if (OnOpenFileDialog) OnOpenFileDialog(request);
+    if (OpenFileAnswers.empty()) return std::nullopt;
+    auto answer = OpenFileAnswers.front();
+    OpenFileAnswers.pop_front();
+    return answer;
+}
+
 // ---------------- system ----------------
 
 Rect SimWindows::VirtualScreen() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -107,6 +108,12 @@ public:
     const std::vector<Executed>& ExecutedCommands() const { return executed_; }
     // Called when a program is executed (e.g. to start a fake process).
     std::function<void(const Executed&)> OnExecute;
+    // The open-file dialog: every request is kept; the answers are given in order (nullopt: the user
+    // cancelled). Without an answer left the dialog is cancelled. A test may also answer while the
+    // dialog shows (OnOpenFileDialog runs first and may push an answer).
+    std::vector<OpenFileRequest> OpenFileRequests;
+    std::deque<std::optional<std::string>> OpenFileAnswers;
+    std::function<void(const OpenFileRequest&)> OnOpenFileDialog;
 
     // The virtual clock.
     void Advance(std::uint32_t ms) { tick_ += ms; }
@@ -192,6 +199,7 @@ public:
     std::uint32_t Execute(const std::string& file, const std::string& params, const std::string& dir,
                           ShowCmd show) override;
     FoundExecutable FindExecutable(const std::string& file, const std::string& folder) override;
+    std::optional<std::string> OpenFileDialog(const OpenFileRequest& request) override;
 
     // ---- ISystem ----
     OsVersion Version() override { return os_; }

@@ -11,6 +11,8 @@
 #include "platform/win32/Text.h"
 #include "ui/Form.h"
 #include "ui/win32/HostCore.h"
+#include "ui/win32/SkinView.h"
+#include "ui/win32/ViewSlot.h"
 
 namespace ui::win32::detail {
 
@@ -18,56 +20,6 @@ using platform::win32::Narrow;
 using platform::win32::Widen;
 
 namespace {
-
-enum class Kind {
-    Container,  // a plain parent of other controls
-    Panel,
-    Label,
-    GroupBox,
-    Button,
-    CheckBox,
-    Radio,
-    Combo,
-    Edit,
-    Spin,
-    HotKey,
-    Track,
-    Progress,
-    Lamp,
-    ColorSel,
-    Tree,
-    Pages,
-    Sheet,
-    Tabs,
-};
-
-Kind KindOf(const Control& c) {
-    if (dynamic_cast<const TabSheet*>(&c)) return Kind::Sheet;
-    if (dynamic_cast<const Panel*>(&c)) return Kind::Panel;
-    if (dynamic_cast<const Label*>(&c)) return Kind::Label;
-    if (dynamic_cast<const GroupBox*>(&c)) return Kind::GroupBox;
-    if (dynamic_cast<const Button*>(&c)) return Kind::Button;
-    if (dynamic_cast<const CheckBox*>(&c)) return Kind::CheckBox;
-    if (dynamic_cast<const RadioButton*>(&c)) return Kind::Radio;
-    if (dynamic_cast<const ComboBox*>(&c)) return Kind::Combo;
-    if (dynamic_cast<const Edit*>(&c)) return Kind::Edit;
-    if (dynamic_cast<const SpinEdit*>(&c)) return Kind::Spin;
-    if (dynamic_cast<const HotKeyEdit*>(&c)) return Kind::HotKey;
-    if (dynamic_cast<const TrackBar*>(&c)) return Kind::Track;
-    if (dynamic_cast<const ProgressBar*>(&c)) return Kind::Progress;
-    if (dynamic_cast<const Lamp*>(&c)) return Kind::Lamp;
-    if (dynamic_cast<const ColorSelect*>(&c)) return Kind::ColorSel;
-    if (dynamic_cast<const TreeView*>(&c)) return Kind::Tree;
-    if (dynamic_cast<const PageControl*>(&c)) return Kind::Pages;
-    if (dynamic_cast<const TabControl*>(&c)) return Kind::Tabs;
-    return Kind::Container;
-}
-
-// Windows other controls sit in: they pass their children's notifications on to the view.
-bool IsContainer(Kind k) {
-    return k == Kind::Container || k == Kind::Panel || k == Kind::GroupBox || k == Kind::Sheet || k == Kind::Pages ||
-           k == Kind::Tabs;
-}
 
 constexpr UINT_PTR kSubclassId = 0x7A4C;  // "zL"
 constexpr int kFirstControlId = 1000;
@@ -97,35 +49,6 @@ bool UpdateStyle(HWND h, int index, LONG_PTR mask, LONG_PTR bits) {
 COLORREF Darker(COLORREF c, int div) {
     return RGB(GetRValue(c) / div, GetGValue(c) / div, GetBValue(c) / div);
 }
-
-struct Slot {
-    Control* ctl = nullptr;
-    Control* parent = nullptr;  // the model's parent the window was put into
-    Kind kind = Kind::Container;
-    HWND hwnd = nullptr;
-    HWND buddy = nullptr;  // the up-down arrows of a spin edit
-    int id = 0;
-    bool tracking = false;  // TrackMouseEvent asked for the leave
-    bool hot = false;       // the pointer is over it
-    int hotTab = -1;        // pages: the page whose tab the pointer is on
-    bool ownerDrawn = false;
-    // Tree: what the items were built from, and the items by node index.
-    std::vector<std::tuple<std::string, int>> builtNodes;
-    std::vector<HTREEITEM> items;
-    UniqueImageList images;
-    std::map<int, int> imageSlots;  // list index -> image-list position
-    // Tab rows: the page (or tab) each tab stands for, and its text.
-    std::vector<int> tabPages;
-    std::vector<std::wstring> tabTexts;
-    // Combo box items as last put into the window.
-    std::vector<std::string> comboItems;
-    // A font of the control's own (height, weight) and the brush of its own background colour.
-    UniqueFont font;
-    int fontHeight = 0;
-    bool fontBold = false;
-    UniqueBrush back;
-    platform::Color backColor = Control::kDefaultColor;
-};
 
 class Win32FormView final : public FormView {
 public:
@@ -200,6 +123,7 @@ private:
 
     HostCore& core_;
     Form& form_;
+    SkinView skin_;
     std::wstring className_;
     HWND hwnd_ = nullptr;
     UniqueWindow tooltip_;
@@ -230,7 +154,8 @@ LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, D
 
 // ---- the form window ----
 
-Win32FormView::Win32FormView(HostCore& core, Form& form) : core_(core), form_(form) {
+Win32FormView::Win32FormView(HostCore& core, Form& form)
+    : core_(core), form_(form), skin_(form, core.Font(), [this](HWND h) { return SlotOf(h); }) {
     Applying applying(*this);
     className_ = Widen(form_.ClassName());
     classAcquired_ = core_.AcquireFormClass(className_, form_.DropShadow);
@@ -340,7 +265,7 @@ void Win32FormView::SyncForm() {
             ::SetWindowPos(hwnd_, nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE);
         const bool shown = ::IsWindowVisible(hwnd_) != FALSE;
-        if (shown != form_.Visible()) ::ShowWindow(hwnd_, form_.Visible() ? SW_SHOW : SW_HIDE);
+        if (shown != form_.Visible()) skin_.ShowForm(hwnd_, form_.Visible());
     }
 
     if (tooltip_) {
@@ -358,6 +283,9 @@ void Win32FormView::BringToFront() {
 
 void Win32FormView::Repaint() {
     if (!hwnd_) return;
+    // Colours that windows keep themselves follow the skin.
+    for (auto& slot : slots_) skin_.ApplyColors(*slot);
+    skin_.ApplyTipColors(tooltip_.get());
     // The model runs OnPaint itself after this; the paint this causes must not run it again.
     inRepaint_ = true;
     ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -405,6 +333,7 @@ void Win32FormView::FromWindowPos() {
 LRESULT Win32FormView::WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     if (destroying_) return ::DefWindowProcW(h, msg, wp, lp);
     LRESULT result = 0;
+    if (skin_.FormMessage(h, msg, wp, lp, result)) return result;
     switch (msg) {
         case WM_WINDOWPOSCHANGED:
             if (!applying_) FromWindowPos();
@@ -550,6 +479,12 @@ Slot* Win32FormView::Create(Control& c) {
             cls = WC_COMBOBOXW;
             style |= WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
             break;
+        case Kind::List:
+            // Drawn by the view, in the skin's colours.
+            cls = WC_LISTBOXW;
+            style |= WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
+            ex |= WS_EX_CLIENTEDGE;
+            break;
         case Kind::Edit:
         case Kind::Spin:
             cls = WC_EDITW;
@@ -684,7 +619,13 @@ void Win32FormView::Apply(Slot& s) {
         if (!w) continue;
         if ((::IsWindowEnabled(w) != FALSE) != c.Enabled()) ::EnableWindow(w, c.Enabled());
         const bool flagged = (::GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0;
-        if (flagged != c.Visible()) ::ShowWindow(w, c.Visible() ? SW_SHOWNA : SW_HIDE);
+        if (flagged != c.Visible()) {
+            if (s.kind == Kind::Sheet && c.Visible()) {
+                skin_.ShowPage(w, ::IsWindowVisible(hwnd_) != FALSE);
+            } else {
+                ::ShowWindow(w, c.Visible() ? SW_SHOWNA : SW_HIDE);
+            }
+        }
     }
     if (s.ownerDrawn) ::InvalidateRect(s.hwnd, nullptr, TRUE);
 }
@@ -752,6 +693,18 @@ void Win32FormView::ApplyKind(Slot& s) {
             ::InvalidateRect(h, nullptr, FALSE);  // item pictures may have changed
             break;
         }
+        case Kind::List: {
+            auto& lb = static_cast<ListBox&>(c);
+            if (s.comboItems != lb.Items()) {
+                ::SendMessageW(h, LB_RESETCONTENT, 0, 0);
+                for (const auto& item : lb.Items())
+                    ::SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+                s.comboItems = lb.Items();
+            }
+            if (static_cast<int>(::SendMessageW(h, LB_GETCURSEL, 0, 0)) != lb.ItemIndex())
+                ::SendMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(lb.ItemIndex()), 0);
+            break;
+        }
         case Kind::Edit: {
             auto& e = static_cast<Edit&>(c);
             const bool ro = (::GetWindowLongPtrW(h, GWL_STYLE) & ES_READONLY) != 0;
@@ -786,6 +739,8 @@ void Win32FormView::ApplyKind(Slot& s) {
             if (UpdateStyle(h, GWL_STYLE, TBS_VERT | TBS_NOTICKS | TBS_AUTOTICKS,
                             (tb.Vertical ? TBS_VERT : TBS_HORZ) | (tb.ShowTicks ? TBS_AUTOTICKS : TBS_NOTICKS)))
                 ::InvalidateRect(h, nullptr, TRUE);
+            UpdateStyle(h, GWL_STYLE, WS_TABSTOP, tb.TabStop ? WS_TABSTOP : 0);
+            ::SendMessageW(h, TBM_SETTICFREQ, static_cast<WPARAM>(std::max(tb.Frequency, 1)), 0);
             ::SendMessageW(h, TBM_SETRANGEMIN, FALSE, tb.Min);
             ::SendMessageW(h, TBM_SETRANGEMAX, TRUE, std::max(tb.Min, tb.Max));
             if (static_cast<int>(::SendMessageW(h, TBM_GETPOS, 0, 0)) != tb.Position())
@@ -976,6 +931,7 @@ void Win32FormView::ApplyTree(Slot& s, TreeView& tv) {
     HTREEITEM want = tv.Selected() >= 0 && tv.Selected() < static_cast<int>(s.items.size()) ? s.items[tv.Selected()]
                                                                                             : nullptr;
     if (TreeView_GetSelection(h) != want) TreeView_SelectItem(h, want);
+    skin_.ApplyColors(s);
 }
 
 void Win32FormView::ApplyPages(Slot& s, PageControl& pc) {
@@ -1135,6 +1091,13 @@ void Win32FormView::OnCommand(Slot& s, UINT code) {
                 core_.Guard([&] { static_cast<ComboBox&>(c).UserCloseUp(); });
             }
             break;
+        case Kind::List:
+            if (code == LBN_SELCHANGE) {
+                int index = static_cast<int>(::SendMessageW(s.hwnd, LB_GETCURSEL, 0, 0));
+                core_.Guard([&] { static_cast<ListBox&>(c).UserSelect(index); });
+                SyncControl(c);
+            }
+            break;
         case Kind::Edit:
             if (code == EN_CHANGE) {
                 std::string text = Narrow(WindowText(s.hwnd));
@@ -1182,6 +1145,7 @@ void Win32FormView::ChooseColor(ColorSelect& cs) {
 }
 
 LRESULT Win32FormView::OnNotify(Slot& s, NMHDR& hdr) {
+    if (LRESULT drawn = 0; skin_.CustomDraw(s, hdr, drawn)) return drawn;
     Control& c = *s.ctl;
     if (applying_) return 0;
     switch (s.kind) {
@@ -1268,6 +1232,7 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
     if (destroying_) return false;
     Slot* s = SlotOf(h);
     if (!s) return false;
+    if (skin_.ControlMessage(*s, h, msg, wp, lp, result)) return true;
     switch (msg) {
         case WM_COMMAND:
         case WM_NOTIFY:
@@ -1448,6 +1413,11 @@ void Win32FormView::Draw(Slot& s, DRAWITEMSTRUCT& di) {
     switch (s.kind) {
         case Kind::Button: DrawButton(s, di); break;
         case Kind::Combo: DrawComboItem(s, di); break;
+        case Kind::List: {
+            auto& lb = static_cast<ListBox&>(*s.ctl);
+            skin_.DrawItem(s, di, lb.Items(), {}, ImageListKind::None);
+            break;
+        }
         case Kind::Lamp: DrawLamp(s, di); break;
         case Kind::ColorSel: DrawColor(s, di); break;
         default: break;
@@ -1501,48 +1471,14 @@ void Win32FormView::DrawButton(Slot& s, DRAWITEMSTRUCT& di) {
 
 void Win32FormView::DrawComboItem(Slot& s, DRAWITEMSTRUCT& di) {
     auto& cb = static_cast<ComboBox&>(*s.ctl);
-    HDC dc = di.hDC;
-    RECT r = di.rcItem;
-    const bool selected = (di.itemState & ODS_SELECTED) != 0;
-    const bool disabled = (di.itemState & ODS_DISABLED) != 0;
-    ::FillRect(dc, &r, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    if (di.itemID == static_cast<UINT>(-1)) {
-        // No item selected: the closed list shows the list's own note, if it has one.
-        if ((di.itemState & ODS_COMBOBOXEDIT) && !cb.EmptyText().empty()) {
-            std::wstring note = Widen(cb.EmptyText());
-            RECT tr{r.left + 2, r.top, r.right - 2, r.bottom};
-            ::SetBkMode(dc, TRANSPARENT);
-            ::SetTextColor(dc, ::GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT));
-            ::DrawTextW(dc, note.c_str(), static_cast<int>(note.size()), &tr,
-                        DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-        }
-        return;
-    }
-    const auto index = static_cast<std::size_t>(di.itemID);
-    if (index >= cb.Items().size()) return;
-    int x = r.left + 2;
-    const ImageSource* source = form_.App().Images;
-    if (source && cb.Images != ImageListKind::None) {
-        const int size = ImagePixelSize(cb.Images);
-        if (index < cb.ItemImages.size() && cb.ItemImages[index] >= 0) {
-            Bitmap pic = source->Image(cb.Images, cb.ItemImages[index], size);
-            if (!pic.Empty()) DrawBitmap(dc, pic, x, r.top + (r.bottom - r.top - pic.height) / 2);
-        }
-        x += size + 4;
-    }
-    std::wstring text = Widen(cb.Items()[index]);
-    RECT tr{x, r.top, r.right - 2, r.bottom};
-    ::SetBkMode(dc, TRANSPARENT);
-    ::SetTextColor(dc, ::GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &tr, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    if ((di.itemState & ODS_FOCUS) && !(di.itemState & ODS_NOFOCUSRECT)) ::DrawFocusRect(dc, &r);
+    skin_.DrawItem(s, di, cb.Items(), cb.ItemImages, cb.Images);
 }
 
 void Win32FormView::DrawLamp(Slot& s, DRAWITEMSTRUCT& di) {
     auto& lamp = static_cast<Lamp&>(*s.ctl);
     HDC dc = di.hDC;
     RECT r = di.rcItem;
-    ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
+    skin_.FillBehind(dc, s.hwnd, r);
     const int w = r.right - r.left, h = r.bottom - r.top;
     const int d = std::max(std::min(w, h) - 2, 2);
     const int x = r.left + (w - d) / 2, y = r.top + (h - d) / 2;

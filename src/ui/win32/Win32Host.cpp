@@ -1,5 +1,6 @@
 #include "ui/win32/Win32Host.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "ui/Form.h"
 #include "ui/NonVisual.h"
 #include "ui/win32/HostCore.h"
+#include "ui/win32/SkinMenu.h"
 
 namespace ui::win32 {
 
@@ -187,6 +189,8 @@ struct BuiltMenu {
     // transparent parts show the menu's own background, highlighted or not.
     std::vector<Bitmap> pictures;
     int pictureSize = 0;
+    // Set while a skin draws the menu: then every item is drawn by it.
+    std::unique_ptr<SkinMenu> skin;
 };
 
 // Gap between an item's picture and its text.
@@ -199,7 +203,11 @@ const Bitmap* PictureOf(const BuiltMenu& built, ULONG_PTR data) {
 
 // Answers the menu's questions about the pictures while it is open, on the window that owns it.
 LRESULT CALLBACK MenuPictureProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
-    const auto& built = *reinterpret_cast<const BuiltMenu*>(ref);
+    auto& built = *reinterpret_cast<BuiltMenu*>(ref);
+    if (built.skin) {
+        if (msg == WM_MEASUREITEM && built.skin->Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lp))) return TRUE;
+        if (msg == WM_DRAWITEM && built.skin->Draw(*reinterpret_cast<DRAWITEMSTRUCT*>(lp))) return TRUE;
+    }
     if (msg == WM_MEASUREITEM) {
         auto* mi = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
         if (mi->CtlType == ODT_MENU && PictureOf(built, mi->itemData)) {
@@ -248,7 +256,11 @@ void AddItems(HostCore& core, HMENU into, const std::vector<MenuItem*>& items, I
             mii.fMask |= MIIM_SUBMENU;
             mii.hSubMenu = sub;  // owned by `into` from here on
         }
-        if (images && list != ImageListKind::None && item->ImageIndex >= 0) {
+        if (built.skin) {
+            Bitmap pic;
+            if (images && list != ImageListKind::None && item->ImageIndex >= 0) pic = images->Image(list, item->ImageIndex, size);
+            built.skin->Add(mii, text, std::move(pic), item->Checked, item->RadioItem, !item->Enabled);
+        } else if (images && list != ImageListKind::None && item->ImageIndex >= 0) {
             Bitmap pic = images->Image(list, item->ImageIndex, size);
             if (!pic.Empty()) {
                 built.pictures.push_back(std::move(pic));
@@ -360,7 +372,10 @@ void Win32Host::TrackPopupMenu(PopupMenu& menu, platform::Point at) {
     detail::BuiltMenu built;
     built.menu.reset(::CreatePopupMenu());
     if (!built.menu) return;
+    if (const Theme* skin = core_->App() ? core_->App()->Skin : nullptr; skin && skin->Active())
+        built.skin = std::make_unique<detail::SkinMenu>(*skin);
     detail::AddItems(*core_, built.menu.get(), menu.Items, menu.Images, built);
+    if (built.skin) built.skin->ApplyBackground(built.menu.get());
 
     HWND owner = nullptr;
     if (Form* f = menu.Owner(); f && f->Handle() && ::IsWindowVisible(ToHwnd(f->Handle()))) owner = ToHwnd(f->Handle());
@@ -368,7 +383,7 @@ void Win32Host::TrackPopupMenu(PopupMenu& menu, platform::Point at) {
     // Without the foreground the menu would not close when the user clicks elsewhere; the WM_NULL
     // afterwards lets a menu opened from the notification area close on the next click.
     ::SetForegroundWindow(owner);
-    const bool pictures = !built.pictures.empty() &&
+    const bool pictures = (!built.pictures.empty() || built.skin) &&
                           ::SetWindowSubclass(owner, &detail::MenuPictureProc, detail::kMenuPictureSubclass,
                                               reinterpret_cast<DWORD_PTR>(&built));
     UINT cmd = static_cast<UINT>(::TrackPopupMenuEx(built.menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN |

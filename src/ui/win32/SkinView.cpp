@@ -1,0 +1,679 @@
+#include "ui/win32/SkinView.h"
+
+#include <algorithm>
+
+#include "platform/win32/Text.h"
+#include "ui/Application.h"
+#include "ui/win32/SkinPaint.h"
+
+namespace ui::win32::detail {
+
+using platform::win32::Widen;
+
+namespace {
+
+bool IsField(Kind k) {
+    return k == Kind::Edit || k == Kind::Spin || k == Kind::HotKey || k == Kind::List || k == Kind::Combo ||
+           k == Kind::Tree;
+}
+
+// Controls whose every pixel the skin paints in WM_PAINT.
+bool IsPainted(Kind k) {
+    return k == Kind::Panel || k == Kind::Label || k == Kind::GroupBox || k == Kind::Button || k == Kind::CheckBox ||
+           k == Kind::Radio || k == Kind::Combo || k == Kind::Progress || k == Kind::Pages || k == Kind::Tabs;
+}
+
+COLORREF Mid(const ThemeLook& l) { return MixColor(l.top, l.bottom, 0.5); }
+
+int TextHeightOf(HDC dc) {
+    TEXTMETRICW tm{};
+    ::GetTextMetricsW(dc, &tm);
+    return tm.tmHeight > 0 ? tm.tmHeight : 13;
+}
+
+// The window's DC for one non-client paint.
+class WindowDc {
+public:
+    explicit WindowDc(HWND h) : h_(h), dc_(::GetWindowDC(h)) {}
+    ~WindowDc() {
+        if (dc_) ::ReleaseDC(h_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HWND h_;
+    HDC dc_;
+};
+
+// Paints into a memory bitmap and copies it to the window in one go, so that layers do not flicker.
+class Buffered {
+public:
+    Buffered(HDC target, const RECT& rc) : target_(target), rc_(rc) {
+        mem_.reset(::CreateCompatibleDC(target));
+        bitmap_.reset(::CreateCompatibleBitmap(target, std::max<LONG>(rc.right, 1), std::max<LONG>(rc.bottom, 1)));
+        if (mem_ && bitmap_) old_ = ::SelectObject(mem_.get(), bitmap_.get());
+    }
+    ~Buffered() {
+        if (old_) {
+            ::BitBlt(target_, 0, 0, rc_.right, rc_.bottom, mem_.get(), 0, 0, SRCCOPY);
+            ::SelectObject(mem_.get(), old_);
+        }
+    }
+    Buffered(const Buffered&) = delete;
+    Buffered& operator=(const Buffered&) = delete;
+    HDC Dc() const { return old_ ? mem_.get() : target_; }
+
+private:
+    HDC target_;
+    RECT rc_;
+    UniqueDc mem_;
+    UniqueBitmap bitmap_;
+    HGDIOBJ old_ = nullptr;
+};
+
+}  // namespace
+
+ThemeState StateOf(const Control& c, bool hot, bool pressed) {
+    if (!c.Enabled()) return ThemeState::Disabled;
+    if (pressed) return ThemeState::Pressed;
+    return hot ? ThemeState::Hot : ThemeState::Normal;
+}
+
+SkinView::SkinView(Form& form, HFONT font, std::function<Slot*(HWND)> slotOf)
+    : form_(form), font_(font), slotOf_(std::move(slotOf)) {}
+
+const Theme* SkinView::Active() const {
+    const Theme* t = form_.App().Skin;
+    return t && t->Active() ? t : nullptr;
+}
+
+HFONT SkinView::FontOf(HWND h) const {
+    auto f = reinterpret_cast<HFONT>(::SendMessageW(h, WM_GETFONT, 0, 0));
+    return f ? f : font_;
+}
+
+HBRUSH SkinView::Brush(COLORREF c) {
+    auto& b = brushes_[c];
+    if (!b) b.reset(::CreateSolidBrush(c));
+    return b.get();
+}
+
+// ---- surfaces ----
+
+bool SkinView::PaintOwnSurface(HDC dc, HWND h, const Theme& t) {
+    RECT rc{};
+    ::GetClientRect(h, &rc);
+    if (h == reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form_.Handle()))) {
+        FillFace(dc, rc, t.Look(ThemePart::Window, ThemeState::Normal), t.Surface(), 0, 0);
+        return true;
+    }
+    Slot* s = slotOf_(h);
+    if (!s) return false;
+    switch (s->kind) {
+        case Kind::Panel: {
+            const Control& c = *s->ctl;
+            const bool heading = c.BackColor() != Control::kDefaultColor;
+            FillFace(dc, rc, t.Look(heading ? ThemePart::Header : ThemePart::Panel, ThemeState::Normal), t.Surface(), 0,
+                     0);
+            const int strip = static_cast<const Panel&>(c).HeaderHeight;
+            if (!heading && strip > 0) {
+                RECT head{rc.left, rc.top, rc.right, std::min<LONG>(rc.top + strip, rc.bottom)};
+                const ThemeLook look = t.Look(ThemePart::Header, ThemeState::Normal);
+                FillFace(dc, head, look, t.Surface(), 0, 0);
+                RECT line{head.left, head.bottom - 1, head.right, head.bottom};
+                ::FillRect(dc, &line, Brush(look.border));
+            }
+            return true;
+        }
+        case Kind::Pages:
+        case Kind::Tabs: {
+            // Without tabs a page control is only a frame for its pages: it shows what lies behind it.
+            if (TabCtrl_GetItemCount(h) == 0) return false;
+            PaintBackdrop(dc, h, t);
+            RECT display = rc;
+            TabCtrl_AdjustRect(h, FALSE, &display);
+            ::InflateRect(&display, 2, 2);
+            ::IntersectRect(&display, &display, &rc);
+            const ThemeLook look = t.Look(ThemePart::Window, ThemeState::Normal);
+            FillFace(dc, display, look, t.Surface(), 0, display.top);
+            FrameFace(dc, display, look.border, 0);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void SkinView::PaintBackdrop(HDC dc, HWND child, const Theme& t) {
+    const HWND form = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form_.Handle()));
+    for (HWND a = ::GetParent(child); a; a = ::GetParent(a)) {
+        POINT at{0, 0};
+        ::MapWindowPoints(child, a, &at, 1);
+        const int saved = ::SaveDC(dc);
+        ::OffsetViewportOrgEx(dc, -at.x, -at.y, nullptr);
+        const bool painted = PaintOwnSurface(dc, a, t);
+        ::RestoreDC(dc, saved);
+        if (painted || a == form) return;
+    }
+}
+
+void SkinView::FillBehind(HDC dc, HWND child, const RECT& r) {
+    if (const Theme* t = Active()) {
+        PaintBackdrop(dc, child, *t);
+    } else {
+        ::FillRect(dc, &r, ::GetSysColorBrush(COLOR_BTNFACE));
+    }
+}
+
+// ---- controls ----
+
+void SkinView::PaintControl(Slot& s, HDC dc, const Theme& t) {
+    RECT rc{};
+    ::GetClientRect(s.hwnd, &rc);
+    Buffered buffer(dc, rc);
+    HDC d = buffer.Dc();
+    Selected font(d, FontOf(s.hwnd));
+    switch (s.kind) {
+        case Kind::Panel: PaintPanel(s, d, rc, t); break;
+        case Kind::Label: PaintLabel(s, d, rc, t); break;
+        case Kind::GroupBox: PaintGroup(s, d, rc, t); break;
+        case Kind::Button: PaintButton(s, d, rc, t); break;
+        case Kind::CheckBox: PaintCheck(s, d, rc, t, false); break;
+        case Kind::Radio: PaintCheck(s, d, rc, t, true); break;
+        case Kind::Combo: PaintCombo(s, d, rc, t); break;
+        case Kind::Progress: PaintProgress(s, d, rc, t); break;
+        case Kind::Pages:
+        case Kind::Tabs: PaintTabs(s, d, rc, t); break;
+        default: break;
+    }
+}
+
+void SkinView::PaintPanel(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
+    PaintOwnSurface(dc, s.hwnd, t);
+    const Control& c = *s.ctl;
+    const bool heading = c.BackColor() != Control::kDefaultColor;
+    const ThemeLook look = t.Look(heading ? ThemePart::Header : ThemePart::Panel,
+                                  c.Enabled() ? ThemeState::Normal : ThemeState::Disabled);
+    DrawTextIn(dc, Widen(c.Caption()), rc, look.text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void SkinView::PaintLabel(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
+    const Control& c = *s.ctl;
+    if (c.BackColor() != Control::kDefaultColor) {
+        ::FillRect(dc, &rc, Brush(c.BackColor()));
+    } else {
+        PaintBackdrop(dc, s.hwnd, t);
+    }
+    const LONG_PTR style = ::GetWindowLongPtrW(s.hwnd, GWL_STYLE);
+    const UINT align = (style & SS_TYPEMASK) == SS_CENTER ? DT_CENTER : (style & SS_TYPEMASK) == SS_RIGHT ? DT_RIGHT : DT_LEFT;
+    const ThemeLook look = t.Look(ThemePart::Window, c.Enabled() ? ThemeState::Normal : ThemeState::Disabled);
+    DrawTextIn(dc, Widen(c.Caption()), rc, look.text, align | DT_WORDBREAK);
+}
+
+void SkinView::PaintGroup(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
+    PaintBackdrop(dc, s.hwnd, t);
+    const Control& c = *s.ctl;
+    const std::wstring text = Widen(c.Caption());
+    const int th = TextHeightOf(dc);
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    RECT frame{rc.left, rc.top + th / 2, rc.right, rc.bottom};
+    RECT label{rc.left + 8, rc.top, std::min<LONG>(rc.left + 12 + size.cx, rc.right), rc.top + th};
+    const ThemeLook panel = t.Look(ThemePart::Panel, ThemeState::Normal);
+    const int saved = ::SaveDC(dc);
+    if (!text.empty()) ::ExcludeClipRect(dc, label.left, label.top, label.right, label.bottom);
+    FrameFace(dc, frame, panel.border, t.Radius(ThemePart::Panel));
+    ::RestoreDC(dc, saved);
+    const ThemeLook look = t.Look(ThemePart::Window, c.Enabled() ? ThemeState::Normal : ThemeState::Disabled);
+    RECT tr{label.left + 2, label.top, label.right, label.bottom};
+    DrawTextIn(dc, text, tr, look.text, DT_LEFT | DT_TOP | DT_SINGLELINE);
+}
+
+void SkinView::PaintButton(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
+    PaintBackdrop(dc, s.hwnd, t);
+    const Control& c = *s.ctl;
+    const bool pressed = (::SendMessageW(s.hwnd, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+    const ThemeState state = StateOf(c, s.hot, pressed);
+    const ThemeLook look = t.Look(ThemePart::Button, state);
+    const bool captioned = !c.Caption().empty();
+    // A picture button is flat until the pointer is on it.
+    if (captioned || ((s.hot || pressed) && c.Enabled()))
+        PaintFace(dc, rc, look, t.Surface(), t.Radius(ThemePart::Button));
+    const int shift = pressed ? 1 : 0;
+    int textLeft = rc.left + 2;
+    if (const ImageSource* source = form_.App().Images; source && c.Images != ImageListKind::None) {
+        const int index = (s.hot && c.HotImageIndex() >= 0) ? c.HotImageIndex() : c.ImageIndex();
+        Bitmap pic = source->Image(c.Images, index, ImagePixelSize(c.Images));
+        if (!pic.Empty()) {
+            const int x = captioned ? rc.left + 4 : rc.left + (rc.right - rc.left - pic.width) / 2;
+            const int y = rc.top + (rc.bottom - rc.top - pic.height) / 2;
+            DrawBitmap(dc, pic, x + shift, y + shift, c.Enabled() ? 255 : 110);
+            textLeft = x + pic.width + 2;
+        }
+    }
+    if (captioned) {
+        const std::wstring text = Widen(c.Caption());
+        RECT tr{textLeft + shift, rc.top + shift, rc.right - 2 + shift, rc.bottom + shift};
+        RECT need{0, 0, 0, 0};
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        const UINT align = need.right - need.left <= tr.right - tr.left ? DT_CENTER : DT_LEFT | DT_END_ELLIPSIS;
+        DrawTextIn(dc, text, tr, look.text, align | DT_VCENTER | DT_SINGLELINE);
+    }
+}
+
+void SkinView::PaintCheck(Slot& s, HDC dc, const RECT& rc, const Theme& t, bool radio) {
+    PaintBackdrop(dc, s.hwnd, t);
+    const Control& c = *s.ctl;
+    const LRESULT st = ::SendMessageW(s.hwnd, BM_GETSTATE, 0, 0);
+    const bool checked = (::SendMessageW(s.hwnd, BM_GETCHECK, 0, 0) & BST_CHECKED) != 0;
+    const ThemeState state = StateOf(c, s.hot, (st & BST_PUSHED) != 0);
+    const ThemeLook look = t.Look(ThemePart::Check, state);
+    const int size = std::min<int>(TextHeightOf(dc), rc.bottom - rc.top);
+    const int top = rc.top + (rc.bottom - rc.top - size) / 2;
+    RECT box{rc.left + 1, top, rc.left + 1 + size, top + size};
+    const int radius = radio ? size / 2 : std::min(t.Radius(ThemePart::Check), size / 3);
+    FillFace(dc, box, look, Finish::Gradient, radius, box.top);
+    FrameFace(dc, box, look.border, radius);
+    if (checked) {
+        if (radio) {
+            DrawDot(dc, box, look.text);
+        } else {
+            DrawCheckMark(dc, box, look.text);
+        }
+    }
+    const ThemeLook text = t.Look(ThemePart::Window, c.Enabled() ? ThemeState::Normal : ThemeState::Disabled);
+    RECT tr{box.right + 5, rc.top, rc.right, rc.bottom};
+    const bool multi = (::GetWindowLongPtrW(s.hwnd, GWL_STYLE) & BS_MULTILINE) != 0;
+    DrawTextIn(dc, Widen(c.Caption()), tr, text.text, multi ? DT_LEFT | DT_WORDBREAK : DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+}
+
+void SkinView::PaintCombo(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
+    PaintBackdrop(dc, s.hwnd, t);
+    const auto& cb = static_cast<const ComboBox&>(*s.ctl);
+    const bool open = ::SendMessageW(s.hwnd, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    const bool focused = ::GetFocus() == s.hwnd;
+    const ThemeLook field = t.Look(ThemePart::Field, StateOf(cb, s.hot, open || focused));
+    const int radius = t.Radius(ThemePart::Field);
+    FillFace(dc, rc, field, Finish::Flat, radius, rc.top);
+    FrameFace(dc, rc, field.border, radius);
+    const int arrowWidth = std::min<int>(::GetSystemMetrics(SM_CXVSCROLL), (rc.right - rc.left) / 2);
+    RECT arrow{rc.right - arrowWidth, rc.top + 1, rc.right - 1, rc.bottom - 1};
+    const ThemeLook button = t.Look(ThemePart::Button, StateOf(cb, s.hot, open));
+    PaintFace(dc, arrow, button, t.Surface(), std::min(radius, 2));
+    DrawArrowDown(dc, arrow, button.text);
+
+    int x = rc.left + 4;
+    const int index = cb.ItemIndex();
+    if (const ImageSource* source = form_.App().Images; source && cb.Images != ImageListKind::None) {
+        const int size = ImagePixelSize(cb.Images);
+        if (index >= 0 && index < static_cast<int>(cb.ItemImages.size()) && cb.ItemImages[index] >= 0) {
+            Bitmap pic = source->Image(cb.Images, cb.ItemImages[index], size);
+            if (!pic.Empty()) DrawBitmap(dc, pic, x, rc.top + (rc.bottom - rc.top - pic.height) / 2);
+        }
+        x += size + 4;
+    }
+    RECT tr{x, rc.top, arrow.left - 2, rc.bottom};
+    DrawTextIn(dc, Widen(cb.Text()), tr, field.text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+}
+
+void SkinView::PaintProgress(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
+    PaintBackdrop(dc, s.hwnd, t);
+    const Control& c = *s.ctl;
+    const ThemeState state = c.Enabled() ? ThemeState::Normal : ThemeState::Disabled;
+    const ThemeLook ground = t.Look(ThemePart::Track, state);
+    const int radius = t.Radius(ThemePart::Progress);
+    FillFace(dc, rc, ground, Finish::Gradient, radius, rc.top);
+    const int low = static_cast<int>(::SendMessageW(s.hwnd, PBM_GETRANGE, TRUE, 0));
+    const int high = static_cast<int>(::SendMessageW(s.hwnd, PBM_GETRANGE, FALSE, 0));
+    const int pos = static_cast<int>(::SendMessageW(s.hwnd, PBM_GETPOS, 0, 0));
+    const double part = high > low ? std::clamp(static_cast<double>(pos - low) / (high - low), 0.0, 1.0) : 0.0;
+    RECT bar = rc;
+    ::InflateRect(&bar, -1, -1);
+    if (::GetWindowLongPtrW(s.hwnd, GWL_STYLE) & PBS_VERTICAL) {
+        bar.top = bar.bottom - static_cast<LONG>((bar.bottom - bar.top) * part);
+    } else {
+        bar.right = bar.left + static_cast<LONG>((bar.right - bar.left) * part);
+    }
+    if (bar.right > bar.left && bar.bottom > bar.top)
+        FillFace(dc, bar, t.Look(ThemePart::Progress, state), t.Surface(), std::max(radius - 1, 0), bar.top);
+    FrameFace(dc, rc, ground.border, radius);
+}
+
+void SkinView::PaintTabs(Slot& s, HDC dc, const RECT& /*rc*/, const Theme& t) {
+    if (!PaintOwnSurface(dc, s.hwnd, t)) PaintBackdrop(dc, s.hwnd, t);
+    const int count = TabCtrl_GetItemCount(s.hwnd);
+    const int selected = TabCtrl_GetCurSel(s.hwnd);
+    int hot = -1;
+    if (s.hot) {
+        TCHITTESTINFO hit{};
+        ::GetCursorPos(&hit.pt);
+        ::ScreenToClient(s.hwnd, &hit.pt);
+        hot = static_cast<int>(::SendMessageW(s.hwnd, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    }
+    const bool vertical = (::GetWindowLongPtrW(s.hwnd, GWL_STYLE) & TCS_VERTICAL) != 0;
+    UniqueFont turned;
+    if (vertical) {
+        LOGFONTW lf{};
+        ::GetObjectW(FontOf(s.hwnd), sizeof(lf), &lf);
+        lf.lfEscapement = lf.lfOrientation = 900;
+        turned.reset(::CreateFontIndirectW(&lf));
+    }
+    for (int i = 0; i < count; ++i) {
+        RECT r{};
+        if (!TabCtrl_GetItemRect(s.hwnd, i, &r)) continue;
+        const ThemeState state = !s.ctl->Enabled() ? ThemeState::Disabled
+                                 : i == selected    ? ThemeState::Pressed
+                                 : i == hot         ? ThemeState::Hot
+                                                    : ThemeState::Normal;
+        const ThemeLook look = t.Look(ThemePart::Tab, state);
+        PaintFace(dc, r, look, t.Surface(), std::min(t.Radius(ThemePart::Tab), 4));
+        wchar_t buffer[128] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = buffer;
+        item.cchTextMax = 127;
+        ::SendMessageW(s.hwnd, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        const std::wstring text = buffer;
+        if (vertical && turned) {
+            Selected f(dc, turned.get());
+            SIZE size{};
+            ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            const int x = r.left + (r.right - r.left - size.cy) / 2;
+            const int y = r.bottom - (r.bottom - r.top - size.cx) / 2;
+            const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+            const COLORREF old = ::SetTextColor(dc, look.text);
+            ::TextOutW(dc, x, y, text.c_str(), static_cast<int>(text.size()));
+            ::SetTextColor(dc, old);
+            ::SetBkMode(dc, oldMode);
+        } else {
+            DrawTextIn(dc, text, r, look.text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        }
+    }
+}
+
+void SkinView::PaintTrack(Slot& s, HDC dc, const Theme& t) {
+    RECT rc{};
+    ::GetClientRect(s.hwnd, &rc);
+    PaintBackdrop(dc, s.hwnd, t);
+    const Control& c = *s.ctl;
+    const ThemeState ground = c.Enabled() ? ThemeState::Normal : ThemeState::Disabled;
+    RECT channel{}, thumb{};
+    ::SendMessageW(s.hwnd, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
+    ::SendMessageW(s.hwnd, TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+    const bool vertical = (::GetWindowLongPtrW(s.hwnd, GWL_STYLE) & TBS_VERT) != 0;
+    if (vertical) std::swap(channel.left, channel.top), std::swap(channel.right, channel.bottom);
+    const ThemeLook groove = t.Look(ThemePart::Track, ground);
+    PaintFace(dc, channel, groove, Finish::Gradient, 2);
+    // The part up to the thumb shows the value.
+    RECT value = channel;
+    ::InflateRect(&value, -1, -1);
+    if (vertical) {
+        value.bottom = std::min(value.bottom, (thumb.top + thumb.bottom) / 2);
+    } else {
+        value.right = std::min(value.right, (thumb.left + thumb.right) / 2);
+    }
+    if (value.right > value.left && value.bottom > value.top)
+        FillFace(dc, value, t.Look(ThemePart::Progress, ground), Finish::Gradient, 1, value.top);
+
+    if (!(::GetWindowLongPtrW(s.hwnd, GWL_STYLE) & TBS_NOTICKS) && !vertical) {
+        const int half = (thumb.right - thumb.left) / 2;
+        std::vector<int> xs{channel.left + half, channel.right - half};
+        const int interior = static_cast<int>(::SendMessageW(s.hwnd, TBM_GETNUMTICS, 0, 0)) - 2;
+        for (int i = 0; i < interior; ++i) xs.push_back(static_cast<int>(::SendMessageW(s.hwnd, TBM_GETTICPOS, i, 0)));
+        const ThemeLook text = t.Look(ThemePart::Window, ground);
+        for (int x : xs) {
+            if (x < 0) continue;
+            RECT tick{x, thumb.bottom + 1, x + 1, std::min<LONG>(thumb.bottom + 4, rc.bottom)};
+            ::FillRect(dc, &tick, Brush(text.text));
+        }
+    }
+    const bool pressed = ::GetCapture() == s.hwnd;
+    PaintFace(dc, thumb, t.Look(ThemePart::Button, StateOf(c, s.hot, pressed)), t.Surface(),
+              std::min(t.Radius(ThemePart::Button), 3));
+}
+
+void SkinView::PaintFieldBorder(Slot& s, HWND h, const Theme& t) {
+    if (!(::GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_CLIENTEDGE)) return;
+    WindowDc dc(h);
+    if (!dc.Get()) return;
+    RECT r{};
+    ::GetWindowRect(h, &r);
+    ::OffsetRect(&r, -r.left, -r.top);
+    const ThemeLook look = t.Look(ThemePart::Field, StateOf(*s.ctl, s.hot, ::GetFocus() == h));
+    ::FrameRect(dc.Get(), &r, Brush(look.border));
+    ::InflateRect(&r, -1, -1);
+    ::FrameRect(dc.Get(), &r, Brush(Mid(look)));
+}
+
+bool SkinView::FieldColors(HWND child, HDC dc, LRESULT& result, const Theme& t) {
+    Slot* s = slotOf_(child);
+    if (!s || !IsField(s->kind)) return false;
+    const ThemeLook look = t.Look(ThemePart::Field, s->ctl->Enabled() ? ThemeState::Normal : ThemeState::Disabled);
+    const COLORREF back = s->ctl->BackColor() != Control::kDefaultColor && s->kind == Kind::List ? s->ctl->BackColor()
+                                                                                                 : Mid(look);
+    ::SetBkColor(dc, back);
+    ::SetTextColor(dc, look.text);
+    result = reinterpret_cast<LRESULT>(Brush(back));
+    return true;
+}
+
+// ---- messages ----
+
+bool SkinView::FormMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    const Theme* t = Active();
+    if (!t) return false;
+    switch (msg) {
+        case WM_ERASEBKGND:
+        case WM_PRINTCLIENT:
+            PaintOwnSurface(reinterpret_cast<HDC>(wp), h, *t);
+            result = TRUE;
+            return true;
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSTATIC:
+            return FieldColors(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp), result, *t);
+        default:
+            return false;
+    }
+}
+
+bool SkinView::ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    const Theme* t = Active();
+    if (!t || h != s.hwnd) return false;
+    switch (msg) {
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSTATIC:
+            return IsContainer(s.kind) && FieldColors(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp), result, *t);
+        case WM_ERASEBKGND:
+            if (IsPainted(s.kind)) {
+                result = TRUE;
+                return true;
+            }
+            if (s.kind == Kind::Container || s.kind == Kind::Sheet) {
+                PaintBackdrop(reinterpret_cast<HDC>(wp), h, *t);
+                result = TRUE;
+                return true;
+            }
+            return false;
+        case WM_PAINT:
+            if (!IsPainted(s.kind)) return false;
+            if (wp) {
+                PaintControl(s, reinterpret_cast<HDC>(wp), *t);
+            } else {
+                PAINTSTRUCT ps;
+                HDC dc = ::BeginPaint(h, &ps);
+                if (dc) PaintControl(s, dc, *t);
+                ::EndPaint(h, &ps);
+            }
+            result = 0;
+            return true;
+        case WM_PRINTCLIENT:
+            if (IsPainted(s.kind)) {
+                PaintControl(s, reinterpret_cast<HDC>(wp), *t);
+            } else if (s.kind == Kind::Container || s.kind == Kind::Sheet) {
+                PaintBackdrop(reinterpret_cast<HDC>(wp), h, *t);
+            } else {
+                return false;
+            }
+            result = 0;
+            return true;
+        case WM_NCPAINT:
+            if (!IsField(s.kind)) return false;
+            result = ::DefSubclassProc(h, msg, wp, lp);
+            PaintFieldBorder(s, h, *t);
+            return true;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            if (IsField(s.kind)) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            if (IsPainted(s.kind)) ::InvalidateRect(h, nullptr, FALSE);
+            return false;
+        case BM_SETSTATE:
+        case BM_SETCHECK:
+        case WM_ENABLE:
+        case WM_SETTEXT:
+        case WM_UPDATEUISTATE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_CAPTURECHANGED:
+        case CB_SETCURSEL:
+            // The system draws some of these at once in its own look; ours follows straight after.
+            if (IsPainted(s.kind) || s.kind == Kind::Track) ::InvalidateRect(h, nullptr, FALSE);
+            return false;
+        case WM_MOUSEMOVE:
+            if (!s.hot || s.kind == Kind::Pages || s.kind == Kind::Tabs) {
+                if (IsPainted(s.kind) || s.kind == Kind::Track) ::InvalidateRect(h, nullptr, FALSE);
+                if (IsField(s.kind)) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            }
+            return false;
+        case WM_MOUSELEAVE:
+            if (IsPainted(s.kind) || s.kind == Kind::Track) ::InvalidateRect(h, nullptr, FALSE);
+            if (IsField(s.kind)) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool SkinView::CustomDraw(Slot& s, NMHDR& hdr, LRESULT& result) {
+    const Theme* t = Active();
+    if (!t || hdr.code != static_cast<UINT>(NM_CUSTOMDRAW)) return false;
+    auto& cd = reinterpret_cast<NMCUSTOMDRAW&>(hdr);
+    if (s.kind == Kind::Track) {
+        if (cd.dwDrawStage == CDDS_PREPAINT) {
+            PaintTrack(s, cd.hdc, *t);
+            result = CDRF_SKIPDEFAULT;
+            return true;
+        }
+        return false;
+    }
+    if (s.kind == Kind::Tree) {
+        auto& tv = reinterpret_cast<NMTVCUSTOMDRAW&>(hdr);
+        if (cd.dwDrawStage == CDDS_PREPAINT) {
+            result = CDRF_NOTIFYITEMDRAW;
+            return true;
+        }
+        if (cd.dwDrawStage == CDDS_ITEMPREPAINT) {
+            if (cd.uItemState & CDIS_SELECTED) {
+                const bool focused = ::GetFocus() == s.hwnd;
+                const ThemeLook sel = t->Look(ThemePart::Selection, focused ? ThemeState::Normal : ThemeState::Disabled);
+                tv.clrText = sel.text;
+                tv.clrTextBk = Mid(sel);
+            } else {
+                const ThemeLook field = t->Look(ThemePart::Field, s.ctl->Enabled() ? ThemeState::Normal : ThemeState::Disabled);
+                tv.clrText = field.text;
+                tv.clrTextBk = Mid(field);
+            }
+            result = CDRF_NEWFONT;
+            return true;
+        }
+    }
+    return false;
+}
+
+void SkinView::DrawItem(Slot& s, DRAWITEMSTRUCT& di, const std::vector<std::string>& items,
+                        const std::vector<int>& images, ImageListKind list) {
+    HDC dc = di.hDC;
+    RECT r = di.rcItem;
+    const bool selected = (di.itemState & ODS_SELECTED) != 0;
+    const bool disabled = (di.itemState & ODS_DISABLED) != 0;
+    COLORREF text = ::GetSysColor(disabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+    if (const Theme* t = Active()) {
+        if (selected) {
+            const bool focused = ::GetFocus() == s.hwnd || (di.itemState & ODS_COMBOBOXEDIT) == 0;
+            const ThemeLook sel = t->Look(ThemePart::Selection, focused ? ThemeState::Normal : ThemeState::Disabled);
+            FillFace(dc, r, sel, Finish::Gradient, 0, r.top);
+            text = sel.text;
+        } else {
+            const ThemeLook field = t->Look(ThemePart::Field, disabled ? ThemeState::Disabled : ThemeState::Normal);
+            const COLORREF back = s.ctl->BackColor() != Control::kDefaultColor && s.kind == Kind::List ? s.ctl->BackColor()
+                                                                                                       : Mid(field);
+            ::FillRect(dc, &r, Brush(back));
+            text = field.text;
+        }
+    } else {
+        ::FillRect(dc, &r, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    }
+    if (di.itemID == static_cast<UINT>(-1)) return;
+    const auto index = static_cast<std::size_t>(di.itemID);
+    if (index >= items.size()) return;
+    int x = r.left + 2;
+    const ImageSource* source = form_.App().Images;
+    if (source && list != ImageListKind::None) {
+        const int size = ImagePixelSize(list);
+        if (index < images.size() && images[index] >= 0) {
+            Bitmap pic = source->Image(list, images[index], size);
+            if (!pic.Empty()) DrawBitmap(dc, pic, x, r.top + (r.bottom - r.top - pic.height) / 2);
+        }
+        x += size + 4;
+    }
+    RECT tr{x, r.top, r.right - 2, r.bottom};
+    DrawTextIn(dc, Widen(items[index]), tr, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    if ((di.itemState & ODS_FOCUS) && !(di.itemState & ODS_NOFOCUSRECT)) ::DrawFocusRect(dc, &r);
+}
+
+void SkinView::ApplyColors(Slot& s) {
+    if (s.kind != Kind::Tree || !s.hwnd) return;
+    const Theme* t = Active();
+    const ThemeLook field = t ? t->Look(ThemePart::Field, ThemeState::Normal) : ThemeLook{};
+    const COLORREF back = t ? Mid(field) : CLR_NONE;
+    if (static_cast<COLORREF>(TreeView_GetBkColor(s.hwnd)) != back) TreeView_SetBkColor(s.hwnd, back);
+    const COLORREF text = t ? field.text : CLR_NONE;
+    if (static_cast<COLORREF>(TreeView_GetTextColor(s.hwnd)) != text) TreeView_SetTextColor(s.hwnd, text);
+    TreeView_SetLineColor(s.hwnd, t ? field.border : CLR_DEFAULT);
+}
+
+void SkinView::ApplyTipColors(HWND tooltip) {
+    if (!tooltip) return;
+    const Theme* t = Active();
+    const ThemeLook hint = t ? t->Look(ThemePart::Hint, ThemeState::Normal) : ThemeLook{};
+    ::SendMessageW(tooltip, TTM_SETTIPBKCOLOR, t ? Mid(hint) : ::GetSysColor(COLOR_INFOBK), 0);
+    ::SendMessageW(tooltip, TTM_SETTIPTEXTCOLOR, t ? hint.text : ::GetSysColor(COLOR_INFOTEXT), 0);
+}
+
+// ---- animations ----
+
+void SkinView::ShowForm(HWND h, bool show) {
+    const Theme* t = Active();
+    const int ms = t ? (show ? t->Animations().formShow : t->Animations().formHide) : 0;
+    if (ms > 0 && ::AnimateWindow(h, static_cast<DWORD>(ms), AW_BLEND | (show ? AW_ACTIVATE : AW_HIDE))) {
+        // The fade uses the window's alpha itself: the form's own value is put back afterwards.
+        if (show && form_.AlphaBlend) {
+            ::SetWindowLongPtrW(h, GWL_EXSTYLE, ::GetWindowLongPtrW(h, GWL_EXSTYLE) | WS_EX_LAYERED);
+            ::SetLayeredWindowAttributes(h, 0, static_cast<BYTE>(form_.AlphaBlendValue()), LWA_ALPHA);
+        }
+        return;
+    }
+    ::ShowWindow(h, show ? SW_SHOW : SW_HIDE);
+}
+
+void SkinView::ShowPage(HWND page, bool formShowing) {
+    const Theme* t = Active();
+    const int ms = t && formShowing ? t->Animations().pageChange : 0;
+    if (ms > 0 && ::AnimateWindow(page, static_cast<DWORD>(ms), AW_BLEND)) return;
+    ::ShowWindow(page, SW_SHOWNA);
+}
+
+}  // namespace ui::win32::detail

@@ -1,0 +1,77 @@
+// The skinned look of one form's windows: the form's body, panels, headings and every kind of control
+// drawn in the application's theme, and the window animations it asks for. While no theme is set (or
+// it is switched off) everything here steps aside and the controls draw themselves as the system
+// does. Internal to ui/win32.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/Form.h"
+#include "ui/Theme.h"
+#include "ui/win32/Gdi.h"
+#include "ui/win32/ViewSlot.h"
+
+namespace ui::win32::detail {
+
+class SkinView {
+public:
+    SkinView(Form& form, HFONT font, std::function<Slot*(HWND)> slotOf);
+
+    // The theme to draw with, or nullptr for the system's look.
+    const Theme* Active() const;
+
+    // Messages of the form's own window; true when the skin answered (result set).
+    bool FormMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // Messages of a control's window, before the view's own handling; true when the skin answered.
+    bool ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // Custom drawing of trees and track bars; true when the skin answered.
+    bool CustomDraw(Slot& s, NMHDR& hdr, LRESULT& result);
+    // One item of a combo box or list box, in the skin's or the system's colours.
+    void DrawItem(Slot& s, DRAWITEMSTRUCT& di, const std::vector<std::string>& items, const std::vector<int>& images,
+                  ImageListKind list);
+    // Colours a window keeps itself (trees, hints), set again after the skin changed.
+    void ApplyColors(Slot& s);
+    void ApplyTipColors(HWND tooltip);
+    // The ground of a control that draws only its own mark (lamps): the skin behind it, or the
+    // system's face colour.
+    void FillBehind(HDC dc, HWND child, const RECT& r);
+
+    // Shows or hides the form's window, fading where the theme asks for it.
+    void ShowForm(HWND h, bool show);
+    // Shows a page that became the visible one, with the page-change animation when there is one.
+    void ShowPage(HWND page, bool formShowing);
+
+private:
+    // Paints what lies behind `child` (the surfaces of its ancestors), in the child's coordinates.
+    void PaintBackdrop(HDC dc, HWND child, const Theme& t);
+    // Paints a window's own surface (form, panel, page control) in its own coordinates; false for a
+    // window that has none (it shows what lies behind it).
+    bool PaintOwnSurface(HDC dc, HWND h, const Theme& t);
+    void PaintControl(Slot& s, HDC dc, const Theme& t);
+    void PaintPanel(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintLabel(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintGroup(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintButton(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintCheck(Slot& s, HDC dc, const RECT& rc, const Theme& t, bool radio);
+    void PaintCombo(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintProgress(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintTabs(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintTrack(Slot& s, HDC dc, const Theme& t);
+    void PaintFieldBorder(Slot& s, HWND h, const Theme& t);
+    bool FieldColors(HWND child, HDC dc, LRESULT& result, const Theme& t);
+    HFONT FontOf(HWND h) const;
+    HBRUSH Brush(COLORREF c);
+
+    Form& form_;
+    HFONT font_;
+    std::function<Slot*(HWND)> slotOf_;
+    std::map<COLORREF, UniqueBrush> brushes_;
+};
+
+// The state a control is drawn in.
+ThemeState StateOf(const Control& c, bool hot, bool pressed);
+
+}  // namespace ui::win32::detail

@@ -1,0 +1,96 @@
+// What the Win32 view keeps for each control: its kind, its windows and what was last put into them.
+// Shared by the view and the skin painter. Internal to ui/win32.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ui/Controls.h"
+#include "ui/win32/Gdi.h"
+
+namespace ui::win32::detail {
+
+enum class Kind {
+    Container,  // a plain parent of other controls
+    Panel,
+    Label,
+    GroupBox,
+    Button,
+    CheckBox,
+    Radio,
+    Combo,
+    List,
+    Edit,
+    Spin,
+    HotKey,
+    Track,
+    Progress,
+    Lamp,
+    ColorSel,
+    Tree,
+    Pages,
+    Sheet,
+    Tabs,
+};
+
+inline Kind KindOf(const Control& c) {
+    if (dynamic_cast<const TabSheet*>(&c)) return Kind::Sheet;
+    if (dynamic_cast<const Panel*>(&c)) return Kind::Panel;
+    if (dynamic_cast<const Label*>(&c)) return Kind::Label;
+    if (dynamic_cast<const GroupBox*>(&c)) return Kind::GroupBox;
+    if (dynamic_cast<const Button*>(&c)) return Kind::Button;
+    if (dynamic_cast<const CheckBox*>(&c)) return Kind::CheckBox;
+    if (dynamic_cast<const RadioButton*>(&c)) return Kind::Radio;
+    if (dynamic_cast<const ComboBox*>(&c)) return Kind::Combo;
+    if (dynamic_cast<const ListBox*>(&c)) return Kind::List;
+    if (dynamic_cast<const Edit*>(&c)) return Kind::Edit;
+    if (dynamic_cast<const SpinEdit*>(&c)) return Kind::Spin;
+    if (dynamic_cast<const HotKeyEdit*>(&c)) return Kind::HotKey;
+    if (dynamic_cast<const TrackBar*>(&c)) return Kind::Track;
+    if (dynamic_cast<const ProgressBar*>(&c)) return Kind::Progress;
+    if (dynamic_cast<const Lamp*>(&c)) return Kind::Lamp;
+    if (dynamic_cast<const ColorSelect*>(&c)) return Kind::ColorSel;
+    if (dynamic_cast<const TreeView*>(&c)) return Kind::Tree;
+    if (dynamic_cast<const PageControl*>(&c)) return Kind::Pages;
+    if (dynamic_cast<const TabControl*>(&c)) return Kind::Tabs;
+    return Kind::Container;
+}
+
+// Windows other controls sit in: they pass their children's notifications on to the view.
+inline bool IsContainer(Kind k) {
+    return k == Kind::Container || k == Kind::Panel || k == Kind::GroupBox || k == Kind::Sheet || k == Kind::Pages ||
+           k == Kind::Tabs;
+}
+
+struct Slot {
+    Control* ctl = nullptr;
+    Control* parent = nullptr;  // the model's parent the window was put into
+    Kind kind = Kind::Container;
+    HWND hwnd = nullptr;
+    HWND buddy = nullptr;  // the up-down arrows of a spin edit
+    int id = 0;
+    bool tracking = false;  // TrackMouseEvent asked for the leave
+    bool hot = false;       // the pointer is over it
+    int hotTab = -1;        // pages: the page whose tab the pointer is on
+    bool ownerDrawn = false;
+    // Tree: what the items were built from, and the items by node index.
+    std::vector<std::tuple<std::string, int>> builtNodes;
+    std::vector<HTREEITEM> items;
+    UniqueImageList images;
+    std::map<int, int> imageSlots;  // list index -> image-list position
+    // Tab rows: the page (or tab) each tab stands for, and its text.
+    std::vector<int> tabPages;
+    std::vector<std::wstring> tabTexts;
+    // Combo box items as last put into the window.
+    std::vector<std::string> comboItems;
+    // A font of the control's own (height, weight) and the brush of its own background colour.
+    UniqueFont font;
+    int fontHeight = 0;
+    bool fontBold = false;
+    UniqueBrush back;
+    platform::Color backColor = Control::kDefaultColor;
+};
+
+}  // namespace ui::win32::detail
