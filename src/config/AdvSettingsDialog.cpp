@@ -54,6 +54,7 @@ void TfrmAdvSettings::FormShow() {
     nonetchanged = false;
     Cancelling = false;
     SavedLanguageIndex = cmbLanguages->ItemIndex();
+    SetUpOpenDialog();
     if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
     if (ShowHotkeyLampsHook) ShowHotkeyLampsHook();
     SetAlphaBlendValue(255);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -239,6 +240,68 @@ public:
     ui::CheckBox* chkClnDskHideTaskbar = nullptr;
     ui::CheckBox* chkClrDskMinimizeAll = nullptr;
     ui::CheckBox* chkClnDskHideWallpaper = nullptr;
+
+    // ---- page "Sets Configuration" (sets/) ----
+    // Makes the page's controls, wires their events and the sets' hooks of the dialog and the toolbar.
+    void CreateSetsPage();
+    // The toolbar's open-file dialog as the dialog's showing sets it up for the sets page.
+    void SetUpOpenDialog();
+    void tabctrlSetsChange();
+    void SyncSetBtns();
+    void SyncWallpaperControls();
+    void ShowPathEnds();
+    void edtSetxNameChange();
+    void edtSetxNameExit();
+    void chkSetxActiveClick();
+    void edtSetxFileChange();
+    void edtSetxFileExit();
+    void btnSetxFileOpenClick();
+    void btnSetxFileClearClick();
+    void edtSetxAppChange();
+    void btnSetxAppOpenClick();
+    void btnSetxAppReloadClick();
+    void btnSetxAppClearClick();
+    void edtSetxWallpaperChange();
+    void btnSetxWallpaperOpenClick();
+    void btnSetxWallpClearClick();
+    void cmbWallpaperOrientationChange();
+    void chkSetxDisableWallpaperClick();
+    void colselSetxDesktopMouseDown();
+    void colselSetxDesktopChange();
+    // The program that opens a file or web address on this system (empty when none).
+    std::string StandardApplication(const std::string& file);
+    // The display text of a shortcut word (set by the hotkey subsystem; empty text without it).
+    std::function<std::string(int)> ShortCutTextHook;
+    // The hotkey component of the set shown on the page, and the set seen when the file field was
+    // last left.
+    ui::Component* compAppHk = nullptr;
+    int FileExitSet = 0;
+    ui::TabControl* tabctrlSets = nullptr;
+    ui::Edit* edtSetxName = nullptr;
+    ui::CheckBox* chkSetxActive = nullptr;
+    ui::HotKeyEdit* edtSetxhk = nullptr;
+    ui::Lamp* ledSetxHk = nullptr;
+    ui::CheckBox* chkSetxHideIcons = nullptr;
+    ui::CheckBox* chkSetxHideGadgets = nullptr;
+    ui::CheckBox* chkSetxHideTaskbar = nullptr;
+    ui::CheckBox* chkSetxMinApplications = nullptr;
+    ui::Edit* edtSetxFile = nullptr;
+    ui::Button* btnSetxFileOpen = nullptr;
+    ui::Button* btnSetxFileClear = nullptr;
+    ui::Edit* edtSetxApp = nullptr;
+    ui::Button* btnSetxAppReload = nullptr;
+    ui::Button* btnSetxAppOpen = nullptr;
+    ui::Button* btnSetxAppClear = nullptr;
+    ui::Edit* edtSetxWallpaper = nullptr;
+    ui::Button* btnSetxWallpaperOpen = nullptr;
+    ui::Button* btnSetxWallpClear = nullptr;
+    ui::ComboBox* cmbWallpaperOrientation = nullptr;
+    ui::CheckBox* chkSetxDisableWallpaper = nullptr;
+    ui::Label* lblSetxDeskBGcolor = nullptr;
+    ui::ColorSelect* colselSetxDesktop = nullptr;
+    ui::Panel* pnlArrowWp2Ori = nullptr;
+    ui::Panel* pnlArrowOri2Col = nullptr;
+    ui::Panel* pnlArrowDisbl2Col = nullptr;
 
     // ---- page "Volume Control" ----
     ui::ComboBox* cmbAudioDevices = nullptr;

@@ -242,6 +242,9 @@ void TfrmAdvSettings::CreateComponents() {
     // A second explanation the dialog does not show.
     sLabel3 = label("sLabel3", c, kGroupLeft + 2, 312, kGroupWidth - 4, 20, "");
 
+    // ---- Sets Configuration (the sets subsystem's page) ----
+    CreateSetsPage();
+
     // ---- Volume Control ----
     CreateVolumePage();
 }

@@ -40,6 +40,11 @@ public:
     void StartActions();
     // Applies set n (1..5); wired by the sets subsystem.
     std::function<void(int)> ApplySetHook;
+    // ---- sets (sets/) ----
+    // Brings the desktop into the state set N (1..5) describes and runs what it launches.
+    void ApplySet(int N);
+    // The captions and check marks of the "Sets" submenu from the stored set values.
+    void GenerateSetsPupMenu();
 
     // ---- desktop elements (the common frame and the snapshot live in app/, the work in desktop/) ----
     void doIcons(TzlActionType ActionType);

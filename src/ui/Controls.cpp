@@ -320,6 +320,16 @@ void Edit::UserType(const std::string& text) {
     SetText(text);
 }
 
+void Edit::UserDblClick() {
+    if (!Enabled()) return;
+    Fire(OnDblClick);
+}
+
+void Edit::CaretToEnd() {
+    ++caretToEnd_;
+    Changed();
+}
+
 SpinEdit::SpinEdit(Form* owner, std::string name, Control* parent) : Control(owner, std::move(name), parent) {
     AddProperty("Value", PropType::Integer, [this] { return I(value_); }, [this](const PropValue& v) { SetValue(int(AsInt(v))); });
     AddProperty("Text", PropType::String, [this] { return S(text_); }, [this](const PropValue& v) { SetText(AsString(v)); });

@@ -224,12 +224,20 @@ public:
     const std::string& Text() const { return text_; }
     void SetText(const std::string& v);  // fires OnChange when the text changes
     bool ReadOnly = false;
+    // Right-aligned text: a path too long for the field shows its end.
+    bool RightAligned = false;
     Handler OnChange;
     std::function<void(int& key)> OnKeyPress;
+    Handler OnDblClick;
     void UserType(const std::string& text);
+    void UserDblClick();
+    // Puts the caret behind the last character and scrolls it into view (the view counts the requests).
+    void CaretToEnd();
+    int CaretToEndRequests() const { return caretToEnd_; }
 
 private:
     std::string text_;
+    int caretToEnd_ = 0;
 };
 
 class SpinEdit : public Control {

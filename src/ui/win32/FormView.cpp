@@ -64,6 +64,7 @@ public:
     void Repaint() override;
     void FocusControl(Control& c) override;
     int TabAt(const PageControl& pages, platform::Point screen) const override;
+    void ShowBalloon(Control& c, const std::string& text) override;
 
     LRESULT WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
     bool ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -127,6 +128,9 @@ private:
     std::wstring className_;
     HWND hwnd_ = nullptr;
     UniqueWindow tooltip_;
+    UniqueWindow balloon_;  // the balloon hint pointing at one control, made when first needed
+    std::wstring balloonText_;
+    std::uintptr_t balloonTimer_ = 0;
     std::vector<std::unique_ptr<Slot>> slots_;
     std::map<const Control*, Slot*> byControl_;
     std::map<HWND, Slot*> byWindow_;
@@ -183,6 +187,8 @@ Win32FormView::Win32FormView(HostCore& core, Form& form)
 
 Win32FormView::~Win32FormView() {
     destroying_ = true;
+    if (balloonTimer_) core_.StopTimer(balloonTimer_);
+    balloon_.reset();
     tooltip_.reset();
     if (hwnd_) {
         ::DestroyWindow(hwnd_);
@@ -315,6 +321,46 @@ int Win32FormView::TabAt(const PageControl& pages, platform::Point screen) const
     POINT pt{screen.x, screen.y};
     ::ScreenToClient(s->hwnd, &pt);
     return PageOfTabAt(*s, pt);
+}
+
+void Win32FormView::ShowBalloon(Control& c, const std::string& text) {
+    Slot* s = SlotOf(&c);
+    if (!s || !s->hwnd || !::IsWindowVisible(s->hwnd)) return;
+    if (!balloon_) {
+        balloon_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                         WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP | TTS_BALLOON, CW_USEDEFAULT,
+                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                         core_.Instance(), nullptr));
+        if (!balloon_) return;
+        ::SendMessageW(balloon_.get(), TTM_SETMAXTIPWIDTH, 0, 250);
+        ::SendMessageW(balloon_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(core_.Font()), FALSE);
+    }
+    TTTOOLINFOW ti{};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.uFlags = TTF_TRACK | TTF_ABSOLUTE;
+    ti.hwnd = hwnd_;
+    ti.uId = 1;
+    ::SendMessageW(balloon_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    balloonText_ = Widen(text);
+    ti.lpszText = balloonText_.data();
+    ::SendMessageW(balloon_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    RECT r{};
+    ::GetWindowRect(s->hwnd, &r);
+    ::SendMessageW(balloon_.get(), TTM_TRACKPOSITION, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    ::SendMessageW(balloon_.get(), TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&ti));
+    // It goes away by itself after the application's hint time.
+    if (balloonTimer_) core_.StopTimer(balloonTimer_);
+    const auto after = static_cast<std::uint32_t>(std::max(form_.App().HintHidePause, 1000));
+    balloonTimer_ = core_.StartTimer(after, [this] {
+        core_.StopTimer(balloonTimer_);
+        balloonTimer_ = 0;
+        if (!balloon_) return;
+        TTTOOLINFOW off{};
+        off.cbSize = TTTOOLINFOW_V2_SIZE;
+        off.hwnd = hwnd_;
+        off.uId = 1;
+        ::SendMessageW(balloon_.get(), TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&off));
+    });
 }
 
 void Win32FormView::FromWindowPos() {
@@ -489,6 +535,7 @@ Slot* Win32FormView::Create(Control& c) {
         case Kind::Spin:
             cls = WC_EDITW;
             style |= WS_TABSTOP | ES_AUTOHSCROLL;
+            if (s.kind == Kind::Edit && static_cast<Edit&>(c).RightAligned) style |= ES_RIGHT;
             ex |= WS_EX_CLIENTEDGE;
             break;
         case Kind::HotKey:
@@ -709,6 +756,13 @@ void Win32FormView::ApplyKind(Slot& s) {
             auto& e = static_cast<Edit&>(c);
             const bool ro = (::GetWindowLongPtrW(h, GWL_STYLE) & ES_READONLY) != 0;
             if (ro != e.ReadOnly) ::SendMessageW(h, EM_SETREADONLY, e.ReadOnly, 0);
+            if (UpdateStyle(h, GWL_STYLE, ES_RIGHT, e.RightAligned ? ES_RIGHT : 0)) ::InvalidateRect(h, nullptr, TRUE);
+            if (s.caretToEnd != e.CaretToEndRequests()) {
+                s.caretToEnd = e.CaretToEndRequests();
+                const int end = ::GetWindowTextLengthW(h);
+                ::SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(end), end);
+                ::SendMessageW(h, EM_SCROLLCARET, 0, 0);
+            }
             break;
         }
         case Kind::Spin: {
@@ -1280,6 +1334,8 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
             // As the toolkit does: the control takes the press (focus, capture), then the event runs.
             result = ::DefSubclassProc(h, msg, wp, lp);
             OnMouse(*s, msg, wp, lp);
+            if (msg == WM_LBUTTONDBLCLK && s->kind == Kind::Edit)
+                core_.Guard([&] { static_cast<Edit&>(*s->ctl).UserDblClick(); });
             return true;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:

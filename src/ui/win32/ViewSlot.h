@@ -75,6 +75,7 @@ struct Slot {
     bool hot = false;       // the pointer is over it
     int hotTab = -1;        // pages: the page whose tab the pointer is on
     bool ownerDrawn = false;
+    int caretToEnd = 0;  // edit: the caret requests already carried out
     // Tree: what the items were built from, and the items by node index.
     std::vector<std::tuple<std::string, int>> builtNodes;
     std::vector<HTREEITEM> items;
