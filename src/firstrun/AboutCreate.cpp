@@ -1,4 +1,6 @@
-// The about window's creation: the last step of the start-up, which also decides on the first-run wizard.
+// The about window's creation, the last step of the start-up: the installer's left-overs removed, then
+// either the normal start (the toolbar's settings, the stored language) or the first-run wizard, which
+// a missing settings file or one completed by another version of the program brings up.
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
@@ -7,22 +9,66 @@
 
 namespace zl {
 
+namespace {
+
+// Whether two folder names (each with or without a trailing separator) name the same folder, as
+// Windows compares paths: without regard to case, "/" and "\\" alike.
+bool SameFolder(std::string a, std::string b) {
+    for (std::string* s : {&a, &b}) {
+        for (char& c : *s) {
+            if (c == '/') c = '\\';
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        }
+        while (!s->empty() && s->back() == '\\') s->pop_back();
+    }
+    return a == b;
+}
+
+}  // namespace
+
 void TfrmAbout::FormCreate() {
     auto& files = prog.os.files;
     lblVersion->SetCaption("Version " + desktop::GetVersionPart(files, 0) + "." + desktop::GetVersionPart(files, 1) +
                            "." + desktop::GetVersionPart(files, 2) + "." + desktop::GetVersionPart(files, 3));
+    SetBounds(Left(), Top(), kWidth, kAboutHeight);
 
     frmstorAbout->RestoreFormPlacement();
 
-    // An installer may leave its copies behind; they go at the next start.
+    // An installer may leave its copies behind; they go at the next start. A file that will not go is
+    // left, the key is cleared all the same. The program's own folder is never taken for the
+    // installer's: that would delete the settings in use.
     const std::string installerDir = frmstorAbout->StoredString("InstallerDir").value_or("");
     if (!installerDir.empty()) {
-        files.Delete(installerDir + "zephLoom.exe");
-        files.Delete(installerDir + kConfigFileName);
+        if (!SameFolder(installerDir, prog.ExeDir())) {
+            files.Delete(installerDir + "zephLoom.exe");
+            files.Delete(installerDir + kConfigFileName);
+        }
         frmstorAbout->SetStoredValue("InstallerDir", std::string());
         frmstorAbout->SaveFormPlacement();
     }
 
+    // The wizard is keyed to major.minor.release: a new build of the same release starts normally.
+    const std::string cfg = prog.ConfigPath();
+    const bool current = files.Exists(cfg) &&
+                         frmstorAbout->StoredString("LastVersion").value_or("") == desktop::GetVersionString(files);
+    if (current) {
+        NormalStart();
+    } else {
+        StartWizard();
+    }
+
+    if (prog.frmMain->RegenerateShortcutTexts) prog.frmMain->RegenerateShortcutTexts();
+    // Laid out for 120 pixels per inch, like the other two windows.
+    PixelsPerInch = 120;
+    const int ppi = prog.os.system.PixelsPerInch();
+    if (ppi != 120 && ppi > 0) {
+        screenPpi_ = ppi;
+        ScaleBy(ppi, 120);
+    }
+    prog.frmMain->CheckStarting();
+}
+
+void TfrmAbout::NormalStart() {
     auto& main = *prog.frmMain;
     main.frmstorConfiguration->RestoreFormPlacement();
     frmstorAbout->RestoreFormPlacement();
@@ -30,9 +76,49 @@ void TfrmAbout::FormCreate() {
     main.chkAutoStart->SetChecked(frmstorAbout->StoredBool("Autostart").value_or(false));
     desktop::SetAutostart(prog.os.registry, prog.os.processes, main.chkAutoStart->Checked());
     SetStyle(ui::FormStyle::StayOnTop);
-    prog.frmAdvSettings->ApplyStoredLanguage();
 
-    main.CheckStarting();
+    ApplyLanguage(false);
+}
+
+void TfrmAbout::StartWizard() {
+    WizardRunning = true;
+    // The start actions never run in this process: the wizard ends by starting a new one.
+    prog.StartCounter = 0;
+
+    ApplyLanguage(true);
+    SyncWizardLanguages();
+
+    auto& main = *prog.frmMain;
+    prog.app.ShowMainFormOnTaskBar = false;
+    main.Hide();
+    pnlAbout->SetVisible(false);
+    pnlEulaOnly->SetVisible(false);
+    for (ui::TabSheet* p : pctrlInstProc->Pages()) p->TabVisible = false;
+    pctrlInstProc->SetActivePageIndex(0);
+    pctrlInstProcChange();
+    pnlInstProc->SetVisible(true);
+    tClose->SetEnabled(false);
+    main.TrayIcon->SetActive(false);
+    SetBounds((prog.os.system.ScreenWidth() - kWidth) / 2, (prog.os.system.ScreenHeight() - kWizardHeight) / 2, kWidth,
+              kWizardHeight);
+    SetStyle(ui::FormStyle::Normal);
+    Show();
+}
+
+void TfrmAbout::ApplyLanguage(bool wizard) {
+    auto& adv = *prog.frmAdvSettings;
+    if (wizard) {
+        // The wizard starts in English, whatever an older settings file chose.
+        adv.cmbLanguages->SetItemIndex(adv.cmbLanguages->Items().empty() ? -1 : 0);
+    } else {
+        // An index beyond the list selects nothing, which means English as 0 does.
+        const auto stored = adv.frmstorGeneral->StoredInt("cmbLanguages_ItemIndex").value_or(0);
+        const auto count = static_cast<std::int64_t>(adv.cmbLanguages->Items().size());
+        adv.cmbLanguages->SetItemIndex(stored >= 0 && stored < count ? static_cast<int>(stored) : -1);
+    }
+    adv.UseSelectedLanguage();
+    // The one translation of the three windows, the four lists' selections kept around it.
+    adv.TranslateWindows(true);
 }
 
 }  // namespace zl

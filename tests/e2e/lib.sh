@@ -33,6 +33,24 @@ zl_start_program() {
 
 zl_running() { kill -0 "$1" 2>/dev/null; }
 
+# zl_program_version: the program's major.minor.release, from CMakeLists.txt.
+zl_program_version() {
+  local v
+  v=$(sed -n 's/^set(ZL_VERSION_\(MAJOR\|MINOR\|RELEASE\) \([0-9]*\))$/\2/p' "$ZL_REPO_ROOT/CMakeLists.txt" | paste -sd.)
+  [[ "$v" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || zl_fail "could not read the program's version from CMakeLists.txt"
+  echo "$v"
+}
+
+# zl_current_settings: a settings file that this version's first-run wizard completed, in the program
+# folder, so that the program starts normally instead of showing the wizard.
+zl_current_settings() {
+  local v
+  v=$(zl_program_version) || exit 1
+  printf '%s\r\n' '<?xml version="1.0" encoding="Windows-1252" standalone="no"?>' '<Configuration>' \
+    '  <Setup>' '    <FormVersion>0</FormVersion>' "    <LastVersion>$v</LastVersion>" '  </Setup>' \
+    '</Configuration>' >"$ZL_E2E_PROG_DIR/zephLoomCfg.xml"
+}
+
 # zl_poll SECONDS COMMAND…: runs COMMAND every 0.1 s until it succeeds or SECONDS have passed.
 zl_poll() {
   local limit=$(($1 * 10)) i

@@ -6,6 +6,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 log="$ZL_E2E_PROG_DIR/zephLoom.error.log"
 printf 'Exception EAccessViolation in an earlier run\r\n' >"$log"
 
+# A settings file of this version: a normal start, not the first-run wizard.
+zl_current_settings
 zl_start_program program
 pid=$ZL_LAST_PID
 zl_wait_window "$pid" TfrmMain >/dev/null || zl_fail "the program created no TfrmMain window"

@@ -4,6 +4,8 @@
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
+# A settings file of this version: a normal start, not the first-run wizard.
+zl_current_settings
 zl_start_program first
 first=$ZL_LAST_PID
 main=$(zl_wait_window "$first" TfrmMain) || zl_fail "the first copy created no TfrmMain window"

@@ -167,6 +167,7 @@ TEST_F(ExitWindowsTest, TheExitDialogShowsOverANormalCollapsedUnskinnedToolbar) 
         ui::Application a(h);
         h.Attach(a);
         s.SetOsVersion(c.os);
+        zl::test::PutCurrentSettings(s);
         Program p(s.AsPlatform(), a);
         ASSERT_TRUE(p.Start());
         auto& m = *p.frmMain;

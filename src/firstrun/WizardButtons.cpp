@@ -1,0 +1,58 @@
+// The wizard's buttons: Next and Previous move between the pages, Cancel asks before it ends the
+// program, Finish starts the program anew with the configuration it created.
+#include "app/Program.h"
+#include "desktop/WindowUtils.h"
+#include "firstrun/AboutForm.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+void TfrmAbout::btnNextClick() {
+    const int page = pctrlInstProc->ActivePageIndex();
+    // The last page is reached only with the agreement accepted.
+    if (page >= 2 || (page == 1 && !rdbtnReadAndAcceppt->Checked())) return;
+    DrawAboutRoundedForm();
+    pctrlInstProc->SetActivePageIndex(page + 1);
+    pctrlInstProcChange();
+    prog.app.ShowApplicationWindow(true);
+}
+
+void TfrmAbout::btnPrevClick() {
+    const int page = pctrlInstProc->ActivePageIndex();
+    // The configuration exists once the last page was shown: there is no way back from it.
+    if (page <= 0 || page >= 2) return;
+    pctrlInstProc->SetActivePageIndex(page - 1);
+    pctrlInstProcChange();
+}
+
+void TfrmAbout::btnCancel_FinishClick() {
+    if (pctrlInstProc->ActivePageIndex() == 2) {
+        // Every global hotkey and the single-instance guard let go, so that the new copy can start.
+        prog.frmMain->StartNewCopy();
+        prog.app.Terminate();
+        return;
+    }
+    const auto answer = prog.Message(platform::kNoWindow,
+                                     prog.Tr("Setup is not complete. If you exit now, the program will not be "
+                                             "installed.\r\n\r\nYou may run Setup again at another time to complete "
+                                             "the installation.\r\n\r\nExit Setup?"),
+                                     prog.Tr("Exit Setup"), platform::kMbIconQuestion | platform::kMbYesNo);
+    if (answer != platform::MsgResult::Yes) return;
+    // Only a file too short to hold settings goes; a real configuration is never deleted here.
+    const std::string cfg = prog.ConfigPath();
+    if (prog.os.files.Exists(cfg)) {
+        const auto size = prog.os.files.Size(cfg);
+        if (!size || *size < 80) prog.os.files.Delete(cfg);
+    }
+    prog.app.Terminate();
+}
+
+void TfrmAbout::btnClose1Click() {
+    if (pnlAbout->Visible() || pnlEulaOnly->Visible()) {
+        btnCloseClick();
+    } else {
+        btnCancel_FinishClick();
+    }
+}
+
+}  // namespace zl

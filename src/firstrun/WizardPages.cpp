@@ -1,0 +1,97 @@
+// The wizard's pages: what each page shows, the licence acceptance, the language list of the first
+// page, and the configuration file the last page creates.
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "desktop/WindowUtils.h"
+#include "firstrun/AboutForm.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+void TfrmAbout::pctrlInstProcChange() {
+    switch (pctrlInstProc->ActivePageIndex()) {
+        case 0:
+            btnPrev->SetVisible(false);
+            btnNext->SetVisible(true);
+            btnNext->SetEnabled(true);
+            btnNext->SetCaption(prog.Tr("Next >"));
+            btnCancel_Finish->SetVisible(true);
+            break;
+        case 1:
+            btnCancel_Finish->SetVisible(true);
+            btnPrev->SetVisible(true);
+            btnNext->SetVisible(true);
+            btnNext->SetEnabled(rdbtnReadAndAcceppt->Checked());
+            break;
+        case 2:
+            CreateConfiguration();
+            btnPrev->SetVisible(false);
+            btnNext->SetVisible(false);
+            btnCancel_Finish->SetCaption(prog.Tr("Finish"));
+            btnCancel_Finish->SetVisible(true);
+            // The language list belongs to the dialog again: it shows what the file now holds.
+            SyncWizardLanguages();
+            if (prog.frmMain->RegenerateShortcutTexts) prog.frmMain->RegenerateShortcutTexts();
+            break;
+        default:
+            break;
+    }
+}
+
+void TfrmAbout::CreateConfiguration() {
+    auto& main = *prog.frmMain;
+    auto& adv = *prog.frmAdvSettings;
+    frmstorAbout->SetStoredValue("Autostart", false);
+    main.chkAutoStart->SetChecked(false);
+    frmstorAbout->SetStoredValue("LastVersion", desktop::GetVersionString(prog.os.files));
+
+    frmstorAbout->SaveFormPlacement();
+    main.frmstorConfiguration->SaveFormPlacement();
+    main.AppXMLFileStorage1->Flush();
+
+    // Loading every section over what is in memory lets an older file's values win over the defaults
+    // (its language too); this version's Setup values were saved just before, so they stay.
+    adv.frmstorGeneral->RestoreFormPlacement();
+    adv.frmstorSets->RestoreFormPlacement();
+    adv.frmstorSkin->RestoreFormPlacement();
+    frmstorAbout->RestoreFormPlacement();
+    main.frmstorConfiguration->RestoreFormPlacement();
+
+    adv.frmstorGeneral->SaveFormPlacement();
+    adv.frmstorSets->SaveFormPlacement();
+    adv.frmstorSkin->SaveFormPlacement();
+    frmstorAbout->SaveFormPlacement();
+    adv.frmstorGeneral->SaveFormPlacement();
+    adv.frmstorSets->SaveFormPlacement();
+    adv.frmstorSkin->SaveFormPlacement();
+    main.frmstorConfiguration->SaveFormPlacement();
+    main.AppXMLFileStorage1->Flush();
+}
+
+void TfrmAbout::rdbtnReadAndAcceptClick() { btnNext->SetEnabled(rdbtnReadAndAcceppt->Checked()); }
+
+void TfrmAbout::rdbtnNotAcceptClick() { btnNext->SetEnabled(rdbtnReadAndAcceppt->Checked()); }
+
+void TfrmAbout::FormActivate() {
+    // The wizard is a window of its own on the taskbar; the about box is not.
+    const bool wizard = pnlInstProc->Visible();
+    if (wizard != prog.app.ApplicationWindowVisible()) prog.app.ShowApplicationWindow(wizard);
+}
+
+void TfrmAbout::SyncWizardLanguages() {
+    const auto& list = *prog.frmAdvSettings->cmbLanguages;
+    cmbWizardLanguages->Images = list.Images;
+    cmbWizardLanguages->ItemImages = list.ItemImages;
+    cmbWizardLanguages->SetItems(list.Items());
+    cmbWizardLanguages->SetItemIndex(list.ItemIndex());
+}
+
+void TfrmAbout::cmbWizardLanguagesSelect() {
+    // The choice is the dialog's: its list stores it and switches the language.
+    auto& list = *prog.frmAdvSettings->cmbLanguages;
+    list.SetItemIndex(cmbWizardLanguages->ItemIndex());
+    if (list.OnSelect) list.OnSelect();
+    SyncWizardLanguages();
+}
+
+}  // namespace zl

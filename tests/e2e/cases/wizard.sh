@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# A first start in an empty folder shows the first-run wizard and nothing else of the program; Next,
+# "I accept the agreement", Next write a complete zephLoomCfg.xml; Finish ends the program and a new
+# copy starts normally with its toolbar. Screenshots of the three wizard pages, then of the four pages
+# of the new copy's about box.
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
+
+cfg="$ZL_E2E_PROG_DIR/zephLoomCfg.xml"
+version=$(zl_program_version) || exit 1
+
+drvq() { drv "$@" | tr -d '\r'; }
+shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
+windows() { drvq list || true; }
+line_of() { grep -m1 -- "$1" <<<"$(windows)" || true; }
+winpid() { local all; all=$(drvq list); grep -m1 "^$1 " <<<"$all" | sed -n 's/.* pid=\([0-9]*\)$/\1/p'; }
+# The new copy is not a child of this script: it is closed by its window, and by taskkill when it
+# does not close.
+stop_copies() {
+  local i
+  for ((i = 0; i < 5; i++)); do
+    drv close TfrmMain >/dev/null 2>&1 || return 0
+    drv wait-gone TfrmMain 10000 >/dev/null 2>&1 && continue
+    zl_wine taskkill /f /im zephLoom.exe >/dev/null 2>&1 </dev/null
+  done
+}
+trap 'rc=$?; set +e; stop_copies; (exit $rc); _zl_case_exit' EXIT
+
+[[ ! -e "$cfg" ]] || zl_fail "the program folder is not empty"
+zl_start_program first
+pid=$ZL_LAST_PID
+wizard=$(zl_wait_window "$pid" TfrmAbout | tr -d '\r') || zl_fail "the program created no TfrmAbout window"
+zl_poll 20 shown "$wizard" || zl_fail "the wizard did not show"
+# The wizard's controls, found once (listing every window is slow under Wine).
+all=$(windows)
+hwnd_of() { grep -m1 -- "$1" <<<"$all" | sed 's/^ *\(0x[0-9a-f]*\) .*/\1/' || true; }
+next=$(hwnd_of 'class="Button" text="Next >"')
+cancel=$(hwnd_of 'class="Button" text="Cancel"')
+accept=$(hwnd_of 'class="Button" text="I accept the agreement"')
+[[ -n "$next" && -n "$cancel" && -n "$accept" ]] || zl_fail "the wizard lacks Next, Cancel or \"I accept the agreement\""
+[[ "$(grep -m1 "^ *$next " <<<"$all")" == *" visible=1 "* ]] || zl_fail "the first page does not show \"Next >\""
+grep -q 'class="ComboBox"' <<<"$all" || zl_fail "the first page shows no language list"
+main=$(drvq wait-window TfrmMain 5000) || zl_fail "no TfrmMain window"
+! shown "$main" || zl_fail "the toolbar shows while the wizard runs"
+[[ ! -e "$cfg" ]] || zl_fail "the wizard wrote zephLoomCfg.xml before its last page"
+zl_shot wizard-language
+
+enabled() { [[ "$(line_of "^ *$1 ")" == *"enabled=1"* ]]; }
+drv click "$wizard" "Next >" >/dev/null || zl_fail "\"Next >\" could not be clicked"
+zl_poll 10 shown "$accept" || zl_fail "Next did not show the licence page"
+enabled "$next" && zl_fail "Next is enabled before the agreement was accepted"
+zl_shot wizard-licence
+
+drv click "$wizard" "I accept the agreement" >/dev/null || zl_fail "the licence page has no \"I accept the agreement\""
+zl_poll 10 enabled "$next" || zl_fail "accepting the agreement did not enable Next"
+drv click "$wizard" "Next >" >/dev/null || zl_fail "\"Next >\" could not be clicked on the licence page"
+zl_poll 10 test -s "$cfg" || zl_fail "the last page wrote no zephLoomCfg.xml"
+finish_shown() { [[ "$(line_of "^ *$cancel ")" == *'text="Finish" visible=1 '* ]]; }
+zl_poll 10 finish_shown || zl_fail "the last page does not show \"Finish\""
+cp "$cfg" "$ZL_E2E_WORK/zephLoomCfg-wizard.xml"
+for part in '<Setup>' '<Options>' '<GeneralConfig>' '<Sets_Configuration>' '<SkinConfig>' \
+  "<LastVersion>$version</LastVersion>" '<Autostart>FALSE</Autostart>' '<cmbLanguages_ItemIndex>0</cmbLanguages_ItemIndex>' \
+  '<btnNameSet4>...</btnNameSet4>' '<edthkCleanDesktop_HotKey>24644</edthkCleanDesktop_HotKey>'; do
+  grep -qF -- "$part" "$cfg" || zl_fail "zephLoomCfg.xml lacks $part"
+done
+head -c 62 "$cfg" | grep -qF '<?xml version="1.0" encoding="Windows-1252" standalone="no"?>' ||
+  zl_fail "zephLoomCfg.xml does not begin with the XML declaration"
+zl_shot wizard-complete
+
+first=$(winpid "$main")
+drv click "$wizard" "Finish" >/dev/null || zl_fail "\"Finish\" could not be clicked"
+zl_wait_exit "$pid" 30 || zl_fail "Finish did not end the wizard's copy"
+new_copy() {
+  local w p
+  w=$(drvq wait-window TfrmMain 1000 2>/dev/null) || return 1
+  p=$(winpid "$w")
+  [[ -n "$p" && "$p" != "$first" ]] || return 1
+  shown "$w"
+}
+zl_poll 40 new_copy || zl_fail "no new copy of the program showed its toolbar after Finish"
+main=$(drvq wait-window TfrmMain 1000)
+about=$(drvq wait-window TfrmAbout 1000) || zl_fail "the new copy has no TfrmAbout window"
+! shown "$about" || zl_fail "the new copy showed the wizard again"
+zl_shot relaunched
+
+# The new copy's about box and each of its four pages. (It closes by itself 18 s after the pointer
+# was last over it; showing it puts the pointer there.)
+drv click "$main" "About zephLoom" >/dev/null || zl_fail "the toolbar has no About button"
+zl_poll 10 shown "$about" || zl_fail "the About button did not show the about box"
+zl_shot about-page-1
+all=$(windows)
+page=1
+for caption in "License" "Credits" "System Info"; do
+  sheet=$(hwnd_of "class=\"zephLoomPage\" text=\"$caption\"")
+  [[ -n "$sheet" ]] || zl_fail "the about box has no page \"$caption\""
+  drv select-tab "$about" "$page" >/dev/null || zl_fail "the about box's tabs could not be selected"
+  zl_poll 5 shown "$sheet" || zl_fail "the tab did not show the page \"$caption\""
+  page=$((page + 1))
+  zl_shot "about-page-$page"
+done
+drv click "$about" "&OK" >/dev/null || zl_fail "\"&OK\" could not be clicked"
+about_hidden() { ! shown "$about"; }
+zl_poll 10 about_hidden || zl_fail "\"&OK\" did not close the about box"
+grep -qF "<LastVersion>$version</LastVersion>" "$cfg" || zl_fail "closing the about box lost LastVersion"
+zl_note "the wizard wrote the configuration, and the new copy started normally and showed its about box"

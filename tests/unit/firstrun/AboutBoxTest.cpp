@@ -1,0 +1,218 @@
+// The about box: opened from the toolbar, closed by itself after a while without the pointer over it,
+// the licence view, the version recorded on close, the web links, the outline and the dragging.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "FirstRunFixture.h"
+
+using zl::test::FirstRunFixture;
+using zl::test::kFirstRunCfg;
+using zl::test::SettingsOfVersion;
+
+namespace {
+
+struct AboutBoxTest : FirstRunFixture {
+    // Opens the box from the toolbar's About button; `whileShown` runs while it is showing.
+    void OpenAbout(const std::function<void()>& whileShown) {
+        host.OnModal = [&](ui::Form& f) {
+            ASSERT_EQ(&f, about);
+            whileShown();
+        };
+        main->btnInfo->UserClick();
+        host.OnModal = nullptr;
+    }
+    void PointerAway() { sim.SetCursorPos({2, 2}); }
+    void PointerOverBox() { sim.SetCursorPos({about->Left() + 30, about->Top() + 30}); }
+};
+
+TEST_F(AboutBoxTest, ShowingPutsThePointerInTheBoxAndStartsOnTheFirstPage) {
+    Start();
+    about->pctrlAbout->SetActivePageIndex(3);
+    OpenAbout([&] {
+        EXPECT_TRUE(about->pnlAbout->Visible());
+        EXPECT_FALSE(about->pnlInstProc->Visible());
+        EXPECT_EQ(about->pctrlAbout->ActivePageIndex(), 0);
+        EXPECT_TRUE(about->tClose->Enabled());
+        EXPECT_EQ(about->CloseCounter, 17);
+        EXPECT_EQ(sim.CursorPos(), (platform::Point{about->Left() + 360, about->Top() + 210}));
+        EXPECT_EQ(about->Width(), Scaled(415));
+        EXPECT_EQ(about->Height(), Scaled(265));
+        EXPECT_NE(about->lblSysInfL->Caption().find("OS Product\r"), std::string::npos);
+    });
+}
+
+TEST_F(AboutBoxTest, TheBoxClosesEighteenTicksAfterThePointerWasLastOverIt) {
+    struct Case {
+        const char* what;
+        int hoverTick;  // the tick before which the pointer is over the box; 0: never
+        int closesAtTick;
+    };
+    const Case cases[] = {
+        {"pointer never over it", 0, 18},
+        {"pointer over it at the fifth tick", 5, 5 + 17},
+        {"pointer over it at the seventeenth tick", 17, 17 + 17},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int closedAt = 0;
+        OpenAbout([&] {
+            PointerAway();
+            for (int tick = 1; tick <= 40 && about->Visible(); ++tick) {
+                if (tick == c.hoverTick) PointerOverBox();
+                host.RunFor(1000);
+                if (tick == c.hoverTick) PointerAway();
+                if (!about->Visible()) closedAt = tick;
+            }
+        });
+        EXPECT_EQ(closedAt, c.closesAtTick);
+        EXPECT_FALSE(about->tClose->Enabled());
+    }
+}
+
+TEST_F(AboutBoxTest, TheAutoCloseLeavesTheLicenceViewFirst) {
+    Start();
+    OpenAbout([&] {
+        about->pctrlAbout->UserSelectTab(1);
+        about->btnShowEULA->UserClick();
+        EXPECT_TRUE(about->pnlEulaOnly->Visible());
+        EXPECT_FALSE(about->pnlAbout->Visible());
+        EXPECT_FALSE(about->btnClose1->Visible());
+        EXPECT_EQ(about->scrlbxEula->Parent(), about->pnlEulaOnly);
+        EXPECT_TRUE(about->scrlbxEula->Visible());
+        EXPECT_EQ(about->scrlbxEula->Height(), Scaled(141));
+        PointerAway();
+        host.RunFor(18000);
+        EXPECT_FALSE(about->Visible());
+    });
+    EXPECT_TRUE(about->pnlAbout->Visible());
+    EXPECT_FALSE(about->pnlEulaOnly->Visible());
+    EXPECT_TRUE(about->btnClose1->Visible());
+    EXPECT_EQ(about->scrlbxEula->Parent(), about->pnlAbout);
+    EXPECT_FALSE(about->scrlbxEula->Visible());
+    EXPECT_EQ(about->scrlbxEula->Height(), Scaled(126));
+}
+
+TEST_F(AboutBoxTest, EveryWayOfClosingRecordsThisVersionAndWritesTheFile) {
+    const std::function<void(zl::TfrmAbout&)> ways[] = {
+        [](zl::TfrmAbout& a) { a.btnClose->UserClick(); },
+        [](zl::TfrmAbout& a) { a.btnClose1->UserClick(); },
+        [](zl::TfrmAbout& a) { a.pnlBottom->UserClick(); },
+    };
+    for (const auto& close : ways) {
+        platform::sim::SimWindows s;
+        ui::headless::HeadlessHost h(s);
+        ui::Application a(h);
+        h.Attach(a);
+        // A file this version completed, before the Setup section carried every key.
+        s.PutFile(kFirstRunCfg, SettingsOfVersion("1.0.0"));
+        zl::Program p(s.AsPlatform(), a);
+        ASSERT_TRUE(p.Start());
+        h.OnModal = [&](ui::Form&) {
+            close(*p.frmAbout);
+            EXPECT_FALSE(p.frmAbout->Visible());
+        };
+        p.frmMain->btnInfo->UserClick();
+        const std::string text = s.FileContent(kFirstRunCfg).value_or("");
+        EXPECT_NE(text.find("<LastVersion>1.0.0</LastVersion>\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("<Autostart>FALSE</Autostart>"), std::string::npos) << text;
+        EXPECT_FALSE(p.frmAbout->tClose->Enabled());
+    }
+}
+
+TEST_F(AboutBoxTest, TheChosenLanguagePicksTheWebPages) {
+    struct Case {
+        int language;
+        const char* part;
+    };
+    const std::string browser = "C:\\Program Files\\Browser\\browser.exe";
+    sim.CreateRegKey(platform::RegRoot::ClassesRoot, "HTTP\\shell\\open\\command");
+    sim.SetRegString(platform::RegRoot::ClassesRoot, "HTTP\\shell\\open\\command", "",
+                     "\"" + browser + "\" -osint -url \"%1\"");
+    Start();
+    adv->cmbLanguages->SetItems({"English", "German", "French"});
+    for (const Case& c : {Case{0, "en"}, Case{1, "de"}, Case{2, "en"}}) {
+        SCOPED_TRACE(c.language);
+        adv->cmbLanguages->SetItemIndex(c.language);
+        const std::size_t before = sim.ExecutedCommands().size();
+        about->btnHelp->UserClick();
+        OpenAbout([&] { about->pnlBottom->UserClick(); });
+        ASSERT_EQ(sim.ExecutedCommands().size(), before + 2);
+        const auto& help = sim.ExecutedCommands()[before];
+        const auto& visit = sim.ExecutedCommands()[before + 1];
+        EXPECT_EQ(help.file, std::string("https://www.zephloom.example/zephloom/zephloom_plink/help/") + c.part + "/");
+        EXPECT_EQ(help.params, "");
+        EXPECT_EQ(help.show, platform::ShowCmd::ShowMaximized);
+        EXPECT_EQ(visit.file, browser);
+        EXPECT_EQ(visit.params, std::string("https://www.zephloom.example/zephloom/zephloom_plink/general/") + c.part + "/");
+        EXPECT_EQ(visit.show, platform::ShowCmd::ShowNormal);
+        EXPECT_FALSE(about->Visible());
+    }
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+TEST_F(AboutBoxTest, WithoutADefaultBrowserTheLinkSaysSoAndStartsNothing) {
+    Start();
+    OpenAbout([&] { about->pnlBottom->UserClick(); });
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].caption, "No default browser configured");
+    EXPECT_EQ(host.Boxes()[0].text,
+              "No default browser is set to your system.\rProbably, the program can not open the web page \r"
+              "https://www.zephloom.example/zephloom/zephloom_plink/general/en/");
+    EXPECT_EQ(host.Boxes()[0].flags, 0x59000u | 0x30u);
+    EXPECT_TRUE(sim.ExecutedCommands().empty());
+    EXPECT_FALSE(about->Visible());
+}
+
+TEST_F(AboutBoxTest, TheOutlineIsRoundedExceptForTwoSquareSkins) {
+    struct Case {
+        const char* skin;
+        int corner;
+    };
+    Start();
+    for (const Case& c : {Case{"Aluminium", 7}, Case{"Neutral3", 0}, Case{"BlueGauze", 0}, Case{"Mac", 7}}) {
+        prog->Skins.SetSkin(c.skin);
+        about->DrawAboutRoundedForm();
+        const auto region = sim.RegionOf(about->Handle());
+        ASSERT_TRUE(region) << c.skin;
+        EXPECT_EQ(region->width, about->Width()) << c.skin;
+        EXPECT_EQ(region->height, about->Height()) << c.skin;
+        EXPECT_EQ(region->ellipseW, c.corner) << c.skin;
+        EXPECT_EQ(region->ellipseH, c.corner) << c.skin;
+    }
+    // Applying the outline repaints the window, whose paint applies the outline: only a change may
+    // reach the window, or it paints without end.
+    const auto applied = [&] {
+        return std::count_if(sim.Journal().begin(), sim.Journal().end(),
+                             [](const std::string& e) { return e.rfind("SetWindowRegion TfrmAbout", 0) == 0; });
+    };
+    const auto before = applied();
+    about->DrawAboutRoundedForm();
+    about->Repaint();
+    EXPECT_EQ(applied(), before);
+    about->SetHeight(about->Height() + 10);
+    about->DrawAboutRoundedForm();
+    EXPECT_EQ(applied(), before + 1);
+}
+
+TEST_F(AboutBoxTest, TheTitleAreaDragsTheBox) {
+    Start();
+    for (ui::Control* c : {static_cast<ui::Control*>(about->lblzephLoom), static_cast<ui::Control*>(about->lblVersion),
+                           static_cast<ui::Control*>(about->pnlHead)})
+        c->UserMouseDown({});
+    EXPECT_EQ(sim.SystemMoves(), 3);
+    about->lblzephLoom->UserMouseDown({ui::MouseButton::Right});
+    EXPECT_EQ(sim.SystemMoves(), 3);
+}
+
+TEST_F(AboutBoxTest, TheVersionCaptionShowsAllFourParts) {
+    sim.SetVersion(platform::VersionNumbers{1, 2, 3, 45});
+    StartWith(SettingsOfVersion("1.2.3"));
+    EXPECT_EQ(about->lblVersion->Caption(), "Version 1.2.3.45");
+    EXPECT_FALSE(about->WizardRunning);
+}
+
+}  // namespace
