@@ -71,7 +71,7 @@ void TfrmAdvSettings::CreateSkinStylePage() {
     grpTransparency->SetCaption("Transparency                    ");
     trbAlphaBlend = bar("trbAlphaBlend", grpTransparency, 10, 26, kGroupWidth - 20, 0, 200, 40, 5, true);
     btnTranspTest = &Make<ui::Button>("btnTranspTest", page);
-    btnTranspTest->SetBounds(kGroupLeft + 104, kTransparencyTop - 4, 56, 22);
+    btnTranspTest->SetBounds(kGroupLeft + 128, kTransparencyTop - 4, 56, 22);
     btnTranspTest->SetCaption("Test");
 
     btnDefaultStyle = &Make<ui::Button>("btnDefaultStyle", page);
