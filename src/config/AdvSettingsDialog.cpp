@@ -43,6 +43,7 @@ void TfrmAdvSettings::WireEvents() {
         box->OnClick = [this] { MarkChanged(1); };
         box->OnKeyPress = [this, box](int& key) { chkCleanDesktopKeyPress(*box, key); };
     }
+    WireHotkeys();
 }
 
 void TfrmAdvSettings::MarkChanged(int /*count*/) {
@@ -130,6 +131,8 @@ void TfrmAdvSettings::btnCancelClick() {
     frmstorSets->RestoreFormPlacement();
     if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
     frmstorSkin->RestoreFormPlacement();
+    // The bindings follow the restored fields, so that what the dialog shows is what is registered.
+    RealignHotkeysWithFields();
 
     // Every place that shows a set name follows the restored names.
     if (auto* tabs = FindAs<ui::TabControl>("tabctrlSets")) {

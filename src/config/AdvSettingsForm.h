@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/FormStorage.h"
+#include "hotkeys/HotKeyTable.h"
 #include "ui/Form.h"
 
 namespace zl {
@@ -171,6 +172,36 @@ public:
     ui::HotKeyEdit* edthkSpeaker = nullptr;
     ui::HotKeyEdit* edthkIncSpeaker = nullptr;
     ui::HotKeyEdit* edthkDecSpeaker = nullptr;
+
+    // ---- hotkeys (hotkeys/) ----
+    // The sixteen bindings ("hkCleanDesktop" ... "hkDecSpeaker", components of this form), registered
+    // for this window.
+    hotkeys::HotKeyTable HotKeyBindings;
+    ui::GroupBox* grpGeneralHotKeys = nullptr;
+    // Makes the page "Hotkeys" (group, rows of label, field and lamp) and the bindings.
+    void CreateHotkeysPage();
+    // Wires the hotkey fields of every page, the bindings' handlers and the hotkey hooks.
+    void WireHotkeys();
+    // (Re)registers the sixteen bindings in table order and reports each result.
+    void RegisterAllHotkeys();
+    // The lamp from the registration result; a recorded refusal is shown in a message.
+    void ReportHotkeyRegistration(hotkeys::AppHotKey& hk, const std::string& name, ui::Lamp* led,
+                                  std::uint16_t fails);
+    // What a press of a hotkey says while the dialog shows.
+    void ShowShortcutBlocked(const std::string& name);
+    // The failure record of the binding at a table position.
+    std::uint16_t& HotkeyFails(int index);
+    // The lamps when the dialog opens: the single fields' from their content, the set's from its binding.
+    void ShowHotkeyLamps();
+    // After Cancel restored the fields: every binding registered with its field's (or stored set) value.
+    void RealignHotkeysWithFields();
+    // The shortcut texts in the toolbar's hints and captions, and the Exit Windows texts (what
+    // GenerateHints runs through the toolbar's hook).
+    void GenerateShortcutHints();
+    void chkNoForceShowzephLoomClick();
+    void edtSetxhkChange();
+    void edtSetxhkKeyDown(int& key);
+    void edtSetxhkKeyUp(int& key);
 
     // ---- page "Language" ----
     ui::ComboBox* cmbLanguages = nullptr;

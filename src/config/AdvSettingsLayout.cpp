@@ -194,16 +194,8 @@ void TfrmAdvSettings::CreateComponents() {
         "cases, this behavior can block the system. This is an experimental feature!");
     chkRestartOnError->SetVisible(false);
 
-    // ---- Hotkeys ----
-    edthkIcons = AddHotKey(tsHotkeys, "edthkIcons", 40);
-    edthkGadgets = AddHotKey(tsHotkeys, "edthkGadgets", 70);
-    edthkTaskbar = AddHotKey(tsHotkeys, "edthkTaskbar", 100);
-    edthkBackground = AddHotKey(tsHotkeys, "edthkBackground", 130);
-    edthkZephLoom = AddHotKey(tsHotkeys, "edthkZephLoom", 160);
-    edthkZephLoom->SetHotKey(24660);
-    edthkMinMaxAll = AddHotKey(tsHotkeys, "edthkMinMaxAll", 190);
-    edthkMinMaxAll->SetHotKey(24653);
-    edthkOriginalSettings = AddHotKey(tsHotkeys, "edthkOriginalSettings", 220);
+    // ---- Hotkeys (the hotkey subsystem's page and the bindings) ----
+    CreateHotkeysPage();
 
     // ---- Language ----
     CreateLanguagePage();

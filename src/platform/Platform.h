@@ -11,6 +11,7 @@
 
 #include "platform/DesktopSettings.h"
 #include "platform/Diagnostics.h"
+#include "platform/HotKeys.h"
 #include "platform/Power.h"
 #include "platform/SystemInfo.h"
 #include "platform/Types.h"
@@ -193,6 +194,7 @@ struct Platform {
     IPower& power;
     IDiagnostics& diagnostics;
     ISystemInfo& systemInfo;
+    IHotKeys& hotkeys;
 };
 
 }  // namespace platform

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/sim/SimHotKeys.h"
 
 namespace platform::sim {
 
@@ -52,7 +53,10 @@ class SimWindows final : public IWindowManager,
 public:
     SimWindows();
 
-    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this}; }
+    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, hotKeys_}; }
+
+    // The program's hotkey registrations, in a table that other programs of the session may share.
+    SimHotKeys& HotKeys() { return hotKeys_; }
 
     // ---- set-up and inspection for tests ----
     WindowId AddWindow(const std::string& className, const std::string& title, WindowId parent = 0,
@@ -392,6 +396,9 @@ private:
     MemoryInfo memory_{8519680000ULL, 4259840000ULL, 50, 8796092891136ULL, 8796021391360ULL};
     NumberSeparators separators_;
     std::map<WindowId, WindowRegion> regions_;
+
+    // ---- hotkeys ----
+    SimHotKeys hotKeys_{std::make_shared<SimHotKeyTable>(), 1};
 };
 
 }  // namespace platform::sim

@@ -6,6 +6,7 @@
 #include "platform/win32/Win32Desktop.h"
 #include "platform/win32/Win32Diagnostics.h"
 #include "platform/win32/Win32Files.h"
+#include "platform/win32/Win32HotKeys.h"
 #include "platform/win32/Win32Power.h"
 #include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32Registry.h"
@@ -19,7 +20,7 @@ namespace platform::win32 {
 class Win32Platform {
 public:
     Platform AsPlatform() {
-        return Platform{windows, registry, processes, files, shell, system, desktop, power, diagnostics, systemInfo};
+        return Platform{windows, registry, processes, files, shell, system, desktop, power, diagnostics, systemInfo, hotkeys};
     }
 
     Win32WindowManager windows;
@@ -32,6 +33,7 @@ public:
     Win32Power power;
     Win32Diagnostics diagnostics;
     Win32SystemInfo systemInfo;
+    Win32HotKeys hotkeys;
 };
 
 }  // namespace platform::win32
