@@ -24,7 +24,9 @@ TEST(SettingsFolder, TheProbeNeedsANewFileAndLeavesNothingBehind) {
     EXPECT_EQ(dir.Get("chk.tmp"), std::optional<std::string>("left over"));
 
     EXPECT_FALSE(zl::config::IsDirectoryWritable(files, dir / "missing"));
-    if (std::filesystem::is_directory(L"Z:\\proc")) EXPECT_FALSE(zl::config::IsDirectoryWritable(files, "Z:\\proc"));
+    if (std::filesystem::is_directory(L"Z:\\proc")) {
+        EXPECT_FALSE(zl::config::IsDirectoryWritable(files, "Z:\\proc"));
+    }
 }
 
 TEST(SettingsFolder, AFailedWriteKeepsTheDocumentAndNamesTheFolder) {
