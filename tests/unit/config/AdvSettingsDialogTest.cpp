@@ -318,10 +318,13 @@ TEST_F(AdvSettingsDialogTest, ChoosingAnInactiveSetToRunAtStartOffersToActivateI
         ASSERT_TRUE(p.Start());
         auto& d = *p.frmAdvSettings;
         auto& m = *p.frmMain;
-        auto& tabs = d.Make<ui::TabControl>("tabctrlSets", d.tsSetsConfig);
-        tabs.SetTabs({"Set 1", "Set 2", "Office", "Set 4", "Set 5"});
-        auto& active = d.Make<ui::CheckBox>("chkSetxActive", d.tsSetsConfig);
-        active.SetBounds(230, 70, 80, 20);
+        // The sets page's own tabs and Active box, or stand-ins where the page has none.
+        auto* pageTabs = d.FindAs<ui::TabControl>("tabctrlSets");
+        auto& tabs = pageTabs ? *pageTabs : d.Make<ui::TabControl>("tabctrlSets", d.tsSetsConfig);
+        if (!pageTabs) tabs.SetTabs({"Set 1", "Set 2", "Office", "Set 4", "Set 5"});
+        auto* pageActive = d.FindAs<ui::CheckBox>("chkSetxActive");
+        auto& active = pageActive ? *pageActive : d.Make<ui::CheckBox>("chkSetxActive", d.tsSetsConfig);
+        if (!pageActive) active.SetBounds(230, 70, 80, 20);
         int loads = 0;
         d.tabctrlSetsChangeHook = [&] { ++loads; };
         d.CheckSetActiveHook = [&] {
