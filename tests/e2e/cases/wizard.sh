@@ -31,8 +31,8 @@ zl_start_program first
 pid=$ZL_LAST_PID
 wizard=$(zl_wait_window "$pid" TfrmAbout | tr -d '\r') || zl_fail "the program created no TfrmAbout window"
 zl_poll 20 shown "$wizard" || zl_fail "the wizard did not show"
-# The wizard's controls, found once (listing every window is slow under Wine).
-all=$(windows)
+# The wizard's controls, found once in its own window (listing every window is slow under Wine).
+all=$(windows | sed -n "/^$wizard /,/^0x/p")
 hwnd_of() { grep -m1 -- "$1" <<<"$all" | sed 's/^ *\(0x[0-9a-f]*\) .*/\1/' || true; }
 next=$(hwnd_of 'class="Button" text="Next >"')
 cancel=$(hwnd_of 'class="Button" text="Cancel"')
@@ -84,16 +84,22 @@ about=$(drvq wait-window TfrmAbout 1000) || zl_fail "the new copy has no TfrmAbo
 zl_shot relaunched
 
 # The new copy's about box and each of its four pages. (It closes by itself 18 s after the pointer
-# was last over it; showing it puts the pointer there.)
+# was last over it.)
 drv click "$main" "About zephLoom" >/dev/null || zl_fail "the toolbar has no About button"
 zl_poll 10 shown "$about" || zl_fail "the About button did not show the about box"
+# The pointer over the box keeps it from closing by itself while the pages are looked at.
+read -r al at ar ab < <(drvq rect "$about")
+xdotool mousemove $(((al + ar) / 2)) $(((at + ab) / 2)) 2>/dev/null || true
 zl_shot about-page-1
-all=$(windows)
+all=$(windows | sed -n "/^$about /,/^0x/p")
+# The about panel (the parent of "&OK"), whose tab control is the about box's page set.
+panel=$(awk '/^  0x/ { p = $1 } /^    0x.* text="&OK"/ { print p; exit }' <<<"$all")
+[[ -n "$panel" ]] || zl_fail "the about box has no panel with \"&OK\""
 page=1
 for caption in "License" "Credits" "System Info"; do
   sheet=$(hwnd_of "class=\"zephLoomPage\" text=\"$caption\"")
   [[ -n "$sheet" ]] || zl_fail "the about box has no page \"$caption\""
-  drv select-tab "$about" "$page" >/dev/null || zl_fail "the about box's tabs could not be selected"
+  drv select-tab "$panel" "$page" >/dev/null || zl_fail "the about box's tabs could not be selected"
   zl_poll 5 shown "$sheet" || zl_fail "the tab did not show the page \"$caption\""
   page=$((page + 1))
   zl_shot "about-page-$page"
