@@ -45,6 +45,15 @@ struct Desktop {
         sim.SetRegDword(RegRoot::CurrentUser, zl::desktop::kSidebarSettingsKey, "ShowGadgets", 1);
         sim.SetEnv("PROGRAMFILES", "C:\\Program Files");
         sim.PutFile("C:\\Program Files\\Windows Sidebar\\sidebar.exe", "MZ");
+        // A settings file of this version's completed first run, so the program starts normally
+        // instead of opening the first-run wizard.
+        const std::string exe = sim.ExecutablePath();
+        const auto v = sim.ExecutableVersion().value_or(platform::VersionNumbers{});
+        sim.PutFile(exe.substr(0, exe.find_last_of('\\') + 1) + "zephLoomCfg.xml",
+                    "<?xml version=\"1.0\" encoding=\"Windows-1252\" standalone=\"no\"?>\r\n<Configuration>\r\n"
+                    "  <Setup>\r\n    <FormVersion>0</FormVersion>\r\n    <LastVersion>" +
+                        std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.release) +
+                        "</LastVersion>\r\n  </Setup>\r\n</Configuration>\r\n");
 
         auto addOthers = [&] {
             // Application windows in a band above the toolbar's place, none covering it.

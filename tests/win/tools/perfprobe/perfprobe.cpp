@@ -12,8 +12,8 @@
 //   perfprobe hook <windows> <messages> <below:0|1>
 //       runs the program in this process (settings file in this program's folder), adds <windows>
 //       other top-level windows (above the toolbar when <below> is 1), and times the application's
-//       message hook, alone (hook_us) and with the trip through the thread's queue (queue_us), per
-//       message.
+//       message hook, alone (hook_us, and this thread's processor time for it: hook_cpu_us) and with
+//       the trip through the thread's queue (queue_us), per message.
 //   perfprobe delay <ms> <times>
 //       the processor time this thread uses during <times> calls of DelayWithMessages(<ms>) with an
 //       idle queue: cpu_ms and wall_ms (summed, since Wine counts processor time in 10 ms steps).
@@ -273,19 +273,23 @@ int CmdHook(int windows, int messages, bool below) {
     if (!app.OnMessage) return Fail("the program installed no message hook");
     const ui::Message message{toolbar.Handle(), ui::kWmUser + 1, 0, 0};
     bool handled = false;
+    const double cpuBefore = ThreadCpuMs();
     const Stopwatch hookWatch;
     for (int i = 0; i < messages; ++i) {
         handled = false;
         app.OnMessage(message, handled);
     }
     const double hookUs = hookWatch.Ms() * 1000.0 / messages;
+    // The thread's own processor time: on a loaded machine the wall time mostly measures how long the
+    // calls wait for the Wine server to get a core.
+    const double hookCpuUs = (ThreadCpuMs() - cpuBefore) * 1000.0 / messages;
     const Stopwatch queueWatch;
     for (int i = 0; i < messages; ++i) {
         host.PostMessage(message);
         app.ProcessOneMessage();
     }
     const double queueUs = queueWatch.Ms() * 1000.0 / messages;
-    Out("hook_us=" + Num(hookUs) + " queue_us=" + Num(queueUs) + " windows=" + std::to_string(others.size()) +
+    Out("hook_us=" + Num(hookUs) + " hook_cpu_us=" + Num(hookCpuUs) + " queue_us=" + Num(queueUs) + " windows=" + std::to_string(others.size()) +
         " below=" + std::to_string(below ? 1 : 0));
     for (HWND h : others) DestroyWindow(h);
     // The program's own exit sequence would write the settings and restore the desktop: not wanted
