@@ -50,16 +50,16 @@ void TfrmAdvSettings::CreateVolumePage() {
     };
 
     // Left column: what the page is for, the device, the hotkeys with their step, the test buttons.
-    lblVolumeDescription = label("lblVolumeDescription", page, 12, 40, 276, 52,
+    lblVolumeDescription = label("lblVolumeDescription", page, 12, 40, 276, 66,
                                  N_("With the help of zephLoom you can control the master volume of your "
                                     "computer. Define the appropriate keyboard shortcuts here."));
-    lblAudioDevice = label("lblAudioDevice", page, 12, 96, 276, 20, N_("Audio Device:"));
+    lblAudioDevice = label("lblAudioDevice", page, 12, 108, 276, 20, N_("Audio Device:"));
     cmbAudioDevices = &Make<ui::ComboBox>("cmbAudioDevices", page);
-    cmbAudioDevices->SetBounds(12, 116, 276, 24);
+    cmbAudioDevices->SetBounds(12, 128, 276, 24);
     cmbAudioDevices->SetHint("Select the audio device you want to control with hotkeys");
 
     grpVolHotkeys = &Make<ui::GroupBox>("grpVolHotkeys", page);
-    grpVolHotkeys->SetBounds(12, 150, 276, 206);
+    grpVolHotkeys->SetBounds(12, 160, 276, 236);
     grpVolHotkeys->SetCaption("Volume Hotkeys");
     auto* g = grpVolHotkeys;
     lblToggleMute = label("lblToggleMute", g, 10, 22, 256, 18, N_("Master Mute on/off:"));
@@ -71,20 +71,20 @@ void TfrmAdvSettings::CreateVolumePage() {
     lblDecMasterVolume = label("lblDecMasterVolume", g, 10, 114, 256, 18, N_("Decrease Master Volume:"));
     edthkDecSpeaker = hotkey("edthkDecSpeaker", g, 132, N_("Decrease the master volume with this hotkey"));
     ledHkDecSpeaker = lamp("ledHkDecSpeaker", g, 132);
-    lblVolStepping = label("lblVolStepping", g, 10, 168, 130, 20, N_("Volume Step Distance:"));
+    lblVolStepping = label("lblVolStepping", g, 10, 166, 256, 18, N_("Volume Step Distance:"));
     edtVolumeStepWidth = &Make<ui::SpinEdit>("edtVolumeStepWidth", g);
-    edtVolumeStepWidth->SetBounds(142, 164, 50, 24);
+    edtVolumeStepWidth->SetBounds(10, 186, 50, 24);
     edtVolumeStepWidth->MinValue = 1;
     edtVolumeStepWidth->MaxValue = 20;
     edtVolumeStepWidth->SetValue(5);
     edtVolumeStepWidth->SetHint(
         "Steps of change if you pressing the hotkey for increase or decrease the master volume.");
-    lblVolStep1 = label("lblVolStep1", g, 198, 168, 76, 20, N_("Step(s) of 100"));
+    lblVolStep1 = label("lblVolStep1", g, 66, 190, 200, 20, N_("Step(s) of 100"));
 
-    lblTestVolDistance = label("lblTestVolDistance", page, 12, 370, 100, 20, N_("Volume Test:"));
+    lblTestVolDistance = label("lblTestVolDistance", page, 12, 412, 100, 20, N_("Volume Test:"));
     const auto testButton = [this, page](const char* name, int left, int image, const char* hint) {
         auto& b = Make<ui::Button>(name, page);
-        b.SetBounds(left, 366, 26, 26);
+        b.SetBounds(left, 408, 26, 26);
         b.Images = ui::ImageListKind::Small10;
         b.SetImageIndex(image);
         b.SetHint(hint);
@@ -95,14 +95,14 @@ void TfrmAdvSettings::CreateVolumePage() {
 
     // Right column: the peak meter beside the master volume bar, loud end at the top.
     prbarVolume = &Make<ui::ProgressBar>("prbarVolume", page);
-    prbarVolume->SetBounds(300, 44, 16, 312);
+    prbarVolume->SetBounds(300, 44, 16, 352);
     prbarVolume->Min = 0;
     prbarVolume->Max = 100;
     prbarVolume->Vertical = true;
     prbarVolume->Smooth = true;
     prbarVolume->SetHint("Volume peak meter");
     tbMasterVolume = &Make<ui::TrackBar>("tbMasterVolume", page);
-    tbMasterVolume->SetBounds(320, 40, 34, 320);
+    tbMasterVolume->SetBounds(320, 40, 34, 360);
     tbMasterVolume->Min = 0;
     tbMasterVolume->Max = kBarMax;
     tbMasterVolume->Vertical = true;
