@@ -52,7 +52,9 @@ TEST_F(MenuTest, TheMenuHoldsItsItemsInOrderWithTheirPictures) {
     }
     std::vector<std::string> sets;
     for (auto* item : t.mnuSets->Items) sets.push_back(item->Caption());
-    EXPECT_EQ(sets, (std::vector<std::string>{"Set 1", "Set 2", "Set 3", "Set 4", "Set 5", "-", "Configure Sets"}));
+    // The set items carry number, name and shortcut of the loaded sets (all unnamed, without shortcut here).
+    EXPECT_EQ(sets, (std::vector<std::string>{"Set 1: ... []", "Set 2: ... []", "Set 3: ... []", "Set 4: ... []",
+                                              "Set 5: ... []", "-", "Configure Sets"}));
     EXPECT_EQ(t.mnuConfigSets->ImageIndex, 12);
     EXPECT_EQ(t.PopupMenu->Images, ui::ImageListKind::Small10);
 }
