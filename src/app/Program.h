@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Audio.h"
 #include "i18n/CatalogueTable.h"
+#include "platform/Audio.h"
 #include "platform/Platform.h"
 #include "skin/Glyphs.h"
 #include "skin/SkinManager.h"

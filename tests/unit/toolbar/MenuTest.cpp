@@ -26,17 +26,29 @@ TEST_F(MenuTest, TheMenuHoldsItsItemsInOrderWithTheirPictures) {
         const char* caption;
         int image;
     };
+    // The shortcut texts of the entry fields follow the element captions (default shortcuts for
+    // the toolbar, Minimize All, Clean Desktop and Restore; none for the elements).
     const Item expected[] = {
-        {"mnuToggleZephLoom", "Toggle zephLoom", 13}, {"mnuRestoreOriginalSettings", "Restore Original Desktop", 11},
-        {"", "-", -1},                                {"CleanDesktop", "Clear Desktop", 14},
-        {"ToggleMinimizeAll", "Minimize All", 16},    {"", "-", -1},
-        {"pupHideIcons", "Icons", 73},                {"pupGadgets", "Gadgets", 72},
-        {"pupTaskbar", "Taskbar", 73},                {"pupBackground", "Background", 73},
-        {"", "-", -1},                                {"mnuSets", "Sets", 9},
-        {"", "-", -1},                                {"Configuration", "Configuration", 12},
-        {"", "-", -1},                                {"AboutZephloom1", "About zephLoom", 4},
-        {"Help1", "Documentation", 15},               {"", "-", -1},
-        {"Exit1", "Exit Program", 10},                {"ShutdownWindows1", "Exit Windows", 22},
+        {"mnuToggleZephLoom", "Show/Hide zephLoom [Ctrl+Shift+T]", 13},
+        {"mnuRestoreOriginalSettings", "Restore Original Desktop [Ctrl+Shift+R]", 11},
+        {"", "-", -1},
+        {"CleanDesktop", "Clean Desktop [Ctrl+Shift+D]", 14},
+        {"ToggleMinimizeAll", "Minimize All [Ctrl+Shift+M]", 16},
+        {"", "-", -1},
+        {"pupHideIcons", "Icons [no HotKey]", 73},
+        {"pupGadgets", "Gadgets [no HotKey]", 72},
+        {"pupTaskbar", "Taskbar [no HotKey]", 73},
+        {"pupBackground", "Background [no HotKey]", 73},
+        {"", "-", -1},
+        {"mnuSets", "Sets", 9},
+        {"", "-", -1},
+        {"Configuration", "Configuration", 12},
+        {"", "-", -1},
+        {"AboutZephloom1", "About zephLoom", 4},
+        {"Help1", "Documentation", 15},
+        {"", "-", -1},
+        {"Exit1", "Exit Program", 10},
+        {"ShutdownWindows1", "Exit Windows", 22},
     };
     const auto& items = t.PopupMenu->Items;
     ASSERT_EQ(items.size(), std::size(expected));
