@@ -31,8 +31,14 @@ TEST(DesktopSettings, TheShellStatesHideIconsBitFollowsTheShellsSetting) {
     EXPECT_EQ(desktop.ShellStateWord() & platform::kShellStateHideIcons, platform::kShellStateHideIcons);
     ASSERT_TRUE(hideIcons.SetDword(0));
     EXPECT_EQ(desktop.ShellStateWord() & platform::kShellStateHideIcons, 0u);
-    // A write goes through (Wine takes it and changes nothing).
+    // A write goes through, and the flag reads back as written even where the shell itself does not
+    // keep it (Wine): the next "show" of the icons must see them hidden.
     desktop.SetShellStateWord(desktop.ShellStateWord());
+    EXPECT_EQ(desktop.ShellStateWord() & platform::kShellStateHideIcons, 0u);
+    desktop.SetShellStateWord(desktop.ShellStateWord() | platform::kShellStateHideIcons);
+    EXPECT_EQ(desktop.ShellStateWord() & platform::kShellStateHideIcons, platform::kShellStateHideIcons);
+    desktop.SetShellStateWord(desktop.ShellStateWord() & ~platform::kShellStateHideIcons);
+    EXPECT_EQ(desktop.ShellStateWord() & platform::kShellStateHideIcons, 0u);
 }
 
 TEST(DesktopSettings, WorkAreaIsSetAndReadBack) {

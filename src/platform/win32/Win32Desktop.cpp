@@ -8,6 +8,8 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace platform::win32 {
@@ -33,6 +35,19 @@ void Win32Desktop::SetShellStateWord(std::uint32_t word) {
     ::SHGetSetSettings(&state, SSF_HIDEICONS, FALSE);
     std::memcpy(&state, &word, sizeof(word));
     ::SHGetSetSettings(&state, SSF_HIDEICONS, TRUE);
+    // Windows' shell keeps this flag as Explorer's "HideIcons" value. A shell that takes the set
+    // without keeping it (Wine's) would report the icons shown while they are hidden, and the next
+    // "show" would do nothing: keep the value ourselves then.
+    SHELLSTATEW kept{};
+    ::SHGetSetSettings(&kept, SSF_HIDEICONS, FALSE);
+    if ((kept.fHideIcons != 0) == (state.fHideIcons != 0)) return;
+    HKEY key = nullptr;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced", 0,
+                          nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return;
+    const std::unique_ptr<std::remove_pointer_t<HKEY>, decltype(&::RegCloseKey)> owned(key, &::RegCloseKey);
+    const DWORD hide = state.fHideIcons ? 1 : 0;
+    ::RegSetValueExW(key, L"HideIcons", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&hide), sizeof(hide));
 }
 
 std::uint32_t Win32Desktop::AppBarState() {

@@ -62,8 +62,7 @@ press ctrl+shift+r 4 6 0x52
 bar_back() { [[ "$(state_of Shell_TrayWnd)" == 1 && "$(state_of Button Start)" == 1 ]]; }
 zl_poll 20 bar_back ||
   zl_fail "Ctrl+Shift+R left icons $(state_of SysListView32 FolderView), taskbar $(state_of Shell_TrayWnd), Start $(state_of Button Start)"
-# The restore's icons on the fixture shell are the desktop code's matter; say what they did.
-zl_poll 10 shell_is 1 || zl_note "after Ctrl+Shift+R the shell's icons are still hidden"
+zl_poll 10 shell_is 1 || zl_fail "after Ctrl+Shift+R the shell's icons are still hidden"
 
 press ctrl+shift+t 2 6 0x54
 zl_poll 10 hidden "$main" || zl_fail "Ctrl+Shift+T did not hide the toolbar"
