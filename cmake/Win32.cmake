@@ -74,6 +74,18 @@ if(ZL_BUILD_TESTS)
   endif()
 endif()
 
+# The shipped program carries no debug information or symbols (they are most of the image's size):
+# they go to zephLoom.dbg beside it, linked by name, for a debugger. Error logs name frames by module
+# and offset either way. Done before the catalogue is appended: objcopy would drop data appended
+# after the image.
+if(TARGET zephLoom AND NOT MSVC AND CMAKE_OBJCOPY)
+  add_custom_command(TARGET zephLoom POST_BUILD
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:zephLoom> $<TARGET_FILE_DIR:zephLoom>/zephLoom.dbg
+    COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=zephLoom.dbg $<TARGET_FILE:zephLoom>
+    WORKING_DIRECTORY $<TARGET_FILE_DIR:zephLoom>
+    VERBATIM)
+endif()
+
 # The German catalogue travels inside zephLoom.exe: locale/de.po is compiled with msgfmt and appended
 # after linking by the catembed tool. -DZL_CATEMBED=<path> names a catembed built elsewhere; without it
 # a cross build compiles catembed with the building machine's own C++ compiler, and a build on Windows
