@@ -48,7 +48,7 @@ TEST_F(MenuTest, TheMenuHoldsItsItemsInOrderWithTheirPictures) {
         {"Help1", "Documentation", 15},
         {"", "-", -1},
         {"Exit1", "Exit Program", 10},
-        {"ShutdownWindows1", "Exit Windows", 22},
+        {"ShutdownWindows1", "Sleep", 22},  // the caption of the chosen Exit Windows action
     };
     const auto& items = t.PopupMenu->Items;
     ASSERT_EQ(items.size(), std::size(expected));
