@@ -78,6 +78,9 @@ holder="$(dirname "$ZL_E2E_DRIVER")/hotkeyholder.exe"
 [[ -f "$holder" ]] || zl_fail "hotkeyholder.exe is not built beside zldriver.exe"
 zl_wine "$holder" 6 0x54 120 >"$ZL_E2E_WORK/holder.out" 2>&1 &
 echo $! >>"$ZL_E2E_WORK/pids"
+# The recorded pid is the shell around wine, not the Windows process: end the holder by its name, or
+# it would hold Ctrl+Shift+T over the cases that follow.
+trap 'rc=$?; set +e; zl_wine taskkill /f /im hotkeyholder.exe >/dev/null 2>&1 </dev/null; (exit $rc); _zl_case_exit' EXIT
 sleep 1
 zl_start_program refused
 pid=$ZL_LAST_PID
