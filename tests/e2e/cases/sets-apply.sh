@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A set applied from the toolbar's Sets tab: the set (named, active, hiding the icons and the taskbar,
-# opening a text file) is written into zephLoomCfg.xml before the start; its button carries the name;
-# a click hides the fixture shell's icons, taskbar and Start button, opens the file in the program
-# associated with it (an .ini file: Wine's notepad; Wine's registry associates no .txt), and the
-# toolbar collapses. Needs the fixture shell.
+# A set applied from the toolbar's Sets tab and from its hotkey: the set (named, active, hiding the
+# icons and the taskbar, opening a text file, Ctrl+Shift+1) is written into zephLoomCfg.xml before the
+# start; its button carries the name; a click hides the fixture shell's icons, taskbar and Start
+# button, opens the file in the program associated with it (an .ini file: Wine's notepad; Wine's
+# registry associates no .txt), and the toolbar collapses. After Ctrl+Shift+R has brought the desktop
+# back, Ctrl+Shift+1 applies the set again. Needs the fixture shell.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
@@ -20,6 +21,7 @@ printf '%s\r\n' '<?xml version="1.0" encoding="Windows-1252" standalone="no"?>' 
   '    <btnNameSet1>Reading</btnNameSet1>' '    <chkActivateSet1>1</chkActivateSet1>' \
   "    <edtFilenameSet1>$doc</edtFilenameSet1>" \
   '    <chkHideIconsSet1>1</chkHideIconsSet1>' '    <chkHideTaskbarSet1>1</chkHideTaskbarSet1>' \
+  '    <hkHotkeySet1>24625</hkHotkeySet1>' \
   '  </Sets_Configuration>' '</Configuration>' >"$cfg"
 
 drvq() { drv "$@" | tr -d '\r'; }
@@ -67,4 +69,27 @@ zl_poll 10 collapsed || zl_fail "the toolbar did not collapse after the set laun
 zl_shot applied
 # The editor is the set's doing, not the fixture's: close it again.
 drv close "$np" >/dev/null || true
-zl_note "the set hid the shell's icons, taskbar and Start button and opened its file"
+drv wait-gone "$np" 10000 >/dev/null 2>&1 || true
+
+# The keys on the keyboard (xdotool on the Wine desktop's X window), or the message the system would
+# post for them (registration ids in table order: D 1, T 2, M 3, the set 4, R 5).
+x_window=
+if command -v xdotool >/dev/null; then
+  x_window=$(xdotool search --onlyvisible --name 'Wine desktop' 2>/dev/null | head -1 || true)
+fi
+press() {
+  if [[ -n "$x_window" ]]; then
+    xdotool windowfocus "$x_window" 2>/dev/null || true
+    timeout 10 xdotool key --clearmodifiers "$1" || zl_fail "xdotool could not type $1"
+  else
+    drv hotkey TfrmAdvSettings "$2" 6 "$3" >/dev/null || zl_fail "no dialog window to post $1 to"
+  fi
+}
+press ctrl+shift+r 5 0x52
+zl_poll 20 shell_is 1 || zl_fail "Ctrl+Shift+R left icons, taskbar, Start at $(shell_state)"
+press ctrl+shift+1 4 0x31
+zl_poll 20 shell_is 0 || zl_fail "the set's hotkey left icons, taskbar, Start at $(shell_state)"
+np=$(drvq find-text "notes for set" 30000) || zl_fail "the set's hotkey did not open its file"
+zl_shot applied-by-hotkey
+drv close "$np" >/dev/null || true
+zl_note "the set hid the shell's icons, taskbar and Start button and opened its file, from its button and its hotkey"
