@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "hotkeys/HotKeyTable.h"
+#include "i18n/Texts.h"
 
 namespace zl {
 
@@ -42,7 +43,7 @@ constexpr PageRow kRows[] = {
     {"Restore original desktop settings:", "lblOriginalSettings", "edthkOriginalSettings", "ledHkOriginalSettings", 0},
 };
 
-constexpr const char* kLampHint = "Shows the state of the hotkey: \r\nred: inactive, green: active";
+constexpr const char* kLampHint = N_("Shows the state of the hotkey: \r\nred: inactive, green: active");
 
 }  // namespace
 

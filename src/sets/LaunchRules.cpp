@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "desktop/WindowUtils.h"
+#include "i18n/Texts.h"
 
 namespace zl::sets {
 
@@ -60,16 +61,16 @@ std::string QuoteArgument(const std::string& text) {
 
 std::string LaunchFailureText(std::uint32_t code, const std::string& app, const std::string& file,
                               const std::function<std::string(const std::string&)>& tr) {
-    std::string text = tr("ERROR");
+    std::string text = tr(N_("ERROR"));
     text += "\r";
     text += desktop::ShellExecuteErrorText(code);
     text += "\r\r";
-    text += tr("Error On Executing");
+    text += tr(N_("Error On Executing"));
     text += "\r";
-    text += tr("Application: ");
+    text += tr(N_("Application: "));
     text += app;
     text += "\r";
-    text += tr("Parameter  : ");
+    text += tr(N_("Parameter  : "));
     text += file;
     return text;
 }

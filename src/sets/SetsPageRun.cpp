@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
+#include "i18n/Texts.h"
 #include "sets/LaunchRules.h"
 #include "sets/OpenDialog.h"
 #include "sets/SetValues.h"
@@ -104,7 +105,7 @@ void TfrmAdvSettings::btnSetxFileOpenClick() {
     auto& files = prog.os.files;
     const std::string home =
         files.GetEnv("HOMEDRIVE").value_or("") + files.GetEnv("HOMEPATH").value_or("") + "\\.";
-    PrepareOpenDialog(prog, *dialog, "All files (*.*)|*.*", home, edtSetxFile->Text(), "Select file to open");
+    PrepareOpenDialog(prog, *dialog, "All files (*.*)|*.*", home, edtSetxFile->Text(), N_("Select file to open"));
     try {
         if (!dialog->Execute(Handle())) return;
     } catch (const std::exception&) {
@@ -149,7 +150,7 @@ void TfrmAdvSettings::btnSetxAppOpenClick() {
     const std::string folder = prog.os.files.GetEnv("PROGRAMFILES").value_or("") + "\\.";
     PrepareOpenDialog(prog, *dialog,
                       "Executable files (*.exe), Executable files (*.com), Executable files (*.bat)|*.exe; *.com; *.bat",
-                      folder, edtSetxApp->Text(), "Select Application");
+                      folder, edtSetxApp->Text(), N_("Select Application"));
     try {
         if (!dialog->Execute(Handle())) return;
     } catch (const std::exception&) {

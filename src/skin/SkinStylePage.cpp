@@ -6,6 +6,7 @@
 
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
+#include "i18n/Texts.h"
 #include "skin/Skins.h"
 #include "toolbar/MainForm.h"
 
@@ -20,7 +21,7 @@ constexpr int kStyleTop = 40;
 constexpr int kStyleHeight = 226;
 constexpr int kTransparencyTop = 276;
 constexpr int kTransparencyHeight = 70;
-constexpr const char* kNoSkins = "No skins available";
+constexpr const char* kNoSkins = N_("No skins available");
 
 }  // namespace
 
