@@ -6,9 +6,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 cfg="$ZL_E2E_PROG_DIR/zephLoomCfg.xml"
-version=$(sed -n 's/^set(ZL_VERSION_\(MAJOR\|MINOR\|RELEASE\) \([0-9]*\))$/\2/p' "$ZL_REPO_ROOT/CMakeLists.txt" |
-  paste -sd.)
-[[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || zl_fail "could not read the program's version from CMakeLists.txt"
+version=$(zl_program_version)
 # No locale folder beside the program: German can only come from the catalogue inside it.
 [[ ! -e "$ZL_E2E_PROG_DIR/locale" ]] || zl_fail "the program folder has a locale folder"
 printf '%s\r\n' '<?xml version="1.0" encoding="Windows-1252" standalone="no"?>' '<Configuration>' \

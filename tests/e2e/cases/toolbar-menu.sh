@@ -4,13 +4,7 @@
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-cfg="$ZL_E2E_PROG_DIR/zephLoomCfg.xml"
-version=$(sed -n 's/^set(ZL_VERSION_\(MAJOR\|MINOR\|RELEASE\) \([0-9]*\))$/\2/p' "$ZL_REPO_ROOT/CMakeLists.txt" |
-  paste -sd.)
-[[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || zl_fail "could not read the program's version from CMakeLists.txt"
-printf '%s\r\n' '<?xml version="1.0" encoding="Windows-1252" standalone="no"?>' '<Configuration>' \
-  '  <Setup>' '    <FormVersion>0</FormVersion>' "    <LastVersion>$version</LastVersion>" '  </Setup>' \
-  '</Configuration>' >"$cfg"
+zl_current_settings
 
 drvq() { drv "$@" | tr -d '\r'; }
 shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
