@@ -17,7 +17,7 @@ list(REMOVE_ITEM ZL_WIN32_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/win32/Win32St
 add_library(zl_win32 STATIC ${ZL_WIN32_SOURCES})
 target_link_libraries(zl_win32 PUBLIC zl_core)
 target_link_libraries(zl_win32 PUBLIC comctl32 shell32 shlwapi ole32 oleaut32 uuid advapi32 version
-  user32 gdi32 comdlg32 winmm dbghelp msimg32 uxtheme)
+  user32 gdi32 winmm msimg32 uxtheme)
 
 # The program (only once its entry point and resources are in the tree).
 configure_file(${CMAKE_SOURCE_DIR}/res/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h @ONLY)

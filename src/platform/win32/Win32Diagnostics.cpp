@@ -5,6 +5,8 @@
 
 #include <dbghelp.h>
 
+#include "platform/win32/DynamicLibrary.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,15 +45,21 @@ std::string Demangled(const std::string& name) {
 
 }  // namespace
 
+Win32Diagnostics::Win32Diagnostics() : dbghelp_(std::make_unique<DynamicLibrary>(L"dbghelp.dll")) {}
+
 Win32Diagnostics::~Win32Diagnostics() {
-    if (symbols_) ::SymCleanup(::GetCurrentProcess());
+    if (!symbols_) return;
+    if (auto* cleanup = dbghelp_->Proc<decltype(::SymCleanup)>("SymCleanup")) cleanup(::GetCurrentProcess());
 }
 
 bool Win32Diagnostics::Symbols() {
     if (!symbolsTried_) {
         symbolsTried_ = true;
-        ::SymSetOptions(SYMOPT_UNDNAME | SYMOPT_DEFERRED_LOADS | SYMOPT_LOAD_LINES | SYMOPT_FAIL_CRITICAL_ERRORS);
-        symbols_ = ::SymInitializeW(::GetCurrentProcess(), nullptr, TRUE) != FALSE;
+        auto* setOptions = dbghelp_->Proc<decltype(::SymSetOptions)>("SymSetOptions");
+        auto* initialize = dbghelp_->Proc<decltype(::SymInitializeW)>("SymInitializeW");
+        if (!setOptions || !initialize) return false;
+        setOptions(SYMOPT_UNDNAME | SYMOPT_DEFERRED_LOADS | SYMOPT_LOAD_LINES | SYMOPT_FAIL_CRITICAL_ERRORS);
+        symbols_ = initialize(::GetCurrentProcess(), nullptr, TRUE) != FALSE;
     }
     return symbols_;
 }
@@ -87,6 +95,9 @@ std::string Win32Diagnostics::DescribeFrame(std::uintptr_t address) {
         line += Hex(address - base, 1);
     }
     if (module.empty() || !Symbols()) return line;
+    auto* symFromAddr = dbghelp_->Proc<decltype(::SymFromAddrW)>("SymFromAddrW");
+    auto* symGetLine = dbghelp_->Proc<decltype(::SymGetLineFromAddrW64)>("SymGetLineFromAddrW64");
+    if (!symFromAddr || !symGetLine) return line;
 
     // A return address points behind its call: look up the call itself. The faulting instruction at
     // the top of a fault's stack is no return address; it may open its procedure, and then only the
@@ -99,7 +110,7 @@ std::string Win32Diagnostics::DescribeFrame(std::uintptr_t address) {
         symbol->SizeOfStruct = sizeof(SYMBOL_INFOW);
         symbol->MaxNameLen = MAX_SYM_NAME;
         DWORD64 displacement = 0;
-        if (!::SymFromAddrW(process, at, &displacement, symbol)) continue;
+        if (!symFromAddr(process, at, &displacement, symbol)) continue;
         line += ' ';
         line += Demangled(Narrow(symbol->Name));
         line += "+0x";
@@ -107,7 +118,7 @@ std::string Win32Diagnostics::DescribeFrame(std::uintptr_t address) {
         IMAGEHLP_LINEW64 source{};
         source.SizeOfStruct = sizeof(source);
         DWORD column = 0;
-        if (::SymGetLineFromAddrW64(process, at, &column, &source) && source.FileName) {
+        if (symGetLine(process, at, &column, &source) && source.FileName) {
             line += " [";
             line += BaseName(Narrow(source.FileName));
             line += ", line ";

@@ -3,15 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/Diagnostics.h"
 
 namespace platform::win32 {
 
+class DynamicLibrary;
+
 class Win32Diagnostics final : public IDiagnostics {
 public:
-    Win32Diagnostics() = default;
+    Win32Diagnostics();
     ~Win32Diagnostics() override;
     Win32Diagnostics(const Win32Diagnostics&) = delete;
     Win32Diagnostics& operator=(const Win32Diagnostics&) = delete;
@@ -31,6 +34,7 @@ public:
 
 private:
     bool Symbols();
+    std::unique_ptr<DynamicLibrary> dbghelp_;  // loaded with the first frame that is named
     bool symbolsTried_ = false;
     bool symbols_ = false;
 };

@@ -5,9 +5,15 @@
 
 #include <commdlg.h>
 
+#include "platform/win32/DynamicLibrary.h"
+
 #include <vector>
 
 namespace platform::win32 {
+
+Win32Shell::Win32Shell() : dialogs_(std::make_unique<DynamicLibrary>(L"comdlg32.dll")) {}
+
+Win32Shell::~Win32Shell() = default;
 
 std::uint32_t Win32Shell::Execute(const std::string& file, const std::string& params, const std::string& dir,
                                   ShowCmd show) {
@@ -53,7 +59,8 @@ std::optional<std::string> Win32Shell::OpenFileDialog(const OpenFileRequest& req
     ofn.lpstrInitialDir = dir.empty() ? nullptr : dir.c_str();
     ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
     ofn.Flags = OFN_EXPLORER | request.options;
-    if (!::GetOpenFileNameW(&ofn)) return std::nullopt;
+    auto* getOpenFileName = dialogs_->Proc<decltype(::GetOpenFileNameW)>("GetOpenFileNameW");
+    if (!getOpenFileName || !getOpenFileName(&ofn)) return std::nullopt;
     return Narrow(file.data());
 }
 

@@ -1,18 +1,30 @@
 // IShell over shell32.
 #pragma once
 
+#include <memory>
+
 #include "platform/Platform.h"
 
 namespace platform::win32 {
 
+class DynamicLibrary;
+
 class Win32Shell final : public IShell {
 public:
+    Win32Shell();
+    ~Win32Shell() override;
+    Win32Shell(const Win32Shell&) = delete;
+    Win32Shell& operator=(const Win32Shell&) = delete;
+
     // ShellExecuteW with the "open" verb; empty params or dir are passed as none.
     std::uint32_t Execute(const std::string& file, const std::string& params, const std::string& dir,
                           ShowCmd show) override;
     FoundExecutable FindExecutable(const std::string& file, const std::string& folder) override;
     // GetOpenFileNameW, Explorer style, with a path buffer long enough for long paths.
     std::optional<std::string> OpenFileDialog(const OpenFileRequest& request) override;
+
+private:
+    std::unique_ptr<DynamicLibrary> dialogs_;  // comdlg32, loaded with the first open dialog
 };
 
 }  // namespace platform::win32

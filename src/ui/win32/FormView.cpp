@@ -1195,7 +1195,8 @@ void Win32FormView::ChooseColor(ColorSelect& cs) {
     cc.rgbResult = cs.ColorValue();
     cc.lpCustColors = customColors_;
     cc.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (::ChooseColorW(&cc)) core_.Guard([&] { cs.SetColorValue(cc.rgbResult); });
+    auto* chooseColor = core_.Dialogs().Proc<decltype(::ChooseColorW)>("ChooseColorW");
+    if (chooseColor && chooseColor(&cc)) core_.Guard([&] { cs.SetColorValue(cc.rgbResult); });
 }
 
 LRESULT Win32FormView::OnNotify(Slot& s, NMHDR& hdr) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "platform/win32/DynamicLibrary.h"
 #include "ui/Application.h"
 #include "ui/Host.h"
 #include "ui/win32/Gdi.h"
@@ -36,6 +37,8 @@ public:
     HFONT Font() const { return font_ ? font_.get() : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)); }
 
     Cursor ScreenCursor() const { return cursor_; }
+    // The common dialogs (the colour picker), loaded when first used.
+    platform::win32::DynamicLibrary& Dialogs() { return dialogs_; }
     void SetScreenCursor(Cursor c);
     // The cursor to show for the screen cursor; nullptr for the window's own.
     HCURSOR CursorHandle() const;
@@ -65,6 +68,7 @@ private:
     DWORD uiThread_;
     Application* app_ = nullptr;
     UniqueFont font_;
+    platform::win32::DynamicLibrary dialogs_{L"comdlg32.dll"};
     Cursor cursor_ = Cursor::Default;
     std::map<std::wstring, int> formClasses_;
     UniqueWindow timerWindow_;
