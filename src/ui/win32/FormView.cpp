@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/Text.h"
@@ -79,6 +80,7 @@ private:
     };
 
     void StyleFor(DWORD& style, DWORD& exStyle) const;
+    void Realize();
     void FromWindowPos();
     void Fire(const Handler& h) { form_.App().Dispatch(h); }
 
@@ -135,6 +137,10 @@ private:
     std::map<const Control*, Slot*> byControl_;
     std::map<HWND, Slot*> byWindow_;
     std::map<int, Slot*> byId_;
+    // The child windows of a form are made when it first shows (or one of them is needed): a start-up
+    // makes three forms, of which usually only the toolbar shows, and the dialog alone has hundreds.
+    bool realized_ = false;
+    std::vector<Control*> unrealized_;
     int applying_ = 0;
     bool fromWindow_ = false;  // the model is being told what the window did
     bool inRepaint_ = false;
@@ -271,6 +277,7 @@ void Win32FormView::SyncForm() {
             ::SetWindowPos(hwnd_, nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE);
         const bool shown = ::IsWindowVisible(hwnd_) != FALSE;
+        if (form_.Visible()) Realize();
         if (shown != form_.Visible()) skin_.ShowForm(hwnd_, form_.Visible());
     }
 
@@ -613,10 +620,21 @@ void Win32FormView::AddTool(HWND h) {
     ::SendMessageW(tooltip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
 }
 
+void Win32FormView::Realize() {
+    if (realized_) return;
+    realized_ = true;
+    // In the order the form made them, so the windows stack as the controls do.
+    for (Control* c : std::exchange(unrealized_, {})) SyncControl(*c);
+}
+
 void Win32FormView::SyncControl(Control& c) {
     if (destroying_ || !hwnd_ || &c == &form_) return;
-    Applying applying(*this);
     Slot* s = SlotOf(&c);
+    if (!s && !realized_) {
+        if (std::find(unrealized_.begin(), unrealized_.end(), &c) == unrealized_.end()) unrealized_.push_back(&c);
+        return;
+    }
+    Applying applying(*this);
     if (!s) s = Create(c);
     if (!s) return;
     Apply(*s);
