@@ -55,15 +55,15 @@ WindowId SimWindows::AddWindow(const std::string& className, const std::string& 
     return w.id;
 }
 
-SimWindow* SimWindows::Find(WindowId id) {
-    for (auto& w : windows_)
-        if (w.id == id) return &w;
-    return nullptr;
-}
+SimWindow* SimWindows::Find(WindowId id) { return const_cast<SimWindow*>(FindById(id)); }
 
 const SimWindow* SimWindows::FindById(WindowId id) const {
-    for (const auto& w : windows_)
-        if (w.id == id) return &w;
+    const std::size_t n = windows_.size();
+    const std::size_t start = findHint_ < n ? findHint_ : 0;
+    for (std::size_t i = start; i < n; ++i)
+        if (windows_[i].id == id) return &windows_[findHint_ = i];
+    for (std::size_t i = 0; i < start; ++i)
+        if (windows_[i].id == id) return &windows_[findHint_ = i];
     return nullptr;
 }
 

@@ -329,6 +329,10 @@ private:
     SimWindow* Find(WindowId id);
 
     std::vector<SimWindow> windows_;  // z-order: index 0 is the topmost
+    // Where the next look-up starts: callers mostly walk the windows in z-order, so the window asked
+    // for next usually follows the one found last. Keeps a look-up by handle as cheap as the
+    // system's handle table instead of a walk over every window.
+    mutable std::size_t findHint_ = 0;
     WindowId nextId_ = 0x10010;
     std::map<std::string, RegKey> registry_;  // by lower-case full path
     std::vector<ProcessEntry> processes_;
