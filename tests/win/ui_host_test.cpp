@@ -147,6 +147,9 @@ TEST_F(UiHost, TrayIconIsAddedChangedReAddedAndRemoved) {
     probe.uID = 1;
     probe.uFlags = NIF_ICON;
     probe.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
+    // The icon is added once the message loop runs (not inside the start-up that made it).
+    EXPECT_FALSE(::Shell_NotifyIconW(NIM_MODIFY, &probe)) << "added before the loop ran";
+    Pump();
     EXPECT_FALSE(::Shell_NotifyIconW(NIM_ADD, &probe)) << "the icon is there already";
 
     tray.SetHint("zephLoom (hidden)");  // modifies the icon in place

@@ -12,6 +12,7 @@ namespace ui::win32::detail {
 namespace {
 
 constexpr UINT kTrayCallback = WM_APP + 0x100;
+constexpr UINT kAddIcon = WM_APP + 0x101;
 constexpr UINT kTrayId = 1;
 
 class Win32TrayView final : public TrayView {
@@ -23,7 +24,10 @@ public:
         const int cx = ::GetSystemMetrics(SM_CXSMICON);
         const int cy = ::GetSystemMetrics(SM_CYSMICON);
         icon_.reset(static_cast<HICON>(::LoadImageW(core_.Instance(), MAKEINTRESOURCEW(1), IMAGE_ICON, cx, cy, 0)));
-        Add();
+        // Adding the icon waits for the shell, another process; during start-up that wait would come
+        // before the toolbar shows. The icon is added as soon as the message loop runs.
+        addPending_ = window_ && ::PostMessageW(window_.get(), kAddIcon, 0, 0);
+        if (!addPending_) Add();
     }
     ~Win32TrayView() override {
         if (added_) {
@@ -37,7 +41,7 @@ public:
 
     void Sync() override {
         if (!added_) {
-            Add();
+            if (!addPending_) Add();  // the pending add takes the current hint
             return;
         }
         NOTIFYICONDATAW nid = Data(NIF_TIP);
@@ -45,6 +49,11 @@ public:
     }
 
     LRESULT WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+        if (msg == kAddIcon) {
+            addPending_ = false;
+            if (!added_) Add();
+            return 0;
+        }
         if (msg == kTrayCallback) {
             switch (LOWORD(lp)) {
                 case WM_LBUTTONDBLCLK:
@@ -104,6 +113,7 @@ private:
     UniqueWindow window_;
     UniqueIcon icon_;
     bool added_ = false;
+    bool addPending_ = false;
 };
 
 }  // namespace
