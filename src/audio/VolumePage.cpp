@@ -88,6 +88,7 @@ void TfrmAdvSettings::CreateVolumePage() {
         b.Images = ui::ImageListKind::Small10;
         b.SetImageIndex(image);
         b.SetHint(hint);
+        b.TabStop = false;  // buttons to try the step with the pointer; Tab passes them by
         return &b;
     };
     btnIncVolume = testButton("btnIncVolume", 116, 19, N_("Increase master volume test"));
@@ -107,6 +108,7 @@ void TfrmAdvSettings::CreateVolumePage() {
     tbMasterVolume->Max = kBarMax;
     tbMasterVolume->Vertical = true;
     tbMasterVolume->ShowTicks = false;
+    tbMasterVolume->TabStop = false;
     tbMasterVolume->SetHint("Master Volume");
 
     tVolumePeak = &Make<ui::Timer>("tVolumePeak");

@@ -138,6 +138,8 @@ class Button : public Control {
 public:
     using Control::Control;
     const char* ClassName() const override { return "TButton"; }
+    // False: the Tab key passes the button by (it is still clicked with the pointer).
+    bool TabStop = true;
 };
 
 class CheckBox : public Control {

@@ -517,7 +517,7 @@ Slot* Win32FormView::Create(Control& c) {
             break;
         case Kind::Button:
             cls = WC_BUTTONW;
-            style |= WS_TABSTOP | BS_PUSHBUTTON;
+            style |= (static_cast<Button&>(c).TabStop ? WS_TABSTOP : 0) | BS_PUSHBUTTON;
             break;
         case Kind::CheckBox:
             cls = WC_BUTTONW;
@@ -731,6 +731,7 @@ void Win32FormView::ApplyKind(Slot& s) {
                 UpdateStyle(h, GWL_STYLE, BS_TYPEMASK, picture ? BS_OWNERDRAW : BS_PUSHBUTTON);
                 ::InvalidateRect(h, nullptr, TRUE);
             }
+            UpdateStyle(h, GWL_STYLE, WS_TABSTOP, static_cast<Button&>(c).TabStop ? WS_TABSTOP : 0);
             break;
         }
         case Kind::CheckBox: {
@@ -1546,7 +1547,7 @@ void Win32FormView::DrawButton(Slot& s, DRAWITEMSTRUCT& di) {
 
 void Win32FormView::DrawComboItem(Slot& s, DRAWITEMSTRUCT& di) {
     auto& cb = static_cast<ComboBox&>(*s.ctl);
-    skin_.DrawItem(s, di, cb.Items(), cb.ItemImages, cb.Images);
+    skin_.DrawItem(s, di, cb.Items(), cb.ItemImages, cb.Images, cb.EmptyText());
 }
 
 void Win32FormView::DrawLamp(Slot& s, DRAWITEMSTRUCT& di) {

@@ -315,7 +315,8 @@ void SkinView::PaintCombo(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
         x += size + 4;
     }
     RECT tr{x, rc.top, arrow.left - 2, rc.bottom};
-    DrawTextIn(dc, Widen(cb.Text()), tr, field.text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    const std::string shown = index >= 0 ? cb.Text() : cb.EmptyText();
+    DrawTextIn(dc, Widen(shown), tr, field.text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
 void SkinView::PaintProgress(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
@@ -594,7 +595,7 @@ bool SkinView::CustomDraw(Slot& s, NMHDR& hdr, LRESULT& result) {
 }
 
 void SkinView::DrawItem(Slot& s, DRAWITEMSTRUCT& di, const std::vector<std::string>& items,
-                        const std::vector<int>& images, ImageListKind list) {
+                        const std::vector<int>& images, ImageListKind list, const std::string& emptyText) {
     HDC dc = di.hDC;
     RECT r = di.rcItem;
     const bool selected = (di.itemState & ODS_SELECTED) != 0;
@@ -616,7 +617,15 @@ void SkinView::DrawItem(Slot& s, DRAWITEMSTRUCT& di, const std::vector<std::stri
     } else {
         ::FillRect(dc, &r, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     }
-    if (di.itemID == static_cast<UINT>(-1)) return;
+    if (di.itemID == static_cast<UINT>(-1)) {
+        // The field of a combo box with nothing selected (also drawn while it is disabled): a list
+        // with nothing to offer says so here, since Wine's cue banner does not show on such a box.
+        if ((di.itemState & ODS_COMBOBOXEDIT) && !emptyText.empty()) {
+            RECT tr{r.left + 2, r.top, r.right - 2, r.bottom};
+            DrawTextIn(dc, Widen(emptyText), tr, text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+        }
+        return;
+    }
     const auto index = static_cast<std::size_t>(di.itemID);
     if (index >= items.size()) return;
     int x = r.left + 2;

@@ -29,9 +29,10 @@ public:
     bool ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     // Custom drawing of trees and track bars; true when the skin answered.
     bool CustomDraw(Slot& s, NMHDR& hdr, LRESULT& result);
-    // One item of a combo box or list box, in the skin's or the system's colours.
+    // One item of a combo box or list box, in the skin's or the system's colours. A closed combo box
+    // without a selected item shows emptyText in its field instead.
     void DrawItem(Slot& s, DRAWITEMSTRUCT& di, const std::vector<std::string>& items, const std::vector<int>& images,
-                  ImageListKind list);
+                  ImageListKind list, const std::string& emptyText = {});
     // Colours a window keeps itself (trees, hints), set again after the skin changed.
     void ApplyColors(Slot& s);
     void ApplyTipColors(HWND tooltip);

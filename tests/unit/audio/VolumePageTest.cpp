@@ -313,6 +313,15 @@ TEST_F(VolumePageTest, TheStepWidthAndTheDeviceMarkTheDialogChanged) {
     EXPECT_NE(File().find("<cmbAudioDevices_ItemIndex>0</cmbAudioDevices_ItemIndex>"), std::string::npos);
 }
 
+TEST_F(VolumePageTest, TheTestButtonsAndTheBarAreNoTabStops) {
+    AddDevice("A");
+    StartWithAudio();
+    for (ui::Button* b : {dlg->btnIncVolume, dlg->btnDecVolume}) EXPECT_FALSE(b->TabStop) << b->Name();
+    EXPECT_FALSE(dlg->tbMasterVolume->TabStop);
+    // The dialog's other buttons stay tab stops.
+    EXPECT_TRUE(dlg->btnSave->TabStop);
+}
+
 // ---- without devices ----
 
 struct NoDeviceCase {
