@@ -81,9 +81,14 @@ void Control::SetEnabled(bool v) {
 }
 
 bool Control::Showing() const {
-    for (const Control* c = this; c; c = c->parent_)
+    const Control* top = this;
+    for (const Control* c = this; c; c = c->parent_) {
         if (!c->visible_) return false;
-    return Owner() == nullptr || Owner() == this || Owner()->Visible();
+        top = c;
+    }
+    // The form at the top of the parents shows it (another form's, for a control moved there).
+    const Form* f = top->Owner();
+    return f == nullptr || f == top || f->Visible();
 }
 
 void Control::SetCaption(const std::string& v) {
@@ -129,10 +134,49 @@ void Control::SetFontBold(bool v) {
     Changed();
 }
 
+Control::~Control() {
+    if (hostForm_) hostForm_->ReleaseGuest(*this);
+}
+
+Form* Control::ParentForm() const {
+    const Control* top = this;
+    while (top->parent_) top = top->parent_;
+    return top->Owner();
+}
+
 void Control::SetParent(Control* parent) {
     if (parent_ == parent) return;
     parent_ = parent;
+    // A control shown by another form is that form's guest: the form hands it back before it goes.
+    Form* host = ParentForm();
+    if (host == Owner()) host = nullptr;
+    if (host != hostForm_) {
+        if (hostForm_) hostForm_->ReleaseGuest(*this);
+        hostForm_ = host;
+        if (hostForm_) hostForm_->AdoptGuest(*this);
+    }
     Changed();
+}
+
+void Control::SetFontUnderline(bool v) {
+    if (fontUnderline_ == v) return;
+    fontUnderline_ = v;
+    Changed();
+}
+
+char MnemonicOf(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        const char next = caption[i + 1];
+        if (next == '&') {
+            ++i;  // a literal "&"
+            continue;
+        }
+        if (next >= 'A' && next <= 'Z') return static_cast<char>(next - 'A' + 'a');
+        // Letters beyond ASCII are not told apart by case here: they mark no mnemonic.
+        return (static_cast<unsigned char>(next) & 0x80) ? 0 : next;
+    }
+    return 0;
 }
 
 void Control::Changed() {

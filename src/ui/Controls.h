@@ -11,6 +11,7 @@
 
 #include "platform/Types.h"
 #include "ui/Component.h"
+#include "ui/Host.h"
 #include "ui/Images.h"
 
 namespace ui {
@@ -32,11 +33,16 @@ using MouseHandler = std::function<void(const MouseArgs&)>;
 class Control : public Component {
 public:
     Control(Form* owner, std::string name, Control* parent);
+    ~Control() override;
     const char* ClassName() const override { return "TControl"; }
 
     Control* Parent() const { return parent_; }
-    // Moves the control (with its children) into another parent of the same form.
+    // Moves the control (with its children) into another parent, which may belong to another form:
+    // the control stays a component of its own form (found by name, stored and translated there) and
+    // shows inside the new parent. nullptr puts it straight onto its own form.
     void SetParent(Control* parent);
+    // The form whose window shows the control: its own, unless it was moved into another form.
+    Form* ParentForm() const;
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -77,6 +83,14 @@ public:
     void SetFontHeight(int v);
     bool FontBold() const { return fontBold_; }
     void SetFontBold(bool v);
+    bool FontUnderline() const { return fontUnderline_; }
+    void SetFontUnderline(bool v);
+    // An "&" in the caption marks the next character as the keyboard mnemonic: it is drawn underlined
+    // and Alt with it presses a button ("&&" stands for one "&"). Off for captions that carry the
+    // user's own names and texts, which show every "&" as it is.
+    bool ShowAccelChar = true;
+    // The pointer's shape while it is over the control.
+    Cursor PointerCursor = Cursor::Default;
 
     Handler OnClick;
     Handler OnMouseEnter;
@@ -112,7 +126,13 @@ private:
     platform::Color backColor_ = kDefaultColor;
     int fontHeight_ = 0;
     bool fontBold_ = false;
+    bool fontUnderline_ = false;
+    // The other form this control was moved into (it is that form's guest), or nullptr.
+    Form* hostForm_ = nullptr;
 };
+
+// The mnemonic a caption marks with "&" (lower case), or 0 when it marks none; "&&" marks nothing.
+char MnemonicOf(const std::string& caption);
 
 class Panel : public Control {
 public:

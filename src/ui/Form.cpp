@@ -1,9 +1,11 @@
 #include "ui/Form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "ui/Application.h"
+#include "ui/ScrollBox.h"
 
 namespace ui {
 
@@ -16,6 +18,8 @@ Form::Form(Application& app, std::string name, std::string windowClass)
 }
 
 Form::~Form() {
+    // A guest's window lives inside this form's windows: it goes home before they are destroyed.
+    while (!guests_.empty()) guests_.back()->SetParent(nullptr);
     view_.reset();
     app_.UnregisterForm(this);
 }
@@ -45,6 +49,29 @@ void Form::CreateView() {
     for (const auto& c : components_)
         if (auto* ctl = dynamic_cast<Control*>(c.get())) view_->SyncControl(*ctl);
     view_->SyncForm();
+    // Guests that came before this form had windows can be put into them now.
+    for (Control* g : std::vector<Control*>(guests_))
+        if (Form* own = g->Owner()) own->NotifyControlChanged(*g);
+}
+
+void Form::AdoptGuest(Control& c) {
+    if (std::find(guests_.begin(), guests_.end(), &c) == guests_.end()) guests_.push_back(&c);
+}
+
+void Form::ReleaseGuest(Control& c) { guests_.erase(std::remove(guests_.begin(), guests_.end(), &c), guests_.end()); }
+
+bool Form::UserMnemonic(char key) {
+    if (key >= 'A' && key <= 'Z') key = static_cast<char>(key - 'A' + 'a');
+    if (key == 0 || !Enabled()) return false;
+    for (const auto& comp : components_) {
+        auto* c = dynamic_cast<Control*>(comp.get());
+        if (!c || !c->ShowAccelChar || !c->Showing() || !c->Enabled()) continue;
+        if (!dynamic_cast<Button*>(c) && !dynamic_cast<CheckBox*>(c) && !dynamic_cast<RadioButton*>(c)) continue;
+        if (MnemonicOf(c->Caption()) != key) continue;
+        c->UserClick();
+        return true;
+    }
+    return false;
 }
 
 platform::WindowId Form::Handle() const { return view_ ? view_->Handle() : platform::kNoWindow; }
@@ -139,6 +166,9 @@ void Form::SetAlphaBlendValue(int v) {
 void Form::ScaleBy(int m, int d, bool scaleSelf) {
     if (m == d || d == 0) return;
     auto sc = [&](int v) { return static_cast<int>(std::lround(static_cast<double>(v) * m / d)); };
+    // Scroll boxes go back to their tops first: their children's places are then their own.
+    for (const auto& c : components_)
+        if (auto* box = dynamic_cast<ScrollBox*>(c.get())) box->ScrollTo(0);
     for (const auto& c : components_) {
         auto* ctl = dynamic_cast<Control*>(c.get());
         if (!ctl) continue;

@@ -110,6 +110,17 @@ public:
     void NotifyControlChanged(Control& c);
     void NotifyFormChanged();
 
+    // Alt with a key, typed while the form is active: the first showing, enabled button, check box or
+    // radio button whose caption marks that mnemonic is pressed, as Windows does in a dialog. False
+    // when none marks it.
+    bool UserMnemonic(char key);
+
+    // Controls of other forms moved into this form's controls. Before the form goes, they are put
+    // back onto their own forms.
+    const std::vector<Control*>& Guests() const { return guests_; }
+    void AdoptGuest(Control& c);
+    void ReleaseGuest(Control& c);
+
 private:
     // Calls `what` on every component, each through the dispatcher.
     void TellComponents(void (Component::*what)());
@@ -123,6 +134,7 @@ private:
     bool modal_ = false;
     const Control* balloonControl_ = nullptr;
     std::string balloonText_;
+    std::vector<Control*> guests_;
 };
 
 // Where a window being moved to `moving` lands when it snaps to the edges of `area` within `buffer`

@@ -47,6 +47,11 @@ public:
     virtual void Repaint() = 0;
     // The keyboard focus goes to one control's window (a view without focus ignores it).
     virtual void FocusControl(Control& c) { (void)c; }
+    // The window of one of the form's controls (made now if it has none yet); kNoWindow for none.
+    virtual platform::WindowId ControlHandle(Control& c) {
+        (void)c;
+        return platform::kNoWindow;
+    }
     // The page of a page control whose tab lies under a screen point; -1 for none.
     virtual int TabAt(const PageControl& /*pages*/, platform::Point /*screen*/) const { return -1; }
     // A balloon hint with the text points at the control for a while (a view without one shows none).

@@ -23,6 +23,8 @@ using platform::win32::Widen;
 namespace {
 
 constexpr UINT_PTR kSubclassId = 0x7A4C;  // "zL"
+// The property of a control's window that names its view.
+constexpr wchar_t kViewProp[] = L"zephLoomView";
 constexpr int kFirstControlId = 1000;
 constexpr int kComboDropRows = 12;
 
@@ -64,8 +66,10 @@ public:
     void BringToFront() override;
     void Repaint() override;
     void FocusControl(Control& c) override;
+    platform::WindowId ControlHandle(Control& c) override;
     int TabAt(const PageControl& pages, platform::Point screen) const override;
     void ShowBalloon(Control& c, const std::string& text) override;
+    SkinView& Skin() { return skin_; }
 
     LRESULT WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
     bool ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -109,6 +113,16 @@ private:
     bool ShowsPicture(const Slot& s) const;
 
     bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // The colours of a window of this view that sits inside another view's window (a guest).
+    bool GuestColors(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // A notification of a child window that belongs to another view, handed to that view.
+    bool ForeignChild(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // The window a control's window goes into: its parent's (another form's, for a guest); nullptr
+    // while that form has no window yet.
+    HWND ParentWindowFor(Control& c);
+    void ApplyScrollBar(Slot& s);
+    void OnScrollBar(Slot& s, WPARAM wp);
+    bool OnWheel(WPARAM wp, LPARAM lp);
     void OnCommand(Slot& s, UINT code);
     LRESULT OnNotify(Slot& s, NMHDR& hdr);
     void OnButtonClicked(Slot& s);
@@ -155,6 +169,7 @@ LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, D
     auto* view = reinterpret_cast<Win32FormView*>(ref);
     LRESULT result = 0;
     if (msg == WM_NCDESTROY) {
+        ::RemovePropW(h, kViewProp);
         ::RemoveWindowSubclass(h, &ControlProc, kSubclassId);
         return ::DefSubclassProc(h, msg, wp, lp);
     }
@@ -162,10 +177,34 @@ LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, D
     return ::DefSubclassProc(h, msg, wp, lp);
 }
 
+// The view a window belongs to: a control's (by its property) or a form's; nullptr for others.
+Win32FormView* ViewOfWindow(HWND h) {
+    if (!h) return nullptr;
+    if (HANDLE view = ::GetPropW(h, kViewProp)) return static_cast<Win32FormView*>(view);
+    if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(h, GWLP_WNDPROC)) == &FormWindowProc)
+        return reinterpret_cast<Win32FormView*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
+    return nullptr;
+}
+
+SkinView* SkinOfWindow(HWND h) {
+    Win32FormView* v = ViewOfWindow(h);
+    return v ? &v->Skin() : nullptr;
+}
+
+HCURSOR CursorFor(Cursor c) {
+    switch (c) {
+        case Cursor::HourGlass: return ::LoadCursorW(nullptr, IDC_WAIT);
+        case Cursor::Drag: return ::LoadCursorW(nullptr, IDC_SIZEALL);
+        case Cursor::HandPoint: return ::LoadCursorW(nullptr, IDC_HAND);
+        case Cursor::Default: break;
+    }
+    return nullptr;
+}
+
 // ---- the form window ----
 
 Win32FormView::Win32FormView(HostCore& core, Form& form)
-    : core_(core), form_(form), skin_(form, core.Font(), [this](HWND h) { return SlotOf(h); }) {
+    : core_(core), form_(form), skin_(form, core.Font(), [this](HWND h) { return SlotOf(h); }, &SkinOfWindow) {
     Applying applying(*this);
     className_ = Widen(form_.ClassName());
     classAcquired_ = core_.AcquireFormClass(className_, form_.DropShadow);
@@ -196,6 +235,10 @@ Win32FormView::~Win32FormView() {
     if (balloonTimer_) core_.StopTimer(balloonTimer_);
     balloon_.reset();
     tooltip_.reset();
+    // Windows of this form's controls that another form holds go with this view, not with that form.
+    for (const auto& slot : slots_)
+        for (HWND w : {slot->hwnd, slot->buddy})
+            if (w && hwnd_ && ::IsWindow(w) && !::IsChild(hwnd_, w)) ::DestroyWindow(w);
     if (hwnd_) {
         ::DestroyWindow(hwnd_);
         hwnd_ = nullptr;
@@ -386,8 +429,18 @@ void Win32FormView::FromWindowPos() {
 LRESULT Win32FormView::WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     if (destroying_) return ::DefWindowProcW(h, msg, wp, lp);
     LRESULT result = 0;
+    if (ForeignChild(msg, wp, lp, result)) return result;
     if (skin_.FormMessage(h, msg, wp, lp, result)) return result;
     switch (msg) {
+        case WM_SYSCHAR: {
+            bool pressed = false;
+            if (wp < 0x80) core_.Guard([&] { pressed = form_.UserMnemonic(static_cast<char>(wp)); });
+            if (pressed) return 0;
+            return ::DefWindowProcW(h, msg, wp, lp);
+        }
+        case WM_MOUSEWHEEL:
+            if (OnWheel(wp, lp)) return 0;
+            return ::DefWindowProcW(h, msg, wp, lp);
         case WM_WINDOWPOSCHANGED:
             if (!applying_) FromWindowPos();
             return ::DefWindowProcW(h, msg, wp, lp);
@@ -477,20 +530,31 @@ LRESULT Win32FormView::WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 
 // ---- controls ----
 
-Slot* Win32FormView::Create(Control& c) {
-    HWND parent = hwnd_;
-    if (Control* p = c.Parent(); p && p != &form_) {
-        Slot* ps = SlotOf(p);
-        if (!ps) {
-            SyncControl(*p);
-            ps = SlotOf(p);
-        }
-        if (ps && ps->hwnd) parent = ps->hwnd;
+HWND Win32FormView::ParentWindowFor(Control& c) {
+    Control* p = c.Parent();
+    if (!p || p == &form_) return hwnd_;
+    // A parent of this form gets its window now if it has none yet.
+    if (p->Owner() == &form_) {
+        HWND w = ToHwnd(ControlHandle(*p));
+        return w ? w : hwnd_;
     }
+    // A control of another form: its view makes the window when it has none yet.
+    Form* other = p->Owner();
+    FormView* view = other ? other->View() : nullptr;
+    return view ? ToHwnd(view->ControlHandle(*p)) : nullptr;
+}
+
+Slot* Win32FormView::Create(Control& c) {
+    HWND parent = ParentWindowFor(c);
     auto slot = std::make_unique<Slot>();
     Slot& s = *slot;
     s.ctl = &c;
     s.parent = c.Parent();
+    if (!parent) {
+        // Another form's control without a window yet: that form puts this one in when it has one.
+        parent = hwnd_;
+        s.parent = &form_;
+    }
     s.kind = KindOf(c);
     s.id = kFirstControlId + static_cast<int>(slots_.size());
     byId_[s.id] = &s;  // before the window exists: a combo box measures its items while it is created
@@ -505,11 +569,14 @@ Slot* Win32FormView::Create(Control& c) {
             break;
         case Kind::Panel:
             cls = WC_STATICW;
-            style |= WS_CLIPCHILDREN | SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY;
+            style |= WS_CLIPCHILDREN | SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY | (c.ShowAccelChar ? 0 : SS_NOPREFIX);
+            break;
+        case Kind::ScrollBox:
+            style |= WS_CLIPCHILDREN | WS_VSCROLL;
             break;
         case Kind::Label:
             cls = WC_STATICW;
-            style |= SS_LEFT | SS_NOTIFY;
+            style |= SS_LEFT | SS_NOTIFY | (c.ShowAccelChar ? 0 : SS_NOPREFIX);
             break;
         case Kind::GroupBox:
             cls = WC_BUTTONW;
@@ -600,6 +667,7 @@ Slot* Win32FormView::Create(Control& c) {
     for (HWND w : {s.hwnd, s.buddy}) {
         if (!w) continue;
         ::SetWindowSubclass(w, &ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+        ::SetPropW(w, kViewProp, this);
         ::SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(core_.Font()), FALSE);
         // A control made later lies above the ones made before it, as the designer stacks them.
         ::SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -630,7 +698,7 @@ void Win32FormView::Realize() {
 void Win32FormView::SyncControl(Control& c) {
     if (destroying_ || !hwnd_ || &c == &form_) return;
     Slot* s = SlotOf(&c);
-    if (!s && !realized_) {
+    if (!s && !realized_ && c.ParentForm() == &form_) {
         if (std::find(unrealized_.begin(), unrealized_.end(), &c) == unrealized_.end()) unrealized_.push_back(&c);
         return;
     }
@@ -638,6 +706,8 @@ void Win32FormView::SyncControl(Control& c) {
     if (!s) s = Create(c);
     if (!s) return;
     Apply(*s);
+    // A scroll box's bar follows its children's bounds.
+    if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind == Kind::ScrollBox) ApplyScrollBar(*ps);
     // A page's caption and tab visibility make its page control's tabs.
     if (s->kind == Kind::Sheet) {
         if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind == Kind::Pages)
@@ -651,12 +721,13 @@ bool Win32FormView::ShowsPicture(const Slot& s) const {
 
 void Win32FormView::Apply(Slot& s) {
     Control& c = *s.ctl;
-    // A control moved into another parent takes its window along.
+    // A control moved into another parent (of this form or another) takes its window along.
     if (c.Parent() != s.parent) {
-        s.parent = c.Parent();
-        HWND to = hwnd_;
-        if (Slot* ps = SlotOf(s.parent); ps && ps->hwnd) to = ps->hwnd;
-        ::SetParent(s.hwnd, to);
+        if (HWND to = ParentWindowFor(c)) {
+            s.parent = c.Parent();
+            for (HWND w : {s.hwnd, s.buddy})
+                if (w && ::GetParent(w) != to) ::SetParent(w, to);
+        }
     }
     ApplyBounds(s);
     // The window text is the caption; a control that shows only a picture carries its hint instead,
@@ -725,10 +796,12 @@ void Win32FormView::ApplyKind(Slot& s) {
     HWND h = s.hwnd;
     switch (s.kind) {
         case Kind::Button: {
-            const bool picture = ShowsPicture(s);
-            if (picture != s.ownerDrawn) {
-                s.ownerDrawn = picture;
-                UpdateStyle(h, GWL_STYLE, BS_TYPEMASK, picture ? BS_OWNERDRAW : BS_PUSHBUTTON);
+            // The system's button takes every "&" for a mnemonic's mark: a caption that shows "&" as
+            // it is (a name the user gave) is drawn by the view.
+            const bool drawn = ShowsPicture(s) || !c.ShowAccelChar;
+            if (drawn != s.ownerDrawn) {
+                s.ownerDrawn = drawn;
+                UpdateStyle(h, GWL_STYLE, BS_TYPEMASK, drawn ? BS_OWNERDRAW : BS_PUSHBUTTON);
                 ::InvalidateRect(h, nullptr, TRUE);
             }
             UpdateStyle(h, GWL_STYLE, WS_TABSTOP, static_cast<Button&>(c).TabStop ? WS_TABSTOP : 0);
@@ -832,6 +905,14 @@ void Win32FormView::ApplyKind(Slot& s) {
         case Kind::Tree:
             ApplyTree(s, static_cast<TreeView&>(c));
             break;
+        case Kind::Label:
+        case Kind::Panel:
+            if (UpdateStyle(h, GWL_STYLE, SS_NOPREFIX, c.ShowAccelChar ? 0 : SS_NOPREFIX))
+                ::InvalidateRect(h, nullptr, TRUE);
+            break;
+        case Kind::ScrollBox:
+            ApplyScrollBar(s);
+            break;
         case Kind::Pages:
             ApplyPages(s, static_cast<PageControl&>(c));
             break;
@@ -859,15 +940,17 @@ void Win32FormView::ApplyKind(Slot& s) {
 
 void Win32FormView::ApplyFont(Slot& s) {
     const Control& c = *s.ctl;
-    if (c.FontHeight() == s.fontHeight && c.FontBold() == s.fontBold) return;
+    if (c.FontHeight() == s.fontHeight && c.FontBold() == s.fontBold && c.FontUnderline() == s.fontUnderline) return;
     s.fontHeight = c.FontHeight();
     s.fontBold = c.FontBold();
+    s.fontUnderline = c.FontUnderline();
     UniqueFont next;
-    if (s.fontHeight > 0 || s.fontBold) {
+    if (s.fontHeight > 0 || s.fontBold || s.fontUnderline) {
         LOGFONTW lf{};
         ::GetObjectW(core_.Font(), sizeof(lf), &lf);
         if (s.fontHeight > 0) lf.lfHeight = -s.fontHeight;
         if (s.fontBold) lf.lfWeight = FW_BOLD;
+        lf.lfUnderline = s.fontUnderline ? TRUE : FALSE;
         next.reset(::CreateFontIndirectW(&lf));
     }
     // The window lets go of the old font before it is deleted.
@@ -886,6 +969,13 @@ bool Win32FormView::ChildColors(HWND child, HDC dc, LRESULT& result) {
     ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
     result = reinterpret_cast<LRESULT>(s->back.get());
     return true;
+}
+
+platform::WindowId Win32FormView::ControlHandle(Control& c) {
+    Realize();
+    if (!SlotOf(&c)) SyncControl(c);
+    Slot* s = SlotOf(&c);
+    return s ? ToId(s->hwnd) : platform::kNoWindow;
 }
 
 void Win32FormView::FocusControl(Control& c) {
@@ -1058,6 +1148,110 @@ void Win32FormView::LayoutPages(Slot& pages) {
         if (!::EqualRect(&r, &rc))
             ::SetWindowPos(ps->hwnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
                            SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void Win32FormView::ApplyScrollBar(Slot& s) {
+    auto& box = static_cast<ScrollBox&>(*s.ctl);
+    SCROLLINFO want{};
+    want.cbSize = sizeof(want);
+    want.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    want.nMin = 0;
+    want.nMax = std::max(box.ContentHeight() - 1, 0);
+    want.nPage = static_cast<UINT>(std::max(box.Height(), 0));
+    want.nPos = box.Position();
+    SCROLLINFO now{};
+    now.cbSize = sizeof(now);
+    now.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    // The bar is set only when it changed: setting it redraws it. Content no taller than the box
+    // hides the bar.
+    if (::GetScrollInfo(s.hwnd, SB_VERT, &now) && now.nMin == want.nMin && now.nMax == want.nMax &&
+        now.nPage == want.nPage && now.nPos == want.nPos)
+        return;
+    ::SetScrollInfo(s.hwnd, SB_VERT, &want, TRUE);
+}
+
+void Win32FormView::OnScrollBar(Slot& s, WPARAM wp) {
+    auto& box = static_cast<ScrollBox&>(*s.ctl);
+    int to = box.Position();
+    switch (LOWORD(wp)) {
+        case SB_LINEUP: to -= ScrollBox::kLineStep; break;
+        case SB_LINEDOWN: to += ScrollBox::kLineStep; break;
+        case SB_PAGEUP: to -= box.Height(); break;
+        case SB_PAGEDOWN: to += box.Height(); break;
+        case SB_TOP: to = 0; break;
+        case SB_BOTTOM: to = box.Range(); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO si{};
+            si.cbSize = sizeof(si);
+            si.fMask = SIF_TRACKPOS;
+            if (::GetScrollInfo(s.hwnd, SB_VERT, &si)) to = si.nTrackPos;
+            break;
+        }
+        default: return;
+    }
+    core_.Guard([&] { box.ScrollTo(to); });
+    ApplyScrollBar(s);
+}
+
+bool Win32FormView::OnWheel(WPARAM wp, LPARAM lp) {
+    // The wheel scrolls the scroll box under the pointer, wherever the keyboard focus is.
+    POINT pt{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    for (HWND w = ::WindowFromPoint(pt); w; w = ::GetParent(w)) {
+        Win32FormView* view = ViewOfWindow(w);
+        if (!view) return false;
+        Slot* s = view->SlotOf(w);
+        if (!s) return false;  // the form's own window: no scroll box here
+        if (s->kind != Kind::ScrollBox) continue;
+        const int delta = GET_WHEEL_DELTA_WPARAM(wp);
+        const int notches = delta / WHEEL_DELTA != 0 ? delta / WHEEL_DELTA : (delta > 0 ? 1 : -1);
+        auto& box = static_cast<ScrollBox&>(*s->ctl);
+        view->core_.Guard([&] { box.UserWheel(notches); });
+        view->ApplyScrollBar(*s);
+        return true;
+    }
+    return false;
+}
+
+bool Win32FormView::GuestColors(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (skin_.FormMessage(hwnd_, msg, wp, lp, result)) return true;
+    return msg == WM_CTLCOLORSTATIC && ChildColors(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp), result);
+}
+
+bool Win32FormView::ForeignChild(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    HWND child = nullptr;
+    switch (msg) {
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+        case WM_COMMAND:
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            child = reinterpret_cast<HWND>(lp);
+            break;
+        case WM_NOTIFY:
+            child = lp ? reinterpret_cast<NMHDR*>(lp)->hwndFrom : nullptr;
+            break;
+        case WM_DRAWITEM:
+            child = lp ? reinterpret_cast<DRAWITEMSTRUCT*>(lp)->hwndItem : nullptr;
+            break;
+        default:
+            return false;
+    }
+    if (!child || SlotOf(child)) return false;
+    // A control another form moved in here reports to the window it sits in; its own view handles it.
+    Win32FormView* owner = ViewOfWindow(child);
+    if (!owner || owner == this || owner->destroying_) return false;
+    switch (msg) {
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORLISTBOX:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            return owner->GuestColors(msg, wp, lp, result);
+        default:
+            return owner->Reflect(msg, wp, lp, result);
     }
 }
 
@@ -1306,24 +1500,41 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
     if (destroying_) return false;
     Slot* s = SlotOf(h);
     if (!s) return false;
+    if (IsContainer(s->kind) && h == s->hwnd && ForeignChild(msg, wp, lp, result)) return true;
     if (skin_.ControlMessage(*s, h, msg, wp, lp, result)) return true;
     switch (msg) {
+        case WM_SYSCHAR: {
+            // Alt with a mnemonic while a control has the focus: the form it shows in decides.
+            bool pressed = false;
+            if (Form* f = s->ctl->ParentForm(); f && wp < 0x80)
+                core_.Guard([&] { pressed = f->UserMnemonic(static_cast<char>(wp)); });
+            if (!pressed) return false;
+            result = 0;
+            return true;
+        }
         case WM_COMMAND:
         case WM_NOTIFY:
         case WM_HSCROLL:
         case WM_VSCROLL:
         case WM_DRAWITEM:
         case WM_MEASUREITEM:
+            // A scroll box's own bar.
+            if (msg == WM_VSCROLL && s->kind == Kind::ScrollBox && h == s->hwnd && lp == 0) {
+                OnScrollBar(*s, wp);
+                result = 0;
+                return true;
+            }
             // Children of a panel, page or group report to it; the view handles them all alike.
             if (IsContainer(s->kind) && h == s->hwnd) return Reflect(msg, wp, lp, result);
             return false;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
             // Labels, boxes and buttons inside a container take the dialog colour, as on the form,
-            // unless they have a colour of their own.
+            // unless they have a colour of their own; inside a scroll box of its own colour, that one.
             if (IsContainer(s->kind) && h == s->hwnd) {
                 auto dc = reinterpret_cast<HDC>(wp);
                 if (ChildColors(reinterpret_cast<HWND>(lp), dc, result)) return true;
+                if (s->kind == Kind::ScrollBox && ChildColors(h, dc, result)) return true;
                 ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
                 ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
                 result = reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
@@ -1331,6 +1542,14 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
             }
             return false;
         case WM_ERASEBKGND:
+            if (s->kind == Kind::ScrollBox && s->ctl->BackColor() != Control::kDefaultColor) {
+                RECT rc{};
+                ::GetClientRect(h, &rc);
+                UniqueBrush fill(::CreateSolidBrush(s->ctl->BackColor()));
+                ::FillRect(reinterpret_cast<HDC>(wp), &rc, fill.get());
+                result = TRUE;
+                return true;
+            }
             // A group box paints its frame only; the form does not paint under it (it clips children).
             if (s->kind == Kind::GroupBox) {
                 RECT rc{};
@@ -1340,13 +1559,17 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
                 return true;
             }
             return false;
-        case WM_SETCURSOR:
-            if (HCURSOR cur = core_.CursorHandle()) {
+        case WM_SETCURSOR: {
+            HCURSOR cur = core_.CursorHandle();
+            // Over its own client area a control may show a pointer of its own (the hand over a link).
+            if (!cur && reinterpret_cast<HWND>(wp) == h && LOWORD(lp) == HTCLIENT) cur = CursorFor(s->ctl->PointerCursor);
+            if (cur) {
                 ::SetCursor(cur);
                 result = TRUE;
                 return true;
             }
             return false;
+        }
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
@@ -1534,14 +1757,15 @@ void Win32FormView::DrawButton(Slot& s, DRAWITEMSTRUCT& di) {
         std::wstring text = Widen(c.Caption());
         Selected font(dc, s.font ? s.font.get() : core_.Font());
         RECT tr{textLeft + shift, r.top + shift, r.right - 2 + shift, r.bottom + shift};
+        const UINT prefix = CaptionPrefix(s.hwnd, c);
         // Centred beside the picture; a caption wider than that room starts right after the picture
         // and ends in an ellipsis rather than losing both its ends.
         RECT need{0, 0, 0, 0};
-        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need, DT_CALCRECT | DT_SINGLELINE | prefix);
         const UINT align = need.right - need.left <= tr.right - tr.left ? DT_CENTER : DT_LEFT | DT_END_ELLIPSIS;
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, ::GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &tr, align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &tr, align | DT_VCENTER | DT_SINGLELINE | prefix);
     }
 }
 

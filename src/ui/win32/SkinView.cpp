@@ -47,6 +47,16 @@ private:
     HDC dc_;
 };
 
+// A control's caption in one colour on a transparent ground, its "&" as `prefix` says.
+void DrawCaption(HDC dc, const std::wstring& text, RECT r, COLORREF colour, UINT format, UINT prefix) {
+    if (text.empty()) return;
+    const int oldMode = ::SetBkMode(dc, TRANSPARENT);
+    const COLORREF old = ::SetTextColor(dc, colour);
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format | prefix);
+    ::SetTextColor(dc, old);
+    ::SetBkMode(dc, oldMode);
+}
+
 // Paints into a memory bitmap and copies it to the window in one go, so that layers do not flicker.
 class Buffered {
 public:
@@ -81,8 +91,15 @@ ThemeState StateOf(const Control& c, bool hot, bool pressed) {
     return hot ? ThemeState::Hot : ThemeState::Normal;
 }
 
-SkinView::SkinView(Form& form, HFONT font, std::function<Slot*(HWND)> slotOf)
-    : form_(form), font_(font), slotOf_(std::move(slotOf)) {}
+SkinView::SkinView(Form& form, HFONT font, std::function<Slot*(HWND)> slotOf,
+                   std::function<SkinView*(HWND)> skinOf)
+    : form_(form), font_(font), slotOf_(std::move(slotOf)), skinOf_(std::move(skinOf)) {}
+
+UINT CaptionPrefix(HWND h, const Control& c) {
+    if (!c.ShowAccelChar) return DT_NOPREFIX;
+    const auto cues = ::SendMessageW(h, WM_QUERYUISTATE, 0, 0);
+    return (cues & UISF_HIDEACCEL) ? DT_HIDEPREFIX : 0;
+}
 
 const Theme* SkinView::Active() const {
     const Theme* t = form_.App().Skin;
@@ -112,6 +129,16 @@ bool SkinView::PaintOwnSurface(HDC dc, HWND h, const Theme& t) {
     Slot* s = slotOf_(h);
     if (!s) return false;
     switch (s->kind) {
+        case Kind::ScrollBox: {
+            // Its own colour where it has one (the white of the licence), else a panel's face.
+            const Control& c = *s->ctl;
+            if (c.BackColor() != Control::kDefaultColor) {
+                ::FillRect(dc, &rc, Brush(c.BackColor()));
+            } else {
+                FillFace(dc, rc, t.Look(ThemePart::Panel, ThemeState::Normal), t.Surface(), 0, 0);
+            }
+            return true;
+        }
         case Kind::Panel: {
             const Control& c = *s->ctl;
             const bool heading = c.BackColor() != Control::kDefaultColor;
@@ -153,9 +180,11 @@ void SkinView::PaintBackdrop(HDC dc, HWND child, const Theme& t) {
         ::MapWindowPoints(child, a, &at, 1);
         const int saved = ::SaveDC(dc);
         ::OffsetViewportOrgEx(dc, -at.x, -at.y, nullptr);
-        const bool painted = PaintOwnSurface(dc, a, t);
+        // A window of another form's view (this control was moved into it) is painted by that view.
+        SkinView* owner = skinOf_ ? skinOf_(a) : nullptr;
+        const bool painted = (owner ? owner : this)->PaintOwnSurface(dc, a, t);
         ::RestoreDC(dc, saved);
-        if (painted || a == form) return;
+        if (painted || a == form || !(::GetWindowLongPtrW(a, GWL_STYLE) & WS_CHILD)) return;
     }
 }
 
@@ -196,7 +225,7 @@ void SkinView::PaintPanel(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
     const bool heading = c.BackColor() != Control::kDefaultColor;
     const ThemeLook look = t.Look(heading ? ThemePart::Header : ThemePart::Panel,
                                   c.Enabled() ? ThemeState::Normal : ThemeState::Disabled);
-    DrawTextIn(dc, Widen(c.Caption()), rc, look.text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawCaption(dc, Widen(c.Caption()), rc, look.text, DT_CENTER | DT_VCENTER | DT_SINGLELINE, CaptionPrefix(s.hwnd, c));
 }
 
 void SkinView::PaintLabel(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
@@ -209,7 +238,7 @@ void SkinView::PaintLabel(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
     const LONG_PTR style = ::GetWindowLongPtrW(s.hwnd, GWL_STYLE);
     const UINT align = (style & SS_TYPEMASK) == SS_CENTER ? DT_CENTER : (style & SS_TYPEMASK) == SS_RIGHT ? DT_RIGHT : DT_LEFT;
     const ThemeLook look = t.Look(ThemePart::Window, c.Enabled() ? ThemeState::Normal : ThemeState::Disabled);
-    DrawTextIn(dc, Widen(c.Caption()), rc, look.text, align | DT_WORDBREAK);
+    DrawCaption(dc, Widen(c.Caption()), rc, look.text, align | DT_WORDBREAK, CaptionPrefix(s.hwnd, c));
 }
 
 void SkinView::PaintGroup(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
@@ -228,7 +257,7 @@ void SkinView::PaintGroup(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
     ::RestoreDC(dc, saved);
     const ThemeLook look = t.Look(ThemePart::Window, c.Enabled() ? ThemeState::Normal : ThemeState::Disabled);
     RECT tr{label.left + 2, label.top, label.right, label.bottom};
-    DrawTextIn(dc, text, tr, look.text, DT_LEFT | DT_TOP | DT_SINGLELINE);
+    DrawCaption(dc, text, tr, look.text, DT_LEFT | DT_TOP | DT_SINGLELINE, CaptionPrefix(s.hwnd, c));
 }
 
 void SkinView::PaintButton(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
@@ -257,9 +286,10 @@ void SkinView::PaintButton(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
         const std::wstring text = Widen(c.Caption());
         RECT tr{textLeft + shift, rc.top + shift, rc.right - 2 + shift, rc.bottom + shift};
         RECT need{0, 0, 0, 0};
-        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+        const UINT prefix = CaptionPrefix(s.hwnd, c);
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &need, DT_CALCRECT | DT_SINGLELINE | prefix);
         const UINT align = need.right - need.left <= tr.right - tr.left ? DT_CENTER : DT_LEFT | DT_END_ELLIPSIS;
-        DrawTextIn(dc, text, tr, look.text, align | DT_VCENTER | DT_SINGLELINE);
+        DrawCaption(dc, text, tr, look.text, align | DT_VCENTER | DT_SINGLELINE, prefix);
     }
 }
 
@@ -286,7 +316,8 @@ void SkinView::PaintCheck(Slot& s, HDC dc, const RECT& rc, const Theme& t, bool 
     const ThemeLook text = t.Look(ThemePart::Window, c.Enabled() ? ThemeState::Normal : ThemeState::Disabled);
     RECT tr{box.right + 5, rc.top, rc.right, rc.bottom};
     const bool multi = (::GetWindowLongPtrW(s.hwnd, GWL_STYLE) & BS_MULTILINE) != 0;
-    DrawTextIn(dc, Widen(c.Caption()), tr, text.text, multi ? DT_LEFT | DT_WORDBREAK : DT_LEFT | DT_VCENTER | DT_SINGLELINE);
+    DrawCaption(dc, Widen(c.Caption()), tr, text.text, multi ? DT_LEFT | DT_WORDBREAK : DT_LEFT | DT_VCENTER | DT_SINGLELINE,
+                CaptionPrefix(s.hwnd, c));
 }
 
 void SkinView::PaintCombo(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
@@ -495,6 +526,11 @@ bool SkinView::ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, L
             }
             if (s.kind == Kind::Container || s.kind == Kind::Sheet) {
                 PaintBackdrop(reinterpret_cast<HDC>(wp), h, *t);
+                result = TRUE;
+                return true;
+            }
+            if (s.kind == Kind::ScrollBox) {
+                PaintOwnSurface(reinterpret_cast<HDC>(wp), h, *t);
                 result = TRUE;
                 return true;
             }

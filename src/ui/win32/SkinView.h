@@ -18,7 +18,9 @@ namespace ui::win32::detail {
 
 class SkinView {
 public:
-    SkinView(Form& form, HFONT font, std::function<Slot*(HWND)> slotOf);
+    // skinOf finds the skin of the view a window belongs to (a control moved into another form's
+    // window paints that form's surfaces behind it).
+    SkinView(Form& form, HFONT font, std::function<Slot*(HWND)> slotOf, std::function<SkinView*(HWND)> skinOf);
 
     // The theme to draw with, or nullptr for the system's look.
     const Theme* Active() const;
@@ -69,8 +71,14 @@ private:
     Form& form_;
     HFONT font_;
     std::function<Slot*(HWND)> slotOf_;
+    std::function<SkinView*(HWND)> skinOf_;
     std::map<COLORREF, UniqueBrush> brushes_;
 };
+
+// How a control's caption treats "&" when it is drawn (DrawText's prefix flags): as a mnemonic's mark,
+// underlined unless the window hides its keyboard cues, or, where the control shows "&" as it is, as
+// a character.
+UINT CaptionPrefix(HWND h, const Control& c);
 
 // The state a control is drawn in.
 ThemeState StateOf(const Control& c, bool hot, bool pressed);

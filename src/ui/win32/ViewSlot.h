@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/Controls.h"
+#include "ui/ScrollBox.h"
 #include "ui/win32/Gdi.h"
 
 namespace ui::win32::detail {
@@ -15,6 +16,7 @@ namespace ui::win32::detail {
 enum class Kind {
     Container,  // a plain parent of other controls
     Panel,
+    ScrollBox,  // a panel with a vertical scroll bar over its children
     Label,
     GroupBox,
     Button,
@@ -37,6 +39,7 @@ enum class Kind {
 
 inline Kind KindOf(const Control& c) {
     if (dynamic_cast<const TabSheet*>(&c)) return Kind::Sheet;
+    if (dynamic_cast<const ScrollBox*>(&c)) return Kind::ScrollBox;
     if (dynamic_cast<const Panel*>(&c)) return Kind::Panel;
     if (dynamic_cast<const Label*>(&c)) return Kind::Label;
     if (dynamic_cast<const GroupBox*>(&c)) return Kind::GroupBox;
@@ -60,8 +63,8 @@ inline Kind KindOf(const Control& c) {
 
 // Windows other controls sit in: they pass their children's notifications on to the view.
 inline bool IsContainer(Kind k) {
-    return k == Kind::Container || k == Kind::Panel || k == Kind::GroupBox || k == Kind::Sheet || k == Kind::Pages ||
-           k == Kind::Tabs;
+    return k == Kind::Container || k == Kind::Panel || k == Kind::ScrollBox || k == Kind::GroupBox || k == Kind::Sheet ||
+           k == Kind::Pages || k == Kind::Tabs;
 }
 
 struct Slot {
@@ -90,6 +93,7 @@ struct Slot {
     UniqueFont font;
     int fontHeight = 0;
     bool fontBold = false;
+    bool fontUnderline = false;
     UniqueBrush back;
     platform::Color backColor = Control::kDefaultColor;
 };
