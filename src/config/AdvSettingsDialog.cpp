@@ -201,7 +201,8 @@ void TfrmAdvSettings::PointCursorAt(int target) {
         case 3:
             if (!prog.frmAbout) return;
             prog.frmAbout->BringToFront();
-            at = {prog.frmAbout->Left() + 360, prog.frmAbout->Top() + 210};
+            // A point of the box's design, scaled as the box is: it stays inside the box on any screen.
+            at = {prog.frmAbout->Left() + prog.frmAbout->Scaled(360), prog.frmAbout->Top() + prog.frmAbout->Scaled(210)};
             break;
         default:
             return;

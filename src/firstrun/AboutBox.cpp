@@ -16,7 +16,17 @@ void TfrmAbout::FormShow() {
     if (!pnlInstProc->Visible()) tClose->SetEnabled(true);
     pctrlAbout->SetActivePageIndex(0);
     pctrlInstProc->SetActivePageIndex(0);
+    ScrollBoxesToTop();
     ShowSystemInfo();
+}
+
+void TfrmAbout::ScrollBoxesToTop() {
+    for (ui::ScrollBox* box : {scrlbxEula, scrlbxSystemInfo, scrlbxCredits}) box->ScrollTo(0);
+}
+
+void TfrmAbout::pctrlAboutChange() {
+    scrlbxCredits->ScrollTo(0);
+    scrlbxSystemInfo->ScrollTo(0);
 }
 
 void TfrmAbout::ShowSystemInfo() {
@@ -46,6 +56,7 @@ void TfrmAbout::FormPaint() { DrawAboutRoundedForm(); }
 void TfrmAbout::btnCloseClick() { Close(); }
 
 void TfrmAbout::btnShowEULAClick() {
+    scrlbxEula->ScrollTo(0);
     scrlbxEula->SetParent(pnlEulaOnly);
     scrlbxEula->SetBounds(scrlbxEula->Left(), Scaled(45), scrlbxEula->Width(), Scaled(141));
     btnClose1->SetVisible(false);

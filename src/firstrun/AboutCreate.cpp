@@ -31,6 +31,7 @@ void TfrmAbout::FormCreate() {
     lblVersion->SetCaption("Version " + desktop::GetVersionPart(files, 0) + "." + desktop::GetVersionPart(files, 1) +
                            "." + desktop::GetVersionPart(files, 2) + "." + desktop::GetVersionPart(files, 3));
     SetBounds(Left(), Top(), kWidth, kAboutHeight);
+    ScrollBoxesToTop();
 
     frmstorAbout->RestoreFormPlacement();
 
@@ -85,8 +86,9 @@ void TfrmAbout::StartWizard() {
     // The start actions never run in this process: the wizard ends by starting a new one.
     prog.StartCounter = 0;
 
+    // The dialog's own list, with "English" selected, is the one the user chooses from.
+    BorrowLanguageList();
     ApplyLanguage(true);
-    SyncWizardLanguages();
 
     auto& main = *prog.frmMain;
     prog.app.ShowMainFormOnTaskBar = false;

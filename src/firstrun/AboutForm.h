@@ -7,6 +7,7 @@
 
 #include "config/FormStorage.h"
 #include "ui/Form.h"
+#include "ui/ScrollBox.h"
 
 namespace zl {
 
@@ -42,9 +43,10 @@ public:
     void btnCancel_FinishClick();
     void btnClose1Click();
     void FormActivate();
-    // The wizard's language list takes the dialog's entries and selection.
-    void SyncWizardLanguages();
-    void cmbWizardLanguagesSelect();
+    // The dialog's language list shows on the wizard's first page while the wizard lets the user
+    // choose, and goes back to the dialog's language page afterwards.
+    void BorrowLanguageList();
+    void ReturnLanguageList();
 
     // ---- the about box (AboutBox.cpp, AboutAutoClose.cpp) ----
     void FormShow();
@@ -54,6 +56,7 @@ public:
     void btnCloseClick();
     void btnShowEULAClick();
     void btnBackClick();
+    void pctrlAboutChange();
     void pnlAboutMouseDown(const ui::MouseArgs& Args);
     void pnlBottomMouseEnter();
     void pnlBottomMouseLeave();
@@ -104,9 +107,9 @@ public:
     ui::Label* lblDescriptionHead = nullptr;
     ui::Label* lblDescription = nullptr;
     ui::Button* btnShowEULA = nullptr;
-    ui::Panel* scrlbxCredits = nullptr;
+    ui::ScrollBox* scrlbxCredits = nullptr;
     ui::Label* lblCredits = nullptr;
-    ui::Panel* scrlbxSystemInfo = nullptr;
+    ui::ScrollBox* scrlbxSystemInfo = nullptr;
     ui::Label* lblSysInfL = nullptr;
     ui::Label* lblSysInfR = nullptr;
     ui::Button* btnHelp = nullptr;
@@ -119,7 +122,7 @@ public:
     ui::Panel* pnlEulaOnly = nullptr;
     ui::Label* lblEulaOnlyHead = nullptr;
     ui::Button* btnBack = nullptr;
-    ui::Panel* scrlbxEula = nullptr;
+    ui::ScrollBox* scrlbxEula = nullptr;
     TRTFLabel* RTFLabel1 = nullptr;
 
     // ---- wizard ----
@@ -132,9 +135,6 @@ public:
     ui::Label* lblSelectLanguageText = nullptr;
     ui::Panel* pnlLanguage1 = nullptr;
     ui::Label* lblSelectLanguage = nullptr;
-    // The language list as the wizard's first page shows it: it mirrors the dialog's cmbLanguages,
-    // whose selection and select handler it uses.
-    ui::ComboBox* cmbWizardLanguages = nullptr;
     ui::Label* lblEulaHead = nullptr;
     ui::RadioButton* rdbtnReadAndAcceppt = nullptr;
     ui::RadioButton* rdbtnNotAccept = nullptr;
@@ -146,6 +146,9 @@ public:
 
     ui::Timer* tClose = nullptr;
 
+    // A design size on this screen (the window scales itself from 120 pixels per inch).
+    int Scaled(int designUnits) const { return designUnits * screenPpi_ / 120; }
+
 private:
     void CreateComponents();
     void CreateStorage();
@@ -156,8 +159,8 @@ private:
     // The language the start uses (the stored one, or English for the wizard) made current and the
     // three windows translated.
     void ApplyLanguage(bool wizard);
-    // A design size on this screen (the window scales itself from 120 pixels per inch).
-    int Scaled(int designUnits) const { return designUnits * screenPpi_ / 120; }
+    // The licence, credits and system-information boxes show the top of their texts.
+    void ScrollBoxesToTop();
     int screenPpi_ = 120;
 };
 

@@ -75,19 +75,27 @@ void TfrmAbout::CreateComponents() {
     lblDescription = label("lblDescription", tsAbout, 8, 32, 380, 80, firstrun::kDescription);
     btnShowEULA = button("btnShowEULA", tsLicense, 130, 40, 130, 25, N_("License Agreement"));
 
-    scrlbxCredits = &Make<ui::Panel>("scrlbxCredits", tsCredits);
+    scrlbxCredits = &Make<ui::ScrollBox>("scrlbxCredits", tsCredits);
     scrlbxCredits->SetBounds(4, 4, 385, 112);
-    lblCredits = label("lblCredits", scrlbxCredits, 4, 2, 370, 170, firstrun::kCredits);
+    // A fixed height taller than the box: the credits scroll.
+    lblCredits = label("lblCredits", scrlbxCredits, 4, 2, 355, 170, firstrun::kCredits);
+    lblCredits->ShowAccelChar = false;
 
-    scrlbxSystemInfo = &Make<ui::Panel>("scrlbxSystemInfo", tsSystemInfo);
+    scrlbxSystemInfo = &Make<ui::ScrollBox>("scrlbxSystemInfo", tsSystemInfo);
     scrlbxSystemInfo->SetBounds(4, 4, 385, 112);
+    // Names of the system's parts (a processor's, an edition's) are shown as the system gives them.
     lblSysInfL = label("lblSysInfL", scrlbxSystemInfo, 4, 2, 110, 260, "");
-    lblSysInfR = label("lblSysInfR", scrlbxSystemInfo, 4 + 113, 2, 260, 260, "");
+    lblSysInfR = label("lblSysInfR", scrlbxSystemInfo, 4 + 113, 2, 245, 260, "");
+    lblSysInfL->ShowAccelChar = false;
+    lblSysInfR->ShowAccelChar = false;
 
     btnHelp = button("btnHelp", pnlAbout, 8, 164, 75, 25, N_("&Help"));
     btnClose = button("btnClose", pnlAbout, kWidth - 83, 164, 75, 25, N_("&OK"));
     imgArrow1 = label("imgArrow1", pnlAbout, 100, 200, 12, 14, ">");
     pnlBottom = label("pnlBottom", pnlAbout, 116, 200, 185, 16, N_("visit zephLoom web site"));
+    // A link: underlined, with the hand over it.
+    pnlBottom->SetFontUnderline(true);
+    pnlBottom->PointerCursor = ui::Cursor::HandPoint;
     imgArrow2 = label("imgArrow2", pnlAbout, 304, 200, 12, 14, "<");
 
     // ---- licence view ----
@@ -117,20 +125,22 @@ void TfrmAbout::CreateComponents() {
                                      "version of \r\nzephLoom) the first time or the zephLoom \r\nconfiguration "
                                      "file does not exist.\r\nSelect the program language, then click \r\nNext to "
                                      "continue."));
+    // The dialog's language list comes here while the wizard runs, at its place on the dialog's
+    // language panel: this panel is laid out as that one.
     pnlLanguage1 = &Make<ui::Panel>("pnlLanguage1", tsSelectLanguage);
-    pnlLanguage1->SetBounds(16, 130, 380, 60);
-    lblSelectLanguage = label("lblSelectLanguage", pnlLanguage1, 8, 6, 200, 16, N_("Select Language"));
-    cmbWizardLanguages = &Make<ui::ComboBox>("cmbWizardLanguages", pnlLanguage1);
-    cmbWizardLanguages->SetBounds(8, 26, 190, 24);
+    pnlLanguage1->SetBounds(16, 124, 353, 76);
+    lblSelectLanguage = label("lblSelectLanguage", pnlLanguage1, 10, 48, 126, 20, N_("Select Language"));
 
     lblEulaHead = label("lblEulaHead", tsEula, 8, 4, 395, 18, N_(" License Agreement "));
     lblEulaHead->SetFontBold(true);
-    scrlbxEula = &Make<ui::Panel>("scrlbxEula", tsEula);
+    scrlbxEula = &Make<ui::ScrollBox>("scrlbxEula", tsEula);
     scrlbxEula->SetBounds(8, 26, kWidth - 16, 130);
     scrlbxEula->SetBackColor(kWhite);
+    // As tall as the whole licence: the box scrolls through it.
     RTFLabel1 = &Make<TRTFLabel>("RTFLabel1", scrlbxEula);
-    RTFLabel1->SetBounds(6, 4, kWidth - 32, 190);
+    RTFLabel1->SetBounds(6, 4, kWidth - 44, 360);
     RTFLabel1->SetCaption(firstrun::kLicence);
+    RTFLabel1->ShowAccelChar = false;
     rdbtnReadAndAcceppt = &Make<ui::RadioButton>("rdbtnReadAndAcceppt", tsEula);
     rdbtnReadAndAcceppt->SetBounds(8, 160, 300, 18);
     rdbtnReadAndAcceppt->SetCaption(N_("I accept the agreement"));
@@ -170,6 +180,7 @@ void TfrmAbout::WireEvents() {
     pnlBottom->OnClick = [this] { pnlBottomClick(); };
     pnlBottom->OnMouseEnter = [this] { pnlBottomMouseEnter(); };
     pnlBottom->OnMouseLeave = [this] { pnlBottomMouseLeave(); };
+    pctrlAbout->OnChange = [this] { pctrlAboutChange(); };
     for (ui::Control* c : {static_cast<ui::Control*>(lblzephLoom), static_cast<ui::Control*>(Image1),
                            static_cast<ui::Control*>(lblVersion), static_cast<ui::Control*>(pnlAbout),
                            static_cast<ui::Control*>(pnlHead)})
@@ -182,7 +193,6 @@ void TfrmAbout::WireEvents() {
     rdbtnReadAndAcceppt->OnClick = [this] { rdbtnReadAndAcceptClick(); };
     rdbtnNotAccept->OnClick = [this] { rdbtnNotAcceptClick(); };
     pctrlInstProc->OnChange = [this] { pctrlInstProcChange(); };
-    cmbWizardLanguages->OnSelect = [this] { cmbWizardLanguagesSelect(); };
 }
 
 }  // namespace zl

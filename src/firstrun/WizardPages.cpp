@@ -19,6 +19,7 @@ void TfrmAbout::pctrlInstProcChange() {
             break;
         case 1:
             btnCancel_Finish->SetVisible(true);
+            scrlbxEula->ScrollTo(0);
             btnPrev->SetVisible(true);
             btnNext->SetVisible(true);
             btnNext->SetEnabled(rdbtnReadAndAcceppt->Checked());
@@ -29,8 +30,8 @@ void TfrmAbout::pctrlInstProcChange() {
             btnNext->SetVisible(false);
             btnCancel_Finish->SetCaption(prog.Tr("Finish"));
             btnCancel_Finish->SetVisible(true);
-            // The language list belongs to the dialog again: it shows what the file now holds.
-            SyncWizardLanguages();
+            // The language list goes back to the dialog's language page.
+            ReturnLanguageList();
             if (prog.frmMain->RegenerateShortcutTexts) prog.frmMain->RegenerateShortcutTexts();
             break;
         default:
@@ -78,20 +79,14 @@ void TfrmAbout::FormActivate() {
     if (wizard != prog.app.ApplicationWindowVisible()) prog.app.ShowApplicationWindow(wizard);
 }
 
-void TfrmAbout::SyncWizardLanguages() {
-    const auto& list = *prog.frmAdvSettings->cmbLanguages;
-    cmbWizardLanguages->Images = list.Images;
-    cmbWizardLanguages->ItemImages = list.ItemImages;
-    cmbWizardLanguages->SetItems(list.Items());
-    cmbWizardLanguages->SetItemIndex(list.ItemIndex());
+void TfrmAbout::BorrowLanguageList() {
+    auto& adv = *prog.frmAdvSettings;
+    adv.cmbLanguages->SetParent(pnlLanguage1);
 }
 
-void TfrmAbout::cmbWizardLanguagesSelect() {
-    // The choice is the dialog's: its list stores it and switches the language.
-    auto& list = *prog.frmAdvSettings->cmbLanguages;
-    list.SetItemIndex(cmbWizardLanguages->ItemIndex());
-    if (list.OnSelect) list.OnSelect();
-    SyncWizardLanguages();
+void TfrmAbout::ReturnLanguageList() {
+    auto& adv = *prog.frmAdvSettings;
+    adv.cmbLanguages->SetParent(adv.pnlLanguage0);
 }
 
 }  // namespace zl

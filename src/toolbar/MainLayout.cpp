@@ -117,6 +117,8 @@ void TfrmMain::CreateComponents() {
         auto& b = Make<ui::Button>("btnSet" + std::to_string(i + 1), tsSets);
         b.SetBounds(3, 1 + 32 * i, 94, 32);
         b.SetCaption("...");
+        // The caption is the set's name as the user typed it, "&" and all.
+        b.ShowAccelChar = false;
         btnSet[i] = &b;
     }
 

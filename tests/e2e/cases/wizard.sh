@@ -40,6 +40,9 @@ accept=$(hwnd_of 'class="Button" text="I accept the agreement"')
 [[ -n "$next" && -n "$cancel" && -n "$accept" ]] || zl_fail "the wizard lacks Next, Cancel or \"I accept the agreement\""
 [[ "$(grep -m1 "^ *$next " <<<"$all")" == *" visible=1 "* ]] || zl_fail "the first page does not show \"Next >\""
 grep -q 'class="ComboBox"' <<<"$all" || zl_fail "the first page shows no language list"
+# It is the dialog's own list, moved here: its window belongs to the wizard's now, and the dialog
+# holds no second one.
+[[ "$(grep -c 'class="ComboBox"' <<<"$all")" == 1 ]] || zl_fail "the first page shows more than one language list"
 main=$(drvq wait-window TfrmMain 5000) || zl_fail "no TfrmMain window"
 ! shown "$main" || zl_fail "the toolbar shows while the wizard runs"
 [[ ! -e "$cfg" ]] || zl_fail "the wizard wrote zephLoomCfg.xml before its last page"
@@ -50,6 +53,31 @@ drv click "$wizard" "Next >" >/dev/null || zl_fail "\"Next >\" could not be clic
 zl_poll 10 shown "$accept" || zl_fail "Next did not show the licence page"
 enabled "$next" && zl_fail "Next is enabled before the agreement was accepted"
 zl_shot wizard-licence
+
+# The licence is taller than its box, which scrolls it: its bar's "page down" moves the text up, and
+# so does the mouse wheel over the box.
+all=$(windows | sed -n "/^$wizard /,/^0x/p")
+licence=$(hwnd_of 'class="Static" text="zephLoom Freeware Licence')
+[[ -n "$licence" ]] || zl_fail "the licence page shows no licence text"
+# The box is the window one level above the text.
+box=$(awk -v want="$licence" '{ match($0, /^ */); depth = RLENGTH; id = $1; at[depth] = id
+  if (id == want) { print at[depth - 2]; exit } }' <<<"$all")
+[[ -n "$box" ]] || zl_fail "the licence text sits in no box"
+text_top() { drvq rect "$licence" | awk '{ print $2 }'; }
+top0=$(text_top)
+drv post "$box" 0x115 3 0 >/dev/null || zl_fail "the licence box took no scroll message"
+moved_up() { local t; t=$(text_top); [[ -n "$t" && "$t" -lt "$1" ]]; }
+zl_poll 10 moved_up "$top0" || zl_fail "the licence box's scroll bar did not scroll the licence"
+zl_shot wizard-licence-scrolled
+top1=$(text_top)
+read -r bl bt br bb < <(drvq rect "$box")
+xdotool mousemove $(((bl + br) / 2 - 20)) $(((bt + bb) / 2)) click 5 2>/dev/null || true
+if zl_poll 5 moved_up "$top1"; then
+  zl_note "the mouse wheel scrolled the licence further"
+else
+  zl_note "the mouse wheel did not reach the licence box (the text stayed at $top1)"
+fi
+drv post "$box" 0x115 6 0 >/dev/null || true
 
 drv click "$wizard" "I accept the agreement" >/dev/null || zl_fail "the licence page has no \"I accept the agreement\""
 zl_poll 10 enabled "$next" || zl_fail "accepting the agreement did not enable Next"

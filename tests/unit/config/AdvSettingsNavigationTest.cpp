@@ -157,7 +157,8 @@ TEST_F(AdvSettingsNavigationTest, ThePointerGoesToTheHeadTheActiveBoxOrTheAboutW
     const Case cases[] = {
         {0, {main->Left() + 41, main->Top() + main->btnHead->Height()}},  // 122 / 3 rounds to 41
         {2, {dlg->Left() + dlg->treeAdvConfig->Width() + active.Left() + 20, dlg->Top() + 110}},
-        {3, {660, 410}},
+        // The about box's design point (360, 210), scaled as the box is on this 96-dpi screen.
+        {3, {300 + 288, 200 + 168}},
     };
     for (const Case& c : cases) {
         sim.SetCursorPos({1, 1});

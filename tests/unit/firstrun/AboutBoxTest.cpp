@@ -37,7 +37,10 @@ TEST_F(AboutBoxTest, ShowingPutsThePointerInTheBoxAndStartsOnTheFirstPage) {
         EXPECT_EQ(about->pctrlAbout->ActivePageIndex(), 0);
         EXPECT_TRUE(about->tClose->Enabled());
         EXPECT_EQ(about->CloseCounter, 17);
-        EXPECT_EQ(sim.CursorPos(), (platform::Point{about->Left() + 360, about->Top() + 210}));
+        // The box's design point, scaled as the box is: inside it on this 96-dpi screen too.
+        EXPECT_EQ(sim.CursorPos(), (platform::Point{about->Left() + Scaled(360), about->Top() + Scaled(210)}));
+        EXPECT_LT(Scaled(360), about->Width());
+        EXPECT_LT(Scaled(210), about->Height());
         EXPECT_EQ(about->Width(), Scaled(415));
         EXPECT_EQ(about->Height(), Scaled(265));
         EXPECT_NE(about->lblSysInfL->Caption().find("OS Product\r"), std::string::npos);
@@ -71,6 +74,64 @@ TEST_F(AboutBoxTest, TheBoxClosesEighteenTicksAfterThePointerWasLastOverIt) {
         EXPECT_EQ(closedAt, c.closesAtTick);
         EXPECT_FALSE(about->tClose->Enabled());
     }
+}
+
+TEST_F(AboutBoxTest, TheTextBoxesScrollAndShowTheirTopsWhenTheBoxOrAPageComesUp) {
+    Start();
+    ui::ScrollBox* boxes[] = {about->scrlbxCredits, about->scrlbxSystemInfo, about->scrlbxEula};
+    for (ui::ScrollBox* box : boxes) {
+        EXPECT_GT(box->Range(), 0) << box->Name();
+        box->ScrollTo(box->Range());
+    }
+    OpenAbout([&] {
+        for (ui::ScrollBox* box : boxes) EXPECT_EQ(box->Position(), 0) << box->Name();
+        // A page change brings the credits and the system information back to their tops.
+        about->scrlbxCredits->UserWheel(-1);
+        about->scrlbxSystemInfo->UserWheel(-1);
+        about->pctrlAbout->UserSelectTab(2);
+        EXPECT_EQ(about->scrlbxCredits->Position(), 0);
+        EXPECT_EQ(about->scrlbxSystemInfo->Position(), 0);
+        // So does the licence view for the licence.
+        about->scrlbxEula->UserWheel(-1);
+        about->pctrlAbout->UserSelectTab(1);
+        about->btnShowEULA->UserClick();
+        EXPECT_EQ(about->scrlbxEula->Position(), 0);
+        EXPECT_TRUE(about->scrlbxEula->Showing());
+        EXPECT_GT(about->scrlbxEula->Range(), 0);
+        about->btnBack->UserClick();
+        about->btnClose->UserClick();
+    });
+}
+
+TEST_F(AboutBoxTest, TheWebLinkIsUnderlinedWithTheHandOverItAndBoldWhileThePointerIsThere) {
+    Start();
+    auto& link = *about->pnlBottom;
+    EXPECT_TRUE(link.FontUnderline());
+    EXPECT_EQ(link.PointerCursor, ui::Cursor::HandPoint);
+    struct Step {
+        void (ui::Control::*event)();
+        bool bold;
+        bool arrows;
+    };
+    for (const Step& s : {Step{&ui::Control::UserMouseEnter, true, false}, Step{&ui::Control::UserMouseLeave, false, true}}) {
+        (link.*s.event)();
+        EXPECT_EQ(link.FontBold(), s.bold);
+        EXPECT_TRUE(link.FontUnderline());
+        EXPECT_EQ(about->imgArrow1->Visible(), s.arrows);
+        EXPECT_EQ(about->imgArrow2->Visible(), s.arrows);
+    }
+}
+
+TEST_F(AboutBoxTest, AltWithTheMarkedLetterPressesHelpAndOk) {
+    Start();
+    OpenAbout([&] {
+        const std::size_t before = sim.ExecutedCommands().size();
+        EXPECT_TRUE(about->UserMnemonic('h'));
+        EXPECT_EQ(sim.ExecutedCommands().size(), before + 1);
+        EXPECT_TRUE(about->Visible());
+        EXPECT_TRUE(about->UserMnemonic('O'));
+        EXPECT_FALSE(about->Visible());
+    });
 }
 
 TEST_F(AboutBoxTest, TheAutoCloseLeavesTheLicenceViewFirst) {

@@ -27,8 +27,10 @@ TEST_F(WizardTest, WithoutASettingsFileTheWizardShowsItsFirstPageAndNothingElseO
     EXPECT_FALSE(about->pnlAbout->Visible());
     EXPECT_EQ(about->pctrlInstProc->ActivePageIndex(), 0);
     for (auto* page : about->pctrlInstProc->Pages()) EXPECT_FALSE(page->TabVisible) << page->Name();
-    EXPECT_EQ(about->cmbWizardLanguages->Text(), "English");
-    EXPECT_EQ(adv->cmbLanguages->ItemIndex(), 0);
+    // The dialog's own language list, moved onto the first page.
+    EXPECT_EQ(adv->cmbLanguages->Parent(), about->pnlLanguage1);
+    EXPECT_TRUE(adv->cmbLanguages->Showing());
+    EXPECT_EQ(adv->cmbLanguages->Text(), "English");
     EXPECT_FALSE(about->btnPrev->Visible());
     EXPECT_TRUE(about->btnNext->Visible() && about->btnNext->Enabled());
     EXPECT_EQ(about->btnNext->Caption(), "Next >");
@@ -114,6 +116,51 @@ TEST_F(WizardTest, NextLeadsToTheLastPageOnlyWithTheAgreementAccepted) {
     EXPECT_FALSE(about->btnNext->Visible());
     EXPECT_EQ(about->btnCancel_Finish->Caption(), "Finish");
     EXPECT_TRUE(host.AppWindowShown());
+}
+
+TEST_F(WizardTest, TheLanguageListIsTheDialogsOwnWhichGoesBackOnTheLastPage) {
+    FirstStart();
+    Start();
+    auto& list = *adv->cmbLanguages;
+    list.SetItems({"English", "German"});
+    list.SetItemIndex(0);
+    // Chosen on the first page: the dialog's own handler takes the choice.
+    list.UserSelect(1);
+    EXPECT_EQ(adv->frmstorGeneral->StoredInt("cmbLanguages_ItemIndex"), 1);
+    // Previous and Next between the first two pages leave the list where it is.
+    about->btnNext->UserClick();
+    about->btnPrev->UserClick();
+    EXPECT_EQ(list.Parent(), about->pnlLanguage1);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    about->btnNext->UserClick();
+    about->rdbtnReadAndAcceppt->UserClick();
+    about->btnNext->UserClick();
+    EXPECT_EQ(list.Parent(), adv->pnlLanguage0);
+    EXPECT_EQ(list.ParentForm(), adv);
+    EXPECT_TRUE(about->Guests().empty());
+    EXPECT_TRUE(FileHas("<cmbLanguages_ItemIndex>1</cmbLanguages_ItemIndex>")) << File();
+    // The dialog's language page works as before.
+    list.UserSelect(0);
+    EXPECT_EQ(adv->frmstorGeneral->StoredInt("cmbLanguages_ItemIndex"), 0);
+    EXPECT_EQ(adv->SelectedLanguageCode(), "en");
+}
+
+TEST_F(WizardTest, TheLicenceBoxScrollsThroughTheWholeLicenceAndStartsAtItsTop) {
+    FirstStart();
+    Start();
+    about->btnNext->UserClick();
+    auto& box = *about->scrlbxEula;
+    ASSERT_GT(box.Range(), 0);
+    EXPECT_EQ(box.Range(), box.ContentHeight() - box.Height());
+    const int labelTop = about->RTFLabel1->Top();
+    box.UserWheel(-2);
+    EXPECT_GT(box.Position(), 0);
+    EXPECT_EQ(about->RTFLabel1->Top(), labelTop - box.Position());
+    // Back and forward again: the licence shows from its top.
+    about->btnPrev->UserClick();
+    about->btnNext->UserClick();
+    EXPECT_EQ(box.Position(), 0);
+    EXPECT_EQ(about->RTFLabel1->Top(), labelTop);
 }
 
 TEST_F(WizardTest, TheLastPageWritesAWholeConfigurationOfThisVersion) {
