@@ -24,14 +24,24 @@ void SkinManager::RescanSkinDirectory() {
 
 std::vector<std::string> SkinManager::SkinNames() const {
     std::vector<std::string> names;
-    for (const auto& s : InternalSkins()) names.emplace_back(s.name);
+    if (internal_)
+        for (const auto& s : InternalSkins()) names.emplace_back(s.name);
     for (const auto& s : fileSkins_) names.push_back(s.name);
     return names;
 }
 
+void SkinManager::OfferInternalSkins(bool offer) {
+    if (internal_ == offer) return;
+    internal_ = offer;
+    Palette before = effective_;
+    Recompute();
+    if (!(before.looks == effective_.looks && before.radius == effective_.radius)) Changed();
+}
+
 const Recipe* SkinManager::RecipeOf(const std::string& name) const {
-    for (const auto& s : InternalSkins())
-        if (name == s.name) return &s.recipe;
+    if (internal_)
+        for (const auto& s : InternalSkins())
+            if (name == s.name) return &s.recipe;
     for (const auto& s : fileSkins_)
         if (name == s.name) return &s.recipe;
     return nullptr;

@@ -44,6 +44,9 @@ public:
 
     // Every skin name: the built-in skins in their order, then the ones found in the skin directory.
     std::vector<std::string> SkinNames() const;
+    // Whether the built-in skins are offered (they are at first). Without them only the skin
+    // directory's skins are listed and known; any other name is painted with the default look.
+    void OfferInternalSkins(bool offer);
 
     const std::string& SkinName() const { return name_; }
     // Loads and applies a skin. OnBeforeChange runs first (with the new name, while SkinName() is still
@@ -107,6 +110,7 @@ private:
     platform::IFiles* files_ = nullptr;
     std::string directory_;
     std::vector<FileSkin> fileSkins_;
+    bool internal_ = true;
     std::string name_;
     int hue_ = 0;
     int saturation_ = 0;

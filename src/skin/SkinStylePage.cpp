@@ -120,7 +120,9 @@ void TfrmAdvSettings::RefreshSkinSettings() {
 void TfrmAdvSettings::SkinsListBoxClick() {
     MarkChanged(1);
     const std::string name = SkinsListBox->Text();
-    if (name.empty() || name == prog.Skins.SkinName()) return;
+    // With an empty engine the list holds only the notice, which is no skin: choosing it must not
+    // become the current skin (and reach the settings file).
+    if (name.empty() || name == prog.Skins.SkinName() || prog.Skins.SkinNames().empty()) return;
     // The toolbar picks its icon variants in the engine's before-change event.
     prog.Skins.SetSkin(name);
     const bool tone = skin::ToneAdjustable(name);

@@ -146,6 +146,34 @@ TEST_F(SkinStylePage, ClickingTheCurrentSkinOnlyMarksTheDialogChanged) {
     EXPECT_FALSE(adv->btnDefaultStyle->Enabled());
 }
 
+TEST_F(SkinStylePage, AnEngineWithoutSkinsListsOnlyTheNoticeAndChoosingItChangesNoSkin) {
+    StartCounting();
+    prog->Skins.OfferInternalSkins(false);
+    ASSERT_TRUE(prog->Skins.SkinNames().empty());
+    repaints = 0;
+    OpenDialog();
+    EXPECT_EQ(adv->SkinsListBox->Items(), std::vector<std::string>{"No skins available"});
+
+    adv->SkinsListBox->UserSelect(0);
+    host.Pump();
+    EXPECT_EQ(prog->Skins.SkinName(), "Aluminium");
+    EXPECT_TRUE(beforeChange.empty());
+    EXPECT_EQ(repaints, 0);
+    EXPECT_FALSE(adv->btnDefaultStyle->Enabled());
+    EXPECT_TRUE(ToneControlsEnabled(true));
+
+    // Saved and shown again: the notice never became the skin, and the list is refilled with it alone.
+    adv->btnSave->UserPress();
+    host.Pump();
+    ASSERT_FALSE(adv->Visible());
+    m->frmstorConfiguration->SaveFormPlacement();
+    m->AppXMLFileStorage1->Flush();
+    EXPECT_EQ(File().find("No skins available"), std::string::npos);
+    OpenDialog();
+    EXPECT_EQ(adv->SkinsListBox->Items(), std::vector<std::string>{"No skins available"});
+    EXPECT_EQ(prog->Skins.SkinName(), "Aluminium");
+}
+
 TEST_F(SkinStylePage, HueAndSaturationRepaintOnceEachAndResetTurnsBothBackAndItselfOff) {
     StartCounting();
     OpenDialog();
