@@ -86,6 +86,22 @@ private:
     HGDIOBJ old_;
 };
 
+// A window's DC covering its frame as well, for painting its non-client parts.
+class WindowDc {
+public:
+    explicit WindowDc(HWND h) : h_(h), dc_(::GetWindowDC(h)) {}
+    ~WindowDc() {
+        if (dc_) ::ReleaseDC(h_, dc_);
+    }
+    WindowDc(const WindowDc&) = delete;
+    WindowDc& operator=(const WindowDc&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HWND h_;
+    HDC dc_;
+};
+
 inline HWND ToHwnd(std::uint64_t id) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(id)); }
 inline std::uint64_t ToId(HWND h) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(h)); }
 

@@ -122,10 +122,29 @@ void DrawDot(HDC dc, const RECT& box, COLORREF colour) {
     ::Ellipse(dc, x, y, x + d, y + d);
 }
 
-void DrawArrowDown(HDC dc, const RECT& r, COLORREF colour) {
+void DrawArrowDown(HDC dc, const RECT& r, COLORREF colour) { DrawArrow(dc, r, colour, Arrow::Down); }
+
+void DrawArrow(HDC dc, const RECT& r, COLORREF colour, Arrow way) {
     const int cx = static_cast<int>(r.left + r.right) / 2, cy = static_cast<int>(r.top + r.bottom) / 2;
     const int s = std::max(2, static_cast<int>(std::min(r.right - r.left, r.bottom - r.top)) / 5);
-    POINT pts[3] = {{cx - s, cy - s / 2}, {cx + s + 1, cy - s / 2}, {cx, cy + s / 2 + 1}};
+    POINT pts[3];
+    switch (way) {
+        case Arrow::Up:
+            pts[0] = {cx - s, cy + s / 2};
+            pts[1] = {cx + s, cy + s / 2};
+            pts[2] = {cx, cy - s / 2 - 1};
+            break;
+        case Arrow::Down:
+            pts[0] = {cx - s, cy - s / 2};
+            pts[1] = {cx + s + 1, cy - s / 2};
+            pts[2] = {cx, cy + s / 2 + 1};
+            break;
+        case Arrow::Right:
+            pts[0] = {cx - s / 2, cy - s};
+            pts[1] = {cx - s / 2, cy + s};
+            pts[2] = {cx + s / 2 + 1, cy};
+            break;
+    }
     Selected pen(dc, ::GetStockObject(DC_PEN));
     Selected brush(dc, ::GetStockObject(DC_BRUSH));
     ::SetDCPenColor(dc, colour);

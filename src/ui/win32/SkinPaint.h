@@ -26,6 +26,9 @@ void DrawCheckMark(HDC dc, const RECT& box, COLORREF colour);
 void DrawDot(HDC dc, const RECT& box, COLORREF colour);
 // A small triangle pointing down, centred in `r`.
 void DrawArrowDown(HDC dc, const RECT& r, COLORREF colour);
+// A small triangle pointing the given way, centred in `r` (spin arrows, submenu marks).
+enum class Arrow { Up, Down, Right };
+void DrawArrow(HDC dc, const RECT& r, COLORREF colour, Arrow way);
 
 // Text in one colour on a transparent ground.
 void DrawTextIn(HDC dc, const std::wstring& text, RECT r, COLORREF colour, UINT format);

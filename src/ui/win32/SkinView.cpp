@@ -5,6 +5,7 @@
 #include "platform/win32/Text.h"
 #include "ui/Application.h"
 #include "ui/win32/SkinPaint.h"
+#include "ui/win32/SkinSpin.h"
 
 namespace ui::win32::detail {
 
@@ -30,22 +31,6 @@ int TextHeightOf(HDC dc) {
     ::GetTextMetricsW(dc, &tm);
     return tm.tmHeight > 0 ? tm.tmHeight : 13;
 }
-
-// The window's DC for one non-client paint.
-class WindowDc {
-public:
-    explicit WindowDc(HWND h) : h_(h), dc_(::GetWindowDC(h)) {}
-    ~WindowDc() {
-        if (dc_) ::ReleaseDC(h_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HWND h_;
-    HDC dc_;
-};
 
 // A control's caption in one colour on a transparent ground, its "&" as `prefix` says.
 void DrawCaption(HDC dc, const std::wstring& text, RECT r, COLORREF colour, UINT format, UINT prefix) {
@@ -495,6 +480,7 @@ bool SkinView::FieldColors(HWND child, HDC dc, LRESULT& result, const Theme& t) 
 
 bool SkinView::FormMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     const Theme* t = Active();
+    if (frame_.Message(h, msg, wp, lp, t, result)) return true;
     if (!t) return false;
     switch (msg) {
         case WM_ERASEBKGND:
@@ -513,6 +499,7 @@ bool SkinView::FormMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
 
 bool SkinView::ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     const Theme* t = Active();
+    if (t && s.kind == Kind::Spin && h == s.buddy && h) return SkinSpinMessage(h, msg, wp, lp, *t, result);
     if (!t || h != s.hwnd) return false;
     switch (msg) {
         case WM_CTLCOLOREDIT:

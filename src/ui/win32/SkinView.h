@@ -12,6 +12,7 @@
 #include "ui/Form.h"
 #include "ui/Theme.h"
 #include "ui/win32/Gdi.h"
+#include "ui/win32/SkinFrame.h"
 #include "ui/win32/ViewSlot.h"
 
 namespace ui::win32::detail {
@@ -25,9 +26,11 @@ public:
     // The theme to draw with, or nullptr for the system's look.
     const Theme* Active() const;
 
-    // Messages of the form's own window; true when the skin answered (result set).
+    // Messages of the form's own window (its frame and caption too); true when the skin answered
+    // (result set).
     bool FormMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
-    // Messages of a control's window, before the view's own handling; true when the skin answered.
+    // Messages of a control's window (a spin edit's arrows too), before the view's own handling; true
+    // when the skin answered.
     bool ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     // Custom drawing of trees and track bars; true when the skin answered.
     bool CustomDraw(Slot& s, NMHDR& hdr, LRESULT& result);
@@ -73,6 +76,7 @@ private:
     std::function<Slot*(HWND)> slotOf_;
     std::function<SkinView*(HWND)> skinOf_;
     std::map<COLORREF, UniqueBrush> brushes_;
+    SkinFrame frame_;
 };
 
 // How a control's caption treats "&" when it is drawn (DrawText's prefix flags): as a mnemonic's mark,

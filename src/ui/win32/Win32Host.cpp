@@ -206,6 +206,7 @@ LRESULT CALLBACK MenuPictureProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PT
     auto& built = *reinterpret_cast<BuiltMenu*>(ref);
     if (built.skin) {
         if (msg == WM_MEASUREITEM && built.skin->Measure(*reinterpret_cast<MEASUREITEMSTRUCT*>(lp))) return TRUE;
+        if (msg == WM_DRAWITEM || msg == WM_ENTERIDLE) built.skin->AdoptMenuWindows();
         if (msg == WM_DRAWITEM && built.skin->Draw(*reinterpret_cast<DRAWITEMSTRUCT*>(lp))) return TRUE;
     }
     if (msg == WM_MEASUREITEM) {
@@ -240,6 +241,7 @@ void AddItems(HostCore& core, HMENU into, const std::vector<MenuItem*>& items, I
         if (item->IsSeparator()) {
             mii.fMask = MIIM_FTYPE;
             mii.fType = MFT_SEPARATOR;
+            if (built.skin) built.skin->AddSeparator(mii);
             ::InsertMenuItemW(into, ::GetMenuItemCount(into), TRUE, &mii);
             continue;
         }
@@ -259,7 +261,8 @@ void AddItems(HostCore& core, HMENU into, const std::vector<MenuItem*>& items, I
         if (built.skin) {
             Bitmap pic;
             if (images && list != ImageListKind::None && item->ImageIndex >= 0) pic = images->Image(list, item->ImageIndex, size);
-            built.skin->Add(mii, text, std::move(pic), item->Checked, item->RadioItem, !item->Enabled);
+            built.skin->Add(mii, text, std::move(pic), item->Checked, item->RadioItem, !item->Enabled,
+                            !item->Items.empty());
         } else if (images && list != ImageListKind::None && item->ImageIndex >= 0) {
             Bitmap pic = images->Image(list, item->ImageIndex, size);
             if (!pic.Empty()) {
