@@ -72,6 +72,14 @@ zl_configure_native() {
   cmake -S "$ZL_REPO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZL_SANITIZE=ON
 }
 
+# zl_configure_tsan DIR: the native tests under ThreadSanitizer (it cannot share a tree with ASan),
+# optimised a little so the threaded tests run in seconds.
+zl_configure_tsan() {
+  local dir="$1"
+  _zl_reset_foreign_tree "$dir"
+  cmake -S "$ZL_REPO_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZL_SANITIZE=OFF -DZL_TSAN=ON
+}
+
 # zl_configure_mingw [DIR]: the cross build of zephLoom.exe and the Wine-side tools, Release.
 zl_configure_mingw() {
   local dir="${1:-$ZL_MINGW_DIR}"
