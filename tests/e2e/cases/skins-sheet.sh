@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A contact sheet of the skins for people to look at: the toolbar expanded in each of the 26 skins,
-# and the advanced dialog in three of them, composed into one PNG in the screenshot folder. The skins
-# are chosen one after the other in the dialog's skin list with the arrow key. The case fails when the
-# list cannot be worked, or when two skins paint the toolbar alike.
+# the advanced dialog in three of them, and the toolbar's popup menu with its Sets submenu open in three
+# (a light, a warm and a dark one), composed into one PNG in the screenshot folder. The skins are chosen
+# in the dialog's skin list with the arrow keys. The case fails when the list cannot be worked, when two
+# skins paint the toolbar alike, or when an open menu shows a band of the system's white (an unskinned
+# separator or outline).
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
@@ -10,6 +12,9 @@ skins=("Aluminium" "BlueGauze" "BluePlastic" "Cappuccino" "Cold" "Desert" "Elega
   "LikeOperaStyle" "LongHorn" "Neutral" "Neutral2" "Neutral3" "Neutral4" "Office2007 Black" "Office2007 Blue"
   "Office2010 Blue" "TheFrog" "WLM" "WMP11" "XPLuna" "XPSilver" "WEB" "LikeiOS4" "Retro")
 with_dialog=("Aluminium" "Office2007 Black" "XPLuna")
+# Skins whose menus are not white themselves, so that any white band is the system's; near the list's
+# ends, so that they are quick to reach again.
+with_menu=("Aluminium" "Desert" "Retro")
 
 command -v montage >/dev/null || zl_skip "ImageMagick's montage is not installed"
 # The real ImageMagick, also where a stand-in shadows "convert" on the PATH.
@@ -92,6 +97,71 @@ for skin in "${skins[@]}"; do
   done
 done
 zl_running "$ZL_LAST_PID" || zl_fail "the program ended while the skins changed"
+zl_note "toolbar tiles after ${SECONDS}s"
+
+# The popup menu in a few skins: each is chosen again from an end of the list (Home or End, then the
+# arrow key as often as its distance), and the toolbar must show that skin's picture again before the
+# menu opens.
+menus_open() { drvq list | grep '^0x[0-9a-f]* class="#32768" .* visible=1' | cut -d' ' -f1 || true; }
+menu_count() { menus_open | grep -c . || true; }
+menu_open() { (($(menu_count) >= 1)); }
+menu_closed() { (($(menu_count) == 0)); }
+submenu_open() { (($(menu_count) >= 2)); }
+# white_rows FILE: how many pixel rows of the picture are mostly pure white.
+white_rows() {
+  "$im_convert" "$1" -fill black +opaque white -scale "1x$(identify -format %h "$1")!" -depth 8 txt:- |
+    awk -F'[(,)]' 'NR > 1 && $3 + 0 > 150 { n++ } END { print n + 0 }'
+}
+for skin in "${with_menu[@]}"; do
+  index=-1
+  for i in "${!skins[@]}"; do [[ "${skins[$i]}" == "$skin" ]] && index=$i; done
+  tag=$(printf '%02d' $((index + 1)))
+  read -r ll lt _ _ < <(drvq rect "$list")
+  xdotool mousemove $((ll + 30)) $((lt + 8)) click 1
+  sleep 0.3
+  if ((index < ${#skins[@]} / 2)); then
+    xdotool key Home
+    for ((k = 0; k < index; k++)); do sleep 0.2; xdotool key Down; done
+  else
+    xdotool key End
+    for ((k = ${#skins[@]} - 1; k > index; k--)); do sleep 0.2; xdotool key Up; done
+  fi
+  want=$(pixels "$tiles/$tag-toolbar.png")
+  again() { crop "$main" "$ZL_E2E_WORK/again.png" && [[ "$(pixels "$ZL_E2E_WORK/again.png")" == "$want" ]]; }
+  zl_poll 10 again || zl_fail "$skin: choosing it again did not bring its toolbar back"
+
+  drv click --mouse "$main" "zephLoom Menu" >/dev/null || zl_fail "$skin: the toolbar has no menu button"
+  zl_poll 10 menu_open || zl_fail "$skin: the menu button opened no popup menu"
+  # Up from the end to the Sets item (five items below it) and Right; then one more item up at a
+  # time, should the menu have changed.
+  drv menu-keys Up Up Up Up Up Up Right >/dev/null
+  for _ in $(seq 1 16); do
+    zl_poll 1 submenu_open && break
+    drv menu-keys Up Right >/dev/null
+  done
+  submenu_open || zl_fail "$skin: no submenu opened from the popup menu"
+  sleep 0.5
+  import -window root "$ZL_E2E_WORK/desk.png" 2>/dev/null || zl_fail "$skin: no screenshot of the open menu"
+  L=100000 T=100000 R=0 B=0 m=0
+  for h in $(menus_open); do
+    m=$((m + 1))
+    read -r l t r b < <(drvq rect "$h")
+    "$im_convert" "$ZL_E2E_WORK/desk.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage "$tiles/$tag-menu$m.png"
+    bands=$(white_rows "$tiles/$tag-menu$m.png")
+    ((bands == 0)) || zl_fail "$skin: $bands rows of an open menu are the system's white"
+    ((l < L)) && L=$l; ((t < T)) && T=$t; ((r > R)) && R=$r; ((b > B)) && B=$b
+  done
+  "$im_convert" "$ZL_E2E_WORK/desk.png" -crop "$((R - L + 16))x$((B - T + 16))+$((L - 8))+$((T - 8))" +repage \
+    "$tiles/$tag-menu.png" || zl_fail "$skin: the open menu could not be cut out"
+  # One Escape per open menu, the submenu first (a key for a menu that has closed would be lost).
+  for _ in 1 2 3 4; do
+    menu_closed && break
+    drv menu-keys 2000 Escape >/dev/null || true
+    sleep 0.5
+  done
+  menu_closed || zl_fail "$skin: Escape did not close the menu"
+done
+zl_running "$ZL_LAST_PID" || zl_fail "the program ended while its menu showed"
 
 # Every skin paints its own toolbar: no two tiles are the same picture.
 dupes=$(for f in "$tiles"/*-toolbar.png; do pixels "$f"; done | sort | uniq -d)
@@ -126,6 +196,18 @@ for skin in "${skins[@]}"; do
 done
 montage "${fontarg[@]}" -background '#606060' -fill white -pointsize 12 -geometry +6+6 -tile 3x "${dargs[@]}" "$dialogs" ||
   zl_fail "montage could not compose the dialogs"
-"$im_convert" -background "#606060" "$toolbars" "$dialogs" -gravity center -append +repage "$sheet" ||
+menus="$ZL_E2E_WORK/menus.png"
+margs=()
+for skin in "${with_menu[@]}"; do
+  for i in "${!skins[@]}"; do
+    if [[ "${skins[$i]}" == "$skin" ]]; then
+      mapfile -t l < <(label "$skin")
+      margs+=("${l[@]}" "$tiles/$(printf '%02d' $((i + 1)))-menu.png")
+    fi
+  done
+done
+montage "${fontarg[@]}" -background '#606060' -fill white -pointsize 12 -geometry +6+6 -tile 3x "${margs[@]}" "$menus" ||
+  zl_fail "montage could not compose the menus"
+"$im_convert" -background "#606060" "$toolbars" "$dialogs" "$menus" -gravity center -append +repage "$sheet" ||
   zl_fail "the contact sheet could not be written"
 zl_note "contact sheet $sheet"
