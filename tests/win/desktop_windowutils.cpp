@@ -157,7 +157,11 @@ TEST(DesktopWindowUtils, SetAutostartWritesAndRemovesTheRunValue) {
     auto v = ReadRaw(HKEY_CURRENT_USER, desk::kRunKey, desk::kAppTitle);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->type, static_cast<DWORD>(REG_SZ));
-    EXPECT_EQ(Lower(Narrow(v->text)), Lower("\"" + Narrow(ExeDir()) + "\\zl_win_tests.exe\""));
+    // Built piecewise: GCC 12 warns falsely (-Wrestrict) about a literal + string concatenation.
+    std::string expected = "\"";
+    expected += Narrow(ExeDir());
+    expected += "\\zl_win_tests.exe\"";
+    EXPECT_EQ(Lower(Narrow(v->text)), Lower(expected));
 
     desk::SetAutostart(win.registry, win.processes, false);
     EXPECT_FALSE(ReadRaw(HKEY_CURRENT_USER, desk::kRunKey, desk::kAppTitle));
