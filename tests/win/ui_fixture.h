@@ -54,6 +54,22 @@ inline std::wstring ClassOf(HWND h) {
     return buf;
 }
 
+// The visible popup menu window of a thread.
+inline HWND FindMenuWindow(DWORD thread) {
+    HWND found = nullptr;
+    ::EnumThreadWindows(
+        thread,
+        [](HWND h, LPARAM lp) -> BOOL {
+            if (ClassOf(h) == L"#32768" && ::IsWindowVisible(h)) {
+                *reinterpret_cast<HWND*>(lp) = h;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 struct ChildInfo {
     HWND hwnd;
     std::wstring cls;

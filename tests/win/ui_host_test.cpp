@@ -44,22 +44,6 @@ HWND FindBoxByText(const std::wstring& text) {
     return s.found;
 }
 
-// The visible popup menu window of a thread.
-HWND FindMenuWindow(DWORD thread) {
-    HWND found = nullptr;
-    ::EnumThreadWindows(
-        thread,
-        [](HWND h, LPARAM lp) -> BOOL {
-            if (ClassOf(h) == L"#32768" && ::IsWindowVisible(h)) {
-                *reinterpret_cast<HWND*>(lp) = h;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 TEST_F(UiHost, TimerTicksWhenItsMessagePassedTheHook) {
     ShowForm();
     std::vector<std::string> order;

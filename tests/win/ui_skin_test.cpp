@@ -103,40 +103,24 @@ protected:
         Pump();
         PumpUntil([] { return false; }, 300);  // let the window paint
     }
+    ui::MenuItem& Item(const char* name, const char* caption) {
+        auto& m = form.Make<ui::MenuItem>(name);
+        m.SetCaption(caption);
+        return m;
+    }
     FlatSkin skin;
     ui::Form form{app, "frmMain", "TfrmMain"};
 };
 
-// The visible popup menu window of a thread.
-HWND OpenMenuWindow(DWORD thread) {
-    HWND found = nullptr;
-    ::EnumThreadWindows(
-        thread,
-        [](HWND h, LPARAM lp) -> BOOL {
-            if (ClassOf(h) == L"#32768" && ::IsWindowVisible(h)) {
-                *reinterpret_cast<HWND*>(lp) = h;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 TEST_F(UiSkin, AnOpenPopupMenuShowsNoSystemColourInItsSeparatorsArrowOrOutline) {
     ShowForm(200, 150);
     auto& menu = form.Make<ui::PopupMenu>("PopupMenu");
-    auto item = [&](const char* name, const char* caption) -> ui::MenuItem& {
-        auto& m = form.Make<ui::MenuItem>(name);
-        m.SetCaption(caption);
-        return m;
-    };
-    auto& alpha = item("mnuAlpha", "Alpha");
-    auto& sep = item("N1", "-");
-    auto& sets = item("mnuSets", "Sets");
-    auto& set1 = item("mnuSet1", "Set 1");
-    auto& sep2 = item("N2", "-");
-    auto& omega = item("mnuOmega", "Omega");
+    auto& alpha = Item("mnuAlpha", "Alpha");
+    auto& sep = Item("N1", "-");
+    auto& sets = Item("mnuSets", "Sets");
+    auto& set1 = Item("mnuSet1", "Set 1");
+    auto& sep2 = Item("N2", "-");
+    auto& omega = Item("mnuOmega", "Omega");
     sets.Items = {&set1};
     menu.Items = {&alpha, &sep, &sets, &sep2, &omega};
 
@@ -151,7 +135,7 @@ TEST_F(UiSkin, AnOpenPopupMenuShowsNoSystemColourInItsSeparatorsArrowOrOutline) 
     std::thread watchdog([&] {
         const DWORD start = ::GetTickCount();
         while (::GetTickCount() - start < 10000) {
-            if (HWND mw = OpenMenuWindow(uiThread)) {
+            if (HWND mw = FindMenuWindow(uiThread)) {
                 ::Sleep(400);  // painted by the menu's loop meanwhile
                 auto hm = reinterpret_cast<HMENU>(::SendMessageW(mw, MN_GETHMENU, 0, 0));
                 MENUITEMINFOW mii{};
@@ -208,15 +192,10 @@ int OpenMenuWindows(DWORD thread) {
 TEST_F(UiSkin, ASubmenuOpenedAndClosedLeavesTheMenusWorking) {
     ShowForm(200, 150);
     auto& menu = form.Make<ui::PopupMenu>("PopupMenu");
-    auto item = [&](const char* name, const char* caption) -> ui::MenuItem& {
-        auto& m = form.Make<ui::MenuItem>(name);
-        m.SetCaption(caption);
-        return m;
-    };
-    auto& alpha = item("mnuAlpha", "&Alpha");
-    auto& sep = item("N1", "-");
-    auto& sets = item("mnuSets", "Sets");
-    auto& set1 = item("mnuSet1", "Set 1");
+    auto& alpha = Item("mnuAlpha", "&Alpha");
+    auto& sep = Item("N1", "-");
+    auto& sets = Item("mnuSets", "Sets");
+    auto& set1 = Item("mnuSet1", "Set 1");
     sets.Items = {&set1};
     menu.Items = {&alpha, &sep, &sets};
     int alphaClicks = 0;
@@ -234,7 +213,7 @@ TEST_F(UiSkin, ASubmenuOpenedAndClosedLeavesTheMenusWorking) {
                 return false;
             };
             auto key = [&](UINT vk) {
-                if (HWND mw = OpenMenuWindow(uiThread)) ::PostMessageW(mw, WM_KEYDOWN, vk, 1);
+                if (HWND mw = FindMenuWindow(uiThread)) ::PostMessageW(mw, WM_KEYDOWN, vk, 1);
             };
             if (!wait([&] { return OpenMenuWindows(uiThread) == 1; })) {
                 ::PostMessageW(owner, WM_CANCELMODE, 0, 0);
@@ -249,7 +228,7 @@ TEST_F(UiSkin, ASubmenuOpenedAndClosedLeavesTheMenusWorking) {
             ::Sleep(200);  // both painted in the skin
             key(VK_ESCAPE);
             wait([&] { return OpenMenuWindows(uiThread) == 1; });
-            if (HWND mw = OpenMenuWindow(uiThread)) ::PostMessageW(mw, WM_CHAR, 'a', 0);  // "&Alpha"
+            if (HWND mw = FindMenuWindow(uiThread)) ::PostMessageW(mw, WM_CHAR, 'a', 0);  // "&Alpha"
             if (!wait([&] { return OpenMenuWindows(uiThread) == 0; })) ::PostMessageW(owner, WM_CANCELMODE, 0, 0);
         });
         menu.Popup(platform::Point{80, 80});

@@ -102,6 +102,17 @@ private:
     HDC dc_;
 };
 
+// A window's outer rectangle and its client area, both from the window's top-left corner (where a
+// window DC draws); false when the window is gone.
+inline bool FrameRects(HWND h, RECT& window, RECT& client) {
+    if (!::GetWindowRect(h, &window)) return false;
+    ::GetClientRect(h, &client);
+    ::MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    ::OffsetRect(&client, -window.left, -window.top);
+    ::OffsetRect(&window, -window.left, -window.top);
+    return true;
+}
+
 inline HWND ToHwnd(std::uint64_t id) { return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(id)); }
 inline std::uint64_t ToId(HWND h) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(h)); }
 

@@ -88,13 +88,8 @@ bool SkinFrame::Message(HWND h, UINT msg, WPARAM wp, LPARAM, const Theme* t, LRE
 }
 
 void SkinFrame::Paint(HWND h, const Theme& t, bool active) {
-    RECT window{};
-    if (!::GetWindowRect(h, &window)) return;
-    RECT client{};
-    ::GetClientRect(h, &client);
-    ::MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    ::OffsetRect(&client, -window.left, -window.top);
-    ::OffsetRect(&window, -window.left, -window.top);
+    RECT window{}, client{};
+    if (!FrameRects(h, window, client)) return;
     if (::EqualRect(&client, &window)) return;
     WindowDc target(h);
     if (!target.Get()) return;

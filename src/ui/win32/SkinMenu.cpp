@@ -203,13 +203,8 @@ LRESULT CALLBACK SkinMenu::FrameProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UIN
 }
 
 void SkinMenu::PaintFrame(HWND h, HDC dc) {
-    RECT window{};
-    if (!::GetWindowRect(h, &window)) return;
-    RECT client{};
-    ::GetClientRect(h, &client);
-    ::MapWindowPoints(h, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    ::OffsetRect(&client, -window.left, -window.top);
-    ::OffsetRect(&window, -window.left, -window.top);
+    RECT window{}, client{};
+    if (!FrameRects(h, window, client)) return;
     RECT inner = client;
     if (::EqualRect(&client, &window)) ::InflateRect(&inner, -kClientEdge, -kClientEdge);
     if (inner.right <= inner.left || inner.bottom <= inner.top) return;
