@@ -1,0 +1,465 @@
+// Making the control windows (when their form first shows) and applying the model's properties to them.
+#include "ui/win32/FormViewImpl.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace ui::win32::detail {
+
+using platform::win32::Narrow;
+using platform::win32::Widen;
+
+HWND Win32FormView::ParentWindowFor(Control& c) {
+    Control* p = c.Parent();
+    if (!p || p == &form_) return hwnd_;
+    // A parent of this form gets its window now if it has none yet.
+    if (p->Owner() == &form_) {
+        HWND w = ToHwnd(ControlHandle(*p));
+        return w ? w : hwnd_;
+    }
+    // A control of another form: its view makes the window when it has none yet.
+    Form* other = p->Owner();
+    FormView* view = other ? other->View() : nullptr;
+    return view ? ToHwnd(view->ControlHandle(*p)) : nullptr;
+}
+
+Slot* Win32FormView::Create(Control& c) {
+    HWND parent = ParentWindowFor(c);
+    auto slot = std::make_unique<Slot>();
+    Slot& s = *slot;
+    s.ctl = &c;
+    s.parent = c.Parent();
+    if (!parent) {
+        // Another form's control without a window yet: that form puts this one in when it has one.
+        parent = hwnd_;
+        s.parent = &form_;
+    }
+    s.kind = KindOf(c);
+    s.id = kFirstControlId + static_cast<int>(slots_.size());
+    byId_[s.id] = &s;  // before the window exists: a combo box measures its items while it is created
+
+    const wchar_t* cls = kPageClass;
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
+    DWORD ex = 0;
+    switch (s.kind) {
+        case Kind::Container:
+        case Kind::Sheet:
+            style |= WS_CLIPCHILDREN;
+            break;
+        case Kind::Panel:
+            cls = WC_STATICW;
+            style |= WS_CLIPCHILDREN | SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY | (c.ShowAccelChar ? 0 : SS_NOPREFIX);
+            break;
+        case Kind::ScrollBox:
+            style |= WS_CLIPCHILDREN | WS_VSCROLL;
+            break;
+        case Kind::Label:
+            cls = WC_STATICW;
+            style |= SS_LEFT | SS_NOTIFY | (c.ShowAccelChar ? 0 : SS_NOPREFIX);
+            break;
+        case Kind::GroupBox:
+            cls = WC_BUTTONW;
+            style |= WS_CLIPCHILDREN | BS_GROUPBOX;
+            break;
+        case Kind::Button:
+            cls = WC_BUTTONW;
+            style |= (static_cast<Button&>(c).TabStop ? WS_TABSTOP : 0) | BS_PUSHBUTTON;
+            break;
+        case Kind::CheckBox:
+            cls = WC_BUTTONW;
+            style |= WS_TABSTOP | BS_AUTOCHECKBOX | (static_cast<CheckBox&>(c).WordWrap ? BS_MULTILINE : 0);
+            break;
+        case Kind::Radio:
+            cls = WC_BUTTONW;
+            style |= WS_TABSTOP | BS_AUTORADIOBUTTON;
+            break;
+        case Kind::Combo:
+            // Drawn by the view, so that item pictures can come and go without a new window.
+            cls = WC_COMBOBOXW;
+            style |= WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+            break;
+        case Kind::List:
+            // Drawn by the view, in the skin's colours.
+            cls = WC_LISTBOXW;
+            style |= WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
+            ex |= WS_EX_CLIENTEDGE;
+            break;
+        case Kind::Edit:
+        case Kind::Spin:
+            cls = WC_EDITW;
+            style |= WS_TABSTOP | ES_AUTOHSCROLL;
+            if (s.kind == Kind::Edit && static_cast<Edit&>(c).RightAligned) style |= ES_RIGHT;
+            ex |= WS_EX_CLIENTEDGE;
+            break;
+        case Kind::HotKey:
+            cls = HOTKEY_CLASSW;
+            style |= WS_TABSTOP;
+            ex |= WS_EX_CLIENTEDGE;
+            break;
+        case Kind::Track:
+            cls = TRACKBAR_CLASSW;
+            style |= WS_TABSTOP;
+            break;
+        case Kind::Progress:
+            cls = PROGRESS_CLASSW;
+            break;
+        case Kind::Lamp:
+            cls = WC_STATICW;
+            style |= SS_OWNERDRAW | SS_NOTIFY;
+            s.ownerDrawn = true;
+            break;
+        case Kind::ColorSel:
+            cls = WC_BUTTONW;
+            style |= WS_TABSTOP | BS_OWNERDRAW;
+            s.ownerDrawn = true;
+            break;
+        case Kind::Tree:
+            cls = WC_TREEVIEWW;
+            style |= WS_TABSTOP | TVS_SHOWSELALWAYS;
+            ex |= WS_EX_CLIENTEDGE;
+            break;
+        case Kind::Pages:
+        case Kind::Tabs:
+            cls = WC_TABCONTROLW;
+            style |= WS_CLIPCHILDREN | TCS_FOCUSNEVER;
+            break;
+    }
+    s.hwnd = ::CreateWindowExW(ex, cls, L"", style, c.Left(), c.Top(), std::max(c.Width(), 0),
+                               std::max(c.Height(), 0), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(s.id)),
+                               core_.Instance(), nullptr);
+    if (!s.hwnd) {
+        byId_.erase(s.id);
+        return nullptr;
+    }
+    byControl_[&c] = &s;
+    byWindow_[s.hwnd] = &s;
+    if (s.kind == Kind::Spin) {
+        s.buddy = ::CreateWindowExW(0, UPDOWN_CLASSW, L"",
+                                    WS_CHILD | WS_CLIPSIBLINGS | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS |
+                                        UDS_HOTTRACK,
+                                    0, 0, 0, 0, parent, nullptr, core_.Instance(), nullptr);
+        if (s.buddy) {
+            ::SendMessageW(s.buddy, UDM_SETBUDDY, reinterpret_cast<WPARAM>(s.hwnd), 0);
+            byWindow_[s.buddy] = &s;
+        }
+    }
+    for (HWND w : {s.hwnd, s.buddy}) {
+        if (!w) continue;
+        ::SetWindowSubclass(w, &ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+        ::SetPropW(w, kViewProp, this);
+        ::SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(core_.Font()), FALSE);
+        // A control made later lies above the ones made before it, as the designer stacks them.
+        ::SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        AddTool(w);
+    }
+    slots_.push_back(std::move(slot));
+    return &s;
+}
+
+void Win32FormView::AddTool(HWND h) {
+    if (!tooltip_) return;
+    TTTOOLINFOW ti{};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    ti.hwnd = hwnd_;
+    ti.uId = reinterpret_cast<UINT_PTR>(h);
+    ti.lpszText = LPSTR_TEXTCALLBACKW;  // asked for when it shows, so hint and ShowHint are current
+    ::SendMessageW(tooltip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+void Win32FormView::Realize() {
+    if (realized_) return;
+    realized_ = true;
+    // In the order the form made them, so the windows stack as the controls do.
+    for (Control* c : std::exchange(unrealized_, {})) SyncControl(*c);
+}
+
+void Win32FormView::SyncControl(Control& c) {
+    if (destroying_ || !hwnd_ || &c == &form_) return;
+    Slot* s = SlotOf(&c);
+    if (!s && !realized_ && c.ParentForm() == &form_) {
+        if (std::find(unrealized_.begin(), unrealized_.end(), &c) == unrealized_.end()) unrealized_.push_back(&c);
+        return;
+    }
+    Applying applying(*this);
+    if (!s) s = Create(c);
+    if (!s) return;
+    Apply(*s);
+    // A scroll box's bar follows its children's bounds.
+    if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind == Kind::ScrollBox) ApplyScrollBar(*ps);
+    // A page's caption and tab visibility make its page control's tabs.
+    if (s->kind == Kind::Sheet) {
+        if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind == Kind::Pages)
+            ApplyPages(*ps, static_cast<PageControl&>(*ps->ctl));
+    }
+}
+
+bool Win32FormView::ShowsPicture(const Slot& s) const {
+    return s.kind == Kind::Button && s.ctl->ImageIndex() >= 0 && s.ctl->Images != ImageListKind::None;
+}
+
+void Win32FormView::Apply(Slot& s) {
+    Control& c = *s.ctl;
+    // A control moved into another parent (of this form or another) takes its window along.
+    if (c.Parent() != s.parent) {
+        if (HWND to = ParentWindowFor(c)) {
+            s.parent = c.Parent();
+            for (HWND w : {s.hwnd, s.buddy})
+                if (w && ::GetParent(w) != to) ::SetParent(w, to);
+        }
+    }
+    ApplyBounds(s);
+    // The window text is the caption; a control that shows only a picture carries its hint instead,
+    // for screen readers and automation (it is not painted).
+    std::string text = c.Caption();
+    switch (s.kind) {
+        case Kind::Button:
+        case Kind::ColorSel:
+        case Kind::Lamp:
+            if (text.empty() && (s.kind != Kind::Button || ShowsPicture(s))) text = c.Hint();
+            break;
+        case Kind::Edit:
+            text = static_cast<Edit&>(c).Text();
+            break;
+        case Kind::Spin:
+            text = static_cast<SpinEdit&>(c).Text();
+            break;
+        default:
+            break;
+    }
+    if (s.kind != Kind::Combo && s.kind != Kind::HotKey) SetTextIfDifferent(s.hwnd, Widen(text));
+    ApplyKind(s);
+    ApplyFont(s);
+    for (HWND w : {s.hwnd, s.buddy}) {
+        if (!w) continue;
+        if ((::IsWindowEnabled(w) != FALSE) != c.Enabled()) ::EnableWindow(w, c.Enabled());
+        const bool flagged = (::GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (flagged != c.Visible()) {
+            if (s.kind == Kind::Sheet && c.Visible()) {
+                skin_.ShowPage(w, ::IsWindowVisible(hwnd_) != FALSE);
+            } else {
+                ::ShowWindow(w, c.Visible() ? SW_SHOWNA : SW_HIDE);
+            }
+        }
+    }
+    if (s.ownerDrawn) ::InvalidateRect(s.hwnd, nullptr, TRUE);
+}
+
+void Win32FormView::ApplyBounds(Slot& s) {
+    Control& c = *s.ctl;
+    int x = c.Left(), y = c.Top(), w = std::max(c.Width(), 0), h = std::max(c.Height(), 0);
+    if (s.kind == Kind::Sheet) {
+        // A page fills its page control's display area, whatever its own bounds say.
+        if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind == Kind::Pages) {
+            LayoutPages(*ps);
+            return;
+        }
+    }
+    if (s.kind == Kind::Combo) h += kComboDropRows * std::max(TextHeight(), 8);  // room for the list
+    if (s.kind == Kind::Spin && s.buddy) {
+        int arrows = std::min(::GetSystemMetrics(SM_CXVSCROLL), w / 2);
+        ::SetWindowPos(s.buddy, nullptr, x + w - arrows, y, arrows, h, SWP_NOZORDER | SWP_NOACTIVATE);
+        w -= arrows;
+    }
+    RECT r{};
+    ::GetWindowRect(s.hwnd, &r);
+    ::MapWindowPoints(nullptr, ::GetParent(s.hwnd), reinterpret_cast<POINT*>(&r), 2);
+    if (r.left != x || r.top != y || r.right - r.left != w || r.bottom - r.top != h) {
+        ::SetWindowPos(s.hwnd, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (s.kind == Kind::Pages) LayoutPages(s);
+    }
+}
+
+void Win32FormView::ApplyKind(Slot& s) {
+    Control& c = *s.ctl;
+    HWND h = s.hwnd;
+    switch (s.kind) {
+        case Kind::Button: {
+            // The system's button takes every "&" for a mnemonic's mark: a caption that shows "&" as
+            // it is (a name the user gave) is drawn by the view.
+            const bool drawn = ShowsPicture(s) || !c.ShowAccelChar;
+            if (drawn != s.ownerDrawn) {
+                s.ownerDrawn = drawn;
+                UpdateStyle(h, GWL_STYLE, BS_TYPEMASK, drawn ? BS_OWNERDRAW : BS_PUSHBUTTON);
+                ::InvalidateRect(h, nullptr, TRUE);
+            }
+            UpdateStyle(h, GWL_STYLE, WS_TABSTOP, static_cast<Button&>(c).TabStop ? WS_TABSTOP : 0);
+            break;
+        }
+        case Kind::CheckBox: {
+            WPARAM want = static_cast<CheckBox&>(c).Checked() ? BST_CHECKED : BST_UNCHECKED;
+            if (static_cast<WPARAM>(::SendMessageW(h, BM_GETCHECK, 0, 0)) != want)
+                ::SendMessageW(h, BM_SETCHECK, want, 0);
+            break;
+        }
+        case Kind::Radio: {
+            WPARAM want = static_cast<RadioButton&>(c).Checked() ? BST_CHECKED : BST_UNCHECKED;
+            if (static_cast<WPARAM>(::SendMessageW(h, BM_GETCHECK, 0, 0)) != want)
+                ::SendMessageW(h, BM_SETCHECK, want, 0);
+            break;
+        }
+        case Kind::Combo: {
+            auto& cb = static_cast<ComboBox&>(c);
+            if (s.comboItems != cb.Items()) {
+                ::SendMessageW(h, CB_RESETCONTENT, 0, 0);
+                for (const auto& item : cb.Items())
+                    ::SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+                s.comboItems = cb.Items();
+            }
+            if (static_cast<int>(::SendMessageW(h, CB_GETCURSEL, 0, 0)) != cb.ItemIndex())
+                ::SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(cb.ItemIndex()), 0);
+            ::InvalidateRect(h, nullptr, FALSE);  // item pictures may have changed
+            break;
+        }
+        case Kind::List: {
+            auto& lb = static_cast<ListBox&>(c);
+            if (s.comboItems != lb.Items()) {
+                ::SendMessageW(h, LB_RESETCONTENT, 0, 0);
+                for (const auto& item : lb.Items())
+                    ::SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+                s.comboItems = lb.Items();
+            }
+            if (static_cast<int>(::SendMessageW(h, LB_GETCURSEL, 0, 0)) != lb.ItemIndex())
+                ::SendMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(lb.ItemIndex()), 0);
+            break;
+        }
+        case Kind::Edit: {
+            auto& e = static_cast<Edit&>(c);
+            const bool ro = (::GetWindowLongPtrW(h, GWL_STYLE) & ES_READONLY) != 0;
+            if (ro != e.ReadOnly) ::SendMessageW(h, EM_SETREADONLY, e.ReadOnly, 0);
+            if (UpdateStyle(h, GWL_STYLE, ES_RIGHT, e.RightAligned ? ES_RIGHT : 0)) ::InvalidateRect(h, nullptr, TRUE);
+            if (s.caretToEnd != e.CaretToEndRequests()) {
+                s.caretToEnd = e.CaretToEndRequests();
+                const int end = ::GetWindowTextLengthW(h);
+                ::SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(end), end);
+                ::SendMessageW(h, EM_SCROLLCARET, 0, 0);
+            }
+            break;
+        }
+        case Kind::Spin: {
+            auto& sp = static_cast<SpinEdit&>(c);
+            if (s.buddy) {
+                int lo = sp.MinValue, hi = sp.MaxValue;
+                if (lo == hi) {  // no limits
+                    lo = -0x7FFFFFFF;
+                    hi = 0x7FFFFFFF;
+                }
+                ::SendMessageW(s.buddy, UDM_SETRANGE32, static_cast<WPARAM>(lo), static_cast<LPARAM>(hi));
+                // The arrows read their position from the edit's text; writing the position back on
+                // every change would rewrite the text (and move the caret) while the user types.
+                SetTextIfDifferent(h, Widen(sp.Text()));
+            }
+            break;
+        }
+        case Kind::HotKey: {
+            // Compared as shortcut words: while the user holds only a modifier the field shows it, and
+            // the model (which has no shortcut yet) must not wipe it.
+            const int word = static_cast<HotKeyEdit&>(c).HotKey();
+            if (HotKeyFieldToShortcut(static_cast<WORD>(::SendMessageW(h, HKM_GETHOTKEY, 0, 0))) != word)
+                ::SendMessageW(h, HKM_SETHOTKEY, ShortcutToHotKeyField(word), 0);
+            break;
+        }
+        case Kind::Track: {
+            auto& tb = static_cast<TrackBar&>(c);
+            if (UpdateStyle(h, GWL_STYLE, TBS_VERT | TBS_NOTICKS | TBS_AUTOTICKS,
+                            (tb.Vertical ? TBS_VERT : TBS_HORZ) | (tb.ShowTicks ? TBS_AUTOTICKS : TBS_NOTICKS)))
+                ::InvalidateRect(h, nullptr, TRUE);
+            UpdateStyle(h, GWL_STYLE, WS_TABSTOP, tb.TabStop ? WS_TABSTOP : 0);
+            ::SendMessageW(h, TBM_SETTICFREQ, static_cast<WPARAM>(std::max(tb.Frequency, 1)), 0);
+            ::SendMessageW(h, TBM_SETRANGEMIN, FALSE, tb.Min);
+            ::SendMessageW(h, TBM_SETRANGEMAX, TRUE, std::max(tb.Min, tb.Max));
+            if (static_cast<int>(::SendMessageW(h, TBM_GETPOS, 0, 0)) != tb.Position())
+                ::SendMessageW(h, TBM_SETPOS, TRUE, tb.Position());
+            break;
+        }
+        case Kind::Progress: {
+            auto& pb = static_cast<ProgressBar&>(c);
+            if (UpdateStyle(h, GWL_STYLE, PBS_VERTICAL | PBS_SMOOTH,
+                            (pb.Vertical ? PBS_VERTICAL : 0) | (pb.Smooth ? PBS_SMOOTH : 0)))
+                ::InvalidateRect(h, nullptr, TRUE);
+            ::SendMessageW(h, PBM_SETRANGE32, static_cast<WPARAM>(pb.Min), static_cast<LPARAM>(std::max(pb.Min, pb.Max)));
+            ::SendMessageW(h, PBM_SETPOS, static_cast<WPARAM>(pb.Position()), 0);
+            break;
+        }
+        case Kind::Tree:
+            ApplyTree(s, static_cast<TreeView&>(c));
+            break;
+        case Kind::Label:
+        case Kind::Panel:
+            if (UpdateStyle(h, GWL_STYLE, SS_NOPREFIX, c.ShowAccelChar ? 0 : SS_NOPREFIX))
+                ::InvalidateRect(h, nullptr, TRUE);
+            break;
+        case Kind::ScrollBox:
+            ApplyScrollBar(s);
+            break;
+        case Kind::Pages:
+            ApplyPages(s, static_cast<PageControl&>(c));
+            break;
+        case Kind::Tabs: {
+            auto& tc = static_cast<TabControl&>(c);
+            std::vector<std::wstring> texts;
+            for (const auto& t : tc.Tabs()) texts.push_back(Widen(t));
+            if (texts != s.tabTexts) {
+                TabCtrl_DeleteAllItems(h);
+                for (std::size_t i = 0; i < texts.size(); ++i) {
+                    TCITEMW item{};
+                    item.mask = TCIF_TEXT;
+                    item.pszText = texts[i].data();
+                    ::SendMessageW(h, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+                }
+                s.tabTexts = texts;
+            }
+            if (TabCtrl_GetCurSel(h) != tc.TabIndex()) TabCtrl_SetCurSel(h, tc.TabIndex());
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Win32FormView::ApplyFont(Slot& s) {
+    const Control& c = *s.ctl;
+    if (c.FontHeight() == s.fontHeight && c.FontBold() == s.fontBold && c.FontUnderline() == s.fontUnderline) return;
+    s.fontHeight = c.FontHeight();
+    s.fontBold = c.FontBold();
+    s.fontUnderline = c.FontUnderline();
+    UniqueFont next;
+    if (s.fontHeight > 0 || s.fontBold || s.fontUnderline) {
+        LOGFONTW lf{};
+        ::GetObjectW(core_.Font(), sizeof(lf), &lf);
+        if (s.fontHeight > 0) lf.lfHeight = -s.fontHeight;
+        if (s.fontBold) lf.lfWeight = FW_BOLD;
+        lf.lfUnderline = s.fontUnderline ? TRUE : FALSE;
+        next.reset(::CreateFontIndirectW(&lf));
+    }
+    // The window lets go of the old font before it is deleted.
+    ::SendMessageW(s.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(next ? next.get() : core_.Font()), TRUE);
+    s.font = std::move(next);
+}
+
+bool Win32FormView::ChildColors(HWND child, HDC dc, LRESULT& result) {
+    Slot* s = SlotOf(child);
+    if (!s || s->ctl->BackColor() == Control::kDefaultColor) return false;
+    if (!s->back || s->backColor != s->ctl->BackColor()) {
+        s->back.reset(::CreateSolidBrush(s->ctl->BackColor()));
+        s->backColor = s->ctl->BackColor();
+    }
+    ::SetBkColor(dc, s->backColor);
+    ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
+    result = reinterpret_cast<LRESULT>(s->back.get());
+    return true;
+}
+
+platform::WindowId Win32FormView::ControlHandle(Control& c) {
+    Realize();
+    if (!SlotOf(&c)) SyncControl(c);
+    Slot* s = SlotOf(&c);
+    return s ? ToId(s->hwnd) : platform::kNoWindow;
+}
+
+void Win32FormView::FocusControl(Control& c) {
+    if (Slot* s = SlotOf(&c); s && s->hwnd && ::IsWindowVisible(s->hwnd)) ::SetFocus(s->hwnd);
+}
+
+}  // namespace ui::win32::detail

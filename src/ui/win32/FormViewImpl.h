@@ -1,0 +1,169 @@
+// The Win32 view of a form, shared by the files that define its parts: the form window (FormView.cpp),
+// making and updating the control windows (FormViewControls.cpp), trees, pages and scroll boxes
+// (FormViewPages.cpp), the controls' messages (FormViewInput.cpp) and owner drawing
+// (FormViewDraw.cpp). Internal to ui/win32.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win32/Text.h"
+#include "ui/Form.h"
+#include "ui/win32/HostCore.h"
+#include "ui/win32/SkinView.h"
+#include "ui/win32/ViewSlot.h"
+
+namespace ui::win32::detail {
+
+inline constexpr UINT_PTR kSubclassId = 0x7A4C;  // "zL"
+// The property of a control's window that names its view.
+inline constexpr wchar_t kViewProp[] = L"zephLoomView";
+inline constexpr int kFirstControlId = 1000;
+inline constexpr int kComboDropRows = 12;
+
+inline std::wstring WindowText(HWND h) {
+    int n = ::GetWindowTextLengthW(h);
+    std::wstring s(static_cast<std::size_t>(n > 0 ? n : 0) + 1, L'\0');
+    n = ::GetWindowTextW(h, s.data(), static_cast<int>(s.size()));
+    s.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+    return s;
+}
+
+inline void SetTextIfDifferent(HWND h, const std::wstring& text) {
+    if (WindowText(h) != text) ::SetWindowTextW(h, text.c_str());
+}
+
+// Replaces the bits of `mask` in a window's style; true when something changed.
+inline bool UpdateStyle(HWND h, int index, LONG_PTR mask, LONG_PTR bits) {
+    LONG_PTR old = ::GetWindowLongPtrW(h, index);
+    LONG_PTR now = (old & ~mask) | (bits & mask);
+    if (now == old) return false;
+    ::SetWindowLongPtrW(h, index, now);
+    return true;
+}
+
+inline COLORREF Darker(COLORREF c, int div) {
+    return RGB(GetRValue(c) / div, GetGValue(c) / div, GetBValue(c) / div);
+}
+
+class Win32FormView final : public FormView {
+public:
+    Win32FormView(HostCore& core, Form& form);
+    ~Win32FormView() override;
+    Win32FormView(const Win32FormView&) = delete;
+    Win32FormView& operator=(const Win32FormView&) = delete;
+
+    platform::WindowId Handle() const override { return ToId(hwnd_); }
+    void SyncForm() override;
+    void SyncControl(Control& c) override;
+    void BringToFront() override;
+    void Repaint() override;
+    void FocusControl(Control& c) override;
+    platform::WindowId ControlHandle(Control& c) override;
+    int TabAt(const PageControl& pages, platform::Point screen) const override;
+    void ShowBalloon(Control& c, const std::string& text) override;
+    SkinView& Skin() { return skin_; }
+
+    LRESULT WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+    bool ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void Attach(HWND h) { hwnd_ = h; }
+
+private:
+    // A scope in which the view writes to its windows: their notifications are not user input.
+    struct Applying {
+        explicit Applying(Win32FormView& v) : v_(v) { ++v_.applying_; }
+        ~Applying() { --v_.applying_; }
+        Win32FormView& v_;
+    };
+
+    void StyleFor(DWORD& style, DWORD& exStyle) const;
+    void Realize();
+    void FromWindowPos();
+    void Fire(const Handler& h) { form_.App().Dispatch(h); }
+
+    Slot* SlotOf(const Control* c) const {
+        auto it = byControl_.find(c);
+        return it == byControl_.end() ? nullptr : it->second;
+    }
+    Slot* SlotOf(HWND h) const {
+        auto it = byWindow_.find(h);
+        return it == byWindow_.end() ? nullptr : it->second;
+    }
+    Slot* SlotById(int id) const {
+        auto it = byId_.find(id);
+        return it == byId_.end() ? nullptr : it->second;
+    }
+    Slot* Create(Control& c);
+    void Apply(Slot& s);
+    void ApplyBounds(Slot& s);
+    void ApplyKind(Slot& s);
+    void ApplyFont(Slot& s);
+    bool ChildColors(HWND child, HDC dc, LRESULT& result);
+    void ApplyTree(Slot& s, TreeView& tv);
+    void ApplyPages(Slot& s, PageControl& pc);
+    void LayoutPages(Slot& pages);
+    void AddTool(HWND h);
+    bool ShowsPicture(const Slot& s) const;
+
+    bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // The colours of a window of this view that sits inside another view's window (a guest).
+    bool GuestColors(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // A notification of a child window that belongs to another view, handed to that view.
+    bool ForeignChild(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // The window a control's window goes into: its parent's (another form's, for a guest); nullptr
+    // while that form has no window yet.
+    HWND ParentWindowFor(Control& c);
+    void ApplyScrollBar(Slot& s);
+    void OnScrollBar(Slot& s, WPARAM wp);
+    bool OnWheel(WPARAM wp, LPARAM lp);
+    void OnCommand(Slot& s, UINT code);
+    LRESULT OnNotify(Slot& s, NMHDR& hdr);
+    void OnButtonClicked(Slot& s);
+    void OnTipText(NMTTDISPINFOW& di);
+    void OnMouse(Slot& s, UINT msg, WPARAM wp, LPARAM lp);
+    int PageOfTabAt(const Slot& pages, POINT client) const;
+    void Snap(RECT& r) const;
+    void Draw(Slot& s, DRAWITEMSTRUCT& di);
+    void DrawButton(Slot& s, DRAWITEMSTRUCT& di);
+    void DrawComboItem(Slot& s, DRAWITEMSTRUCT& di);
+    void DrawLamp(Slot& s, DRAWITEMSTRUCT& di);
+    void DrawColor(Slot& s, DRAWITEMSTRUCT& di);
+    void ChooseColor(ColorSelect& cs);
+    int TextHeight();
+
+    HostCore& core_;
+    Form& form_;
+    SkinView skin_;
+    std::wstring className_;
+    HWND hwnd_ = nullptr;
+    UniqueWindow tooltip_;
+    UniqueWindow balloon_;  // the balloon hint pointing at one control, made when first needed
+    std::wstring balloonText_;
+    std::uintptr_t balloonTimer_ = 0;
+    std::vector<std::unique_ptr<Slot>> slots_;
+    std::map<const Control*, Slot*> byControl_;
+    std::map<HWND, Slot*> byWindow_;
+    std::map<int, Slot*> byId_;
+    // The child windows of a form are made when it first shows (or one of them is needed): a start-up
+    // makes three forms, of which usually only the toolbar shows, and the dialog alone has hundreds.
+    bool realized_ = false;
+    std::vector<Control*> unrealized_;
+    int applying_ = 0;
+    bool fromWindow_ = false;  // the model is being told what the window did
+    bool inRepaint_ = false;
+    bool destroying_ = false;
+    bool classAcquired_ = false;
+    int textHeight_ = 0;
+    std::wstring tipText_;
+    COLORREF customColors_[16] = {};
+};
+
+LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref);
+// The view a window belongs to: a control's (by its property) or a form's; nullptr for others.
+Win32FormView* ViewOfWindow(HWND h);
+SkinView* SkinOfWindow(HWND h);
+HCURSOR CursorFor(Cursor c);
+
+}  // namespace ui::win32::detail
