@@ -401,13 +401,7 @@ void Win32FormView::ApplyKind(Slot& s) {
             std::vector<std::wstring> texts;
             for (const auto& t : tc.Tabs()) texts.push_back(Widen(t));
             if (texts != s.tabTexts) {
-                TabCtrl_DeleteAllItems(h);
-                for (std::size_t i = 0; i < texts.size(); ++i) {
-                    TCITEMW item{};
-                    item.mask = TCIF_TEXT;
-                    item.pszText = texts[i].data();
-                    ::SendMessageW(h, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
-                }
+                SetTabTexts(h, texts);
                 s.tabTexts = texts;
             }
             if (TabCtrl_GetCurSel(h) != tc.TabIndex()) TabCtrl_SetCurSel(h, tc.TabIndex());

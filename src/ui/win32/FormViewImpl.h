@@ -31,6 +31,17 @@ inline std::wstring WindowText(HWND h) {
     return s;
 }
 
+// Replaces a tab control's tabs with tabs of these captions.
+inline void SetTabTexts(HWND h, std::vector<std::wstring>& texts) {
+    TabCtrl_DeleteAllItems(h);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = texts[i].data();
+        ::SendMessageW(h, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+    }
+}
+
 inline void SetTextIfDifferent(HWND h, const std::wstring& text) {
     if (WindowText(h) != text) ::SetWindowTextW(h, text.c_str());
 }

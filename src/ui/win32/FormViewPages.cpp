@@ -145,13 +145,7 @@ void Win32FormView::ApplyPages(Slot& s, PageControl& pc) {
         texts.push_back(Widen(pc.Pages()[i]->Caption()));
     }
     if (pages != s.tabPages || texts != s.tabTexts) {
-        TabCtrl_DeleteAllItems(h);
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            TCITEMW item{};
-            item.mask = TCIF_TEXT;
-            item.pszText = texts[i].data();
-            ::SendMessageW(h, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
-        }
+        SetTabTexts(h, texts);
         s.tabPages = pages;
         s.tabTexts = texts;
     }
