@@ -1,5 +1,7 @@
 #include "sets/OpenDialog.h"
 
+#include <exception>
+
 namespace zl::sets {
 
 TOpenDialog::TOpenDialog(ui::Form* owner, std::string name, platform::IShell& shell)
@@ -13,7 +15,12 @@ bool TOpenDialog::Execute(platform::WindowId owner) {
     request.initialDir = InitialDir;
     request.fileName = FileName;
     request.options = Options;
-    auto chosen = shell_.OpenFileDialog(request);
+    std::optional<std::string> chosen;
+    try {
+        chosen = shell_.OpenFileDialog(request);
+    } catch (const std::exception&) {
+        return false;  // a dialog that fails to show chooses nothing
+    }
     if (!chosen) return false;
     FileName = *chosen;
     return true;

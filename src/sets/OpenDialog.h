@@ -22,7 +22,8 @@ public:
     std::string FileName;
     std::uint32_t Options = platform::kOfnHideReadOnly | platform::kOfnEnableSizing;
 
-    // Shows the dialog owned by `owner`; true when the user chose a file, which is then FileName.
+    // Shows the dialog owned by `owner`; true when the user chose a file, which is then FileName. A
+    // dialog that fails to show chooses nothing.
     bool Execute(platform::WindowId owner);
 
 private:

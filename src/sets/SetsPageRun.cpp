@@ -1,6 +1,5 @@
 // The "Run Application" fields of the sets page: the file to open and the application to open it
 // with, the proposals of the standard application and the refusals of the wrong kind of file.
-#include <exception>
 #include <string>
 
 #include "app/Program.h"
@@ -106,12 +105,7 @@ void TfrmAdvSettings::btnSetxFileOpenClick() {
     const std::string home =
         files.GetEnv("HOMEDRIVE").value_or("") + files.GetEnv("HOMEPATH").value_or("") + "\\.";
     PrepareOpenDialog(prog, *dialog, "All files (*.*)|*.*", home, edtSetxFile->Text(), N_("Select file to open"));
-    try {
-        if (!dialog->Execute(Handle())) return;
-    } catch (const std::exception&) {
-        // A dialog that fails to show chooses nothing.
-        return;
-    }
+    if (!dialog->Execute(Handle())) return;
     const std::string chosen = dialog->FileName;
     const std::string ext = sets::UpperExtension(chosen);
     if (sets::IsProgramExtension(ext)) {
@@ -151,11 +145,7 @@ void TfrmAdvSettings::btnSetxAppOpenClick() {
     PrepareOpenDialog(prog, *dialog,
                       "Executable files (*.exe), Executable files (*.com), Executable files (*.bat)|*.exe; *.com; *.bat",
                       folder, edtSetxApp->Text(), N_("Select Application"));
-    try {
-        if (!dialog->Execute(Handle())) return;
-    } catch (const std::exception&) {
-        return;
-    }
+    if (!dialog->Execute(Handle())) return;
     const std::string chosen = dialog->FileName;
     if (!sets::IsProgramExtension(sets::UpperExtension(chosen))) {
         prog.Message(platform::kNoWindow,

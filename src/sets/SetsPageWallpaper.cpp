@@ -1,6 +1,5 @@
 // The "Desktop Background" fields of the sets page: the wallpaper file (chosen, never typed), its
 // orientation, the switch to a plain colour and the colour itself.
-#include <exception>
 #include <string>
 
 #include "app/Program.h"
@@ -34,11 +33,7 @@ void TfrmAdvSettings::btnSetxWallpaperOpenClick() {
         dialog->FileName = field;
     }
     dialog->Title = prog.Tr("Select Wallpaper for Set");
-    try {
-        if (!dialog->Execute(Handle())) return;
-    } catch (const std::exception&) {
-        return;
-    }
+    if (!dialog->Execute(Handle())) return;
     const std::string chosen = dialog->FileName;
     const std::string ext = sets::UpperExtension(chosen);
     const bool allowed = jpeg ? (ext == ".BMP" || ext == ".JPG" || ext == ".JPEG") : ext == ".BMP";

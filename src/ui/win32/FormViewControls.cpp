@@ -171,17 +171,17 @@ void Win32FormView::AddTool(HWND h) {
 void Win32FormView::Realize() {
     if (realized_) return;
     realized_ = true;
-    // In the order the form made them, so the windows stack as the controls do.
-    for (Control* c : std::exchange(unrealized_, {})) SyncControl(*c);
+    // In the order the form made them, so the windows stack as the controls do. (Controls shown by
+    // another form have their windows already.)
+    for (const auto& component : form_.Components())
+        if (auto* c = dynamic_cast<Control*>(component.get()); c && !SlotOf(c)) SyncControl(*c);
 }
 
 void Win32FormView::SyncControl(Control& c) {
     if (destroying_ || !hwnd_ || &c == &form_) return;
     Slot* s = SlotOf(&c);
-    if (!s && !realized_ && c.ParentForm() == &form_) {
-        if (std::find(unrealized_.begin(), unrealized_.end(), &c) == unrealized_.end()) unrealized_.push_back(&c);
-        return;
-    }
+    // Until the form is realized, its own controls wait; Realize makes them all.
+    if (!s && !realized_ && c.ParentForm() == &form_) return;
     Applying applying(*this);
     if (!s) s = Create(c);
     if (!s) return;

@@ -160,7 +160,6 @@ private:
     // The child windows of a form are made when it first shows (or one of them is needed): a start-up
     // makes three forms, of which usually only the toolbar shows, and the dialog alone has hundreds.
     bool realized_ = false;
-    std::vector<Control*> unrealized_;
     int applying_ = 0;
     bool fromWindow_ = false;  // the model is being told what the window did
     bool inRepaint_ = false;
