@@ -16,6 +16,14 @@ ZL_LAST_PID=
 # drv COMMAND ARGS…: zldriver.exe (see tests/win/tools/zldriver/zldriver.cpp for the commands).
 drv() { zl_wine "$ZL_E2E_DRIVER" "$@"; }
 
+# drvq COMMAND ARGS…: the driver's output without the carriage returns Wine's console adds.
+drvq() { drv "$@" | tr -d '\r'; }
+# The driver's list of the top-level and child windows, a line each (empty when it fails).
+windows() { drvq list || true; }
+# shown / hidden WINDOW: whether the window (a class name or a handle) is visible, or not.
+shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
+hidden() { [[ "$(drvq visible "$1")" == 0 ]]; }
+
 zl_fail() { echo "FAIL: $*"; exit 1; }
 zl_skip() { echo "SKIP: $*"; exit 77; }
 zl_note() { echo "-- $*"; }
@@ -89,6 +97,35 @@ zl_shot() {
   else
     zl_note "screenshot $file failed"
   fi
+}
+
+# zl_need_fixture_shell: the fixture shell's process (it owns the desktop window Progman) in
+# ZL_SHELL_PID; skips the case when the shell is not running.
+zl_need_fixture_shell() {
+  local progman
+  progman=$(windows | grep -m1 '^0x[0-9a-f]* class="Progman"' || true)
+  [[ -n "$progman" ]] || zl_skip "the fixture shell is not running (build fixtureshell.exe)"
+  ZL_SHELL_PID=${progman##*pid=}
+}
+
+# zl_shell_state CLASS [TEXT]: the visibility (1 or 0) of the fixture shell's window of that class,
+# or "missing".
+zl_shell_state() {
+  local line
+  line=$(windows | grep "class=\"$1\"${2:+ text=\"$2\"}" | grep -m1 "pid=$ZL_SHELL_PID\b" || true)
+  [[ -n "$line" ]] || { echo missing; return; }
+  [[ "$line" == *" visible=1 "* ]] && echo 1 || echo 0
+}
+
+# zl_stop_copies: closes the copies of the program that the program itself started (not children of
+# the case, so zl_stop_programs does not know them): by their window, by taskkill when they do not close.
+zl_stop_copies() {
+  local i
+  for ((i = 0; i < 5; i++)); do
+    drv close TfrmMain >/dev/null 2>&1 || return 0
+    drv wait-gone TfrmMain 10000 >/dev/null 2>&1 && continue
+    zl_wine taskkill /f /im zephLoom.exe >/dev/null 2>&1 </dev/null
+  done
 }
 
 # Ends the programs this case started: politely first, by force after a bound.

@@ -15,16 +15,9 @@ printf '%s\r\n' '<?xml version="1.0" encoding="Windows-1252" standalone="no"?>' 
   '    <chkHintBalloons_Checked>TRUE</chkHintBalloons_Checked>' '  </GeneralConfig>' \
   '</Configuration>' >"$cfg"
 
-# The driver's output without the carriage returns Wine's console adds.
-drvq() { drv "$@" | tr -d '\r'; }
-# Windows of the program by class and text, from the driver's list.
-windows() { drvq list || true; }
 line_of() { grep -m1 "$1" <<<"$(windows)" || true; }
 child() {  # child CLASS TEXT: the hwnd of the first child window of that class with that text
   line_of "class=\"$1\" text=\"$2\"" | sed 's/^ *\(0x[0-9a-f]*\) .*/\1/'
-}
-shown() {  # shown HWND: whether the window is visible
-  [[ "$(drvq visible "$1")" == 1 ]]
 }
 
 zl_start_program program

@@ -26,8 +26,6 @@ restore_value() {
 }
 trap 'rc=$?; set +e; restore_value; (exit $rc); _zl_case_exit' EXIT
 
-drvq() { drv "$@" | tr -d '\r'; }
-shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
 
 version=$(sed -n 's/^set(ZL_VERSION_\(MAJOR\|MINOR\|RELEASE\) \([0-9]*\))$/\2/p' "$ZL_REPO_ROOT/CMakeLists.txt" |
   paste -sd.)

@@ -22,20 +22,8 @@ restore_value() {
     zl_wine_reg delete "$adv" /v HideIcons /f || true
   fi
 }
-# The new copies are not children of this script: they are closed by their window, and by taskkill
-# when they do not close.
-stop_copies() {
-  local i
-  for ((i = 0; i < 5; i++)); do
-    drv close TfrmMain >/dev/null 2>&1 || return 0
-    drv wait-gone TfrmMain 10000 >/dev/null 2>&1 && continue
-    zl_wine taskkill /f /im zephLoom.exe >/dev/null 2>&1 </dev/null
-  done
-}
-trap 'rc=$?; set +e; restore_value; stop_copies; (exit $rc); _zl_case_exit' EXIT
+trap 'rc=$?; set +e; restore_value; zl_stop_copies; (exit $rc); _zl_case_exit' EXIT
 
-drvq() { drv "$@" | tr -d '\r'; }
-shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
 
 version=$(zl_program_version)
 cfg="$ZL_E2E_PROG_DIR/zephLoomCfg.xml"

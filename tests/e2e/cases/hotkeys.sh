@@ -9,22 +9,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 zl_current_settings
-drvq() { drv "$@" | tr -d '\r'; }
-shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
-hidden() { [[ "$(drvq visible "$1")" == 0 ]]; }
-windows() { drvq list || true; }
-progman=$(windows | grep -m1 '^0x[0-9a-f]* class="Progman"' || true)
-[[ -n "$progman" ]] || zl_skip "the fixture shell is not running (build fixtureshell.exe)"
-shellpid=${progman##*pid=}
-state_of() {
-  local line
-  line=$(windows | grep "class=\"$1\"${2:+ text=\"$2\"}" | grep -m1 "pid=$shellpid\b" || true)
-  [[ -n "$line" ]] || { echo missing; return; }
-  [[ "$line" == *" visible=1 "* ]] && echo 1 || echo 0
-}
+zl_need_fixture_shell
 shell_is() {
-  [[ "$(state_of SysListView32 FolderView)" == "$1" && "$(state_of Shell_TrayWnd)" == "$1" &&
-     "$(state_of Button Start)" == "$1" ]]
+  [[ "$(zl_shell_state SysListView32 FolderView)" == "$1" && "$(zl_shell_state Shell_TrayWnd)" == "$1" &&
+     "$(zl_shell_state Button Start)" == "$1" ]]
 }
 
 # press KEYS ID MODS VK: the keys on the keyboard, or the message the system would post for them.
@@ -55,13 +43,13 @@ zl_wait_window "$pid" TfrmAdvSettings 10 >/dev/null || zl_fail "the program crea
 
 press ctrl+shift+d 1 6 0x44
 zl_poll 20 shell_is 0 ||
-  zl_fail "Ctrl+Shift+D left icons $(state_of SysListView32 FolderView), taskbar $(state_of Shell_TrayWnd), Start $(state_of Button Start)"
+  zl_fail "Ctrl+Shift+D left icons $(zl_shell_state SysListView32 FolderView), taskbar $(zl_shell_state Shell_TrayWnd), Start $(zl_shell_state Button Start)"
 zl_shot after-ctrl-shift-d
 
 press ctrl+shift+r 4 6 0x52
-bar_back() { [[ "$(state_of Shell_TrayWnd)" == 1 && "$(state_of Button Start)" == 1 ]]; }
+bar_back() { [[ "$(zl_shell_state Shell_TrayWnd)" == 1 && "$(zl_shell_state Button Start)" == 1 ]]; }
 zl_poll 20 bar_back ||
-  zl_fail "Ctrl+Shift+R left icons $(state_of SysListView32 FolderView), taskbar $(state_of Shell_TrayWnd), Start $(state_of Button Start)"
+  zl_fail "Ctrl+Shift+R left icons $(zl_shell_state SysListView32 FolderView), taskbar $(zl_shell_state Shell_TrayWnd), Start $(zl_shell_state Button Start)"
 zl_poll 10 shell_is 1 || zl_fail "after Ctrl+Shift+R the shell's icons are still hidden"
 
 press ctrl+shift+t 2 6 0x54

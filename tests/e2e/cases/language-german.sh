@@ -15,9 +15,6 @@ printf '%s\r\n' '<?xml version="1.0" encoding="Windows-1252" standalone="no"?>' 
   '    <cmbLanguages_ItemIndex>1</cmbLanguages_ItemIndex>' '  </GeneralConfig>' \
   '</Configuration>' >"$cfg"
 
-drvq() { drv "$@" | tr -d '\r'; }
-windows() { drvq list || true; }
-shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
 # has TEXT…: every text is the text of one of the program's windows.
 has() {
   local list t

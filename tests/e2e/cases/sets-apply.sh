@@ -24,12 +24,8 @@ printf '%s\r\n' '<?xml version="1.0" encoding="Windows-1252" standalone="no"?>' 
   '    <hkHotkeySet1>24625</hkHotkeySet1>' \
   '  </Sets_Configuration>' '</Configuration>' >"$cfg"
 
-drvq() { drv "$@" | tr -d '\r'; }
-shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
-windows() { drvq list || true; }
-progman=$(windows | grep -m1 '^0x[0-9a-f]* class="Progman"' || true)
-[[ -n "$progman" ]] || zl_skip "the fixture shell is not running (build fixtureshell.exe)"
-shellpid=${progman##*pid=}
+zl_need_fixture_shell
+shellpid=$ZL_SHELL_PID
 # state_in LIST CLASS [TEXT]: the visibility (1 or 0) of the shell's window of that class in a listing.
 state_in() {
   local line

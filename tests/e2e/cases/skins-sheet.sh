@@ -26,9 +26,6 @@ tiles="$ZL_E2E_WORK/tiles"
 rm -rf "$tiles"
 mkdir -p "$tiles"
 
-drvq() { drv "$@" | tr -d '\r'; }
-shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
-windows() { drvq list || true; }
 child() {  # child CLASS TEXT: the first child window of that class with that text
   grep -m1 "class=\"$1\" text=\"$2\"" <<<"$(windows)" | sed 's/^ *\(0x[0-9a-f]*\) .*/\1/' || true
 }

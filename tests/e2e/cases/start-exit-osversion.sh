@@ -8,12 +8,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 cfg="$ZL_E2E_PROG_DIR/zephLoomCfg.xml"
 zl_current_settings
 
-drvq() { drv "$@" | tr -d '\r'; }
-shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
-windows() { drvq list || true; }
-progman=$(windows | grep -m1 '^0x[0-9a-f]* class="Progman"' || true)
-[[ -n "$progman" ]] || zl_skip "the fixture shell is not running (build fixtureshell.exe)"
-shellpid=${progman##*pid=}
+zl_need_fixture_shell
+shellpid=$ZL_SHELL_PID
 icons_are() {
   local line
   line=$(windows | grep 'class="SysListView32" text="FolderView"' | grep -m1 "pid=$shellpid\b" || true)

@@ -8,23 +8,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 cfg="$ZL_E2E_PROG_DIR/zephLoomCfg.xml"
 zl_current_settings
 
-drvq() { drv "$@" | tr -d '\r'; }
-shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
-# The fixture shell's windows: its process owns the desktop window Progman.
-windows() { drvq list || true; }
-progman=$(windows | grep -m1 '^0x[0-9a-f]* class="Progman"' || true)
-[[ -n "$progman" ]] || zl_skip "the fixture shell is not running (build fixtureshell.exe)"
-shellpid=${progman##*pid=}
-# state_of CLASS [TEXT]: the visibility (1 or 0) of the shell's window of that class.
-state_of() {
-  local line
-  line=$(windows | grep "class=\"$1\"${2:+ text=\"$2\"}" | grep -m1 "pid=$shellpid\b" || true)
-  [[ -n "$line" ]] || { echo missing; return; }
-  [[ "$line" == *" visible=1 "* ]] && echo 1 || echo 0
-}
+zl_need_fixture_shell
 shell_is() {  # shell_is 0|1: icons, taskbar and Start all hidden (0) or shown (1)
-  [[ "$(state_of SysListView32 FolderView)" == "$1" && "$(state_of Shell_TrayWnd)" == "$1" &&
-     "$(state_of Button Start)" == "$1" ]]
+  [[ "$(zl_shell_state SysListView32 FolderView)" == "$1" && "$(zl_shell_state Shell_TrayWnd)" == "$1" &&
+     "$(zl_shell_state Button Start)" == "$1" ]]
 }
 menu_open() {
   local list
@@ -40,7 +27,7 @@ zl_poll 20 shown "$main" || zl_fail "the toolbar did not show"
 
 drv click --mouse "$main" "Clean Desktop" >/dev/null || zl_fail "the toolbar has no Clean Desktop button"
 zl_poll 20 shell_is 0 ||
-  zl_fail "Clean Desktop left icons $(state_of SysListView32 FolderView), taskbar $(state_of Shell_TrayWnd), Start $(state_of Button Start)"
+  zl_fail "Clean Desktop left icons $(zl_shell_state SysListView32 FolderView), taskbar $(zl_shell_state Shell_TrayWnd), Start $(zl_shell_state Button Start)"
 zl_poll 10 shown "$main" || zl_fail "the toolbar did not stay in view without the taskbar"
 zl_shot clean-desktop
 
@@ -50,7 +37,7 @@ zl_poll 10 menu_open || zl_fail "the menu button opened no popup menu"
 drv menu-keys Up Up Return >/dev/null || zl_fail "the open menu could not be reached"
 zl_wait_exit "$pid" 30 || zl_fail "\"Exit Program\" did not end the program"
 zl_poll 10 shell_is 1 ||
-  zl_fail "after the exit: icons $(state_of SysListView32 FolderView), taskbar $(state_of Shell_TrayWnd), Start $(state_of Button Start)"
+  zl_fail "after the exit: icons $(zl_shell_state SysListView32 FolderView), taskbar $(zl_shell_state Shell_TrayWnd), Start $(zl_shell_state Button Start)"
 grep -q '<frmTopPos>' "$cfg" || zl_fail "the settings file holds no frmTopPos after the exit"
 grep -q '<GeneralConfig>' "$cfg" || zl_fail "the settings file holds no GeneralConfig section after the exit"
 zl_shot after-exit

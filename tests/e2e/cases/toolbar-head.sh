@@ -9,8 +9,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 # A settings file of an earlier run of this version (a normal start) that places nothing.
 zl_current_settings
 
-drvq() { drv "$@" | tr -d '\r'; }
-shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
 height_is() { read -r _ t _ b < <(drvq rect "$1") && ((b - t == $2)); }
 # toolbar_shot LABEL: the desktop, and the toolbar's corner of it enlarged three times.
 toolbar_shot() {

@@ -6,8 +6,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 zl_current_settings
 
-drvq() { drv "$@" | tr -d '\r'; }
-shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
 menu_open() {
   local list
   list=$(drvq list)

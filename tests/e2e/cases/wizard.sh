@@ -9,22 +9,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 cfg="$ZL_E2E_PROG_DIR/zephLoomCfg.xml"
 version=$(zl_program_version) || exit 1
 
-drvq() { drv "$@" | tr -d '\r'; }
-shown() { [[ "$(drvq visible "$1")" == 1 ]]; }
-windows() { drvq list || true; }
 line_of() { grep -m1 -- "$1" <<<"$(windows)" || true; }
 winpid() { local all; all=$(drvq list); grep -m1 "^$1 " <<<"$all" | sed -n 's/.* pid=\([0-9]*\)$/\1/p'; }
-# The new copy is not a child of this script: it is closed by its window, and by taskkill when it
-# does not close.
-stop_copies() {
-  local i
-  for ((i = 0; i < 5; i++)); do
-    drv close TfrmMain >/dev/null 2>&1 || return 0
-    drv wait-gone TfrmMain 10000 >/dev/null 2>&1 && continue
-    zl_wine taskkill /f /im zephLoom.exe >/dev/null 2>&1 </dev/null
-  done
-}
-trap 'rc=$?; set +e; stop_copies; (exit $rc); _zl_case_exit' EXIT
+trap 'rc=$?; set +e; zl_stop_copies; (exit $rc); _zl_case_exit' EXIT
 
 [[ ! -e "$cfg" ]] || zl_fail "the program folder is not empty"
 zl_start_program first
