@@ -16,8 +16,10 @@ file(GLOB ZL_WIN32_SOURCES CONFIGURE_DEPENDS
 list(REMOVE_ITEM ZL_WIN32_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/win32/Win32StackCapture.cpp)
 add_library(zl_win32 STATIC ${ZL_WIN32_SOURCES})
 target_link_libraries(zl_win32 PUBLIC zl_core)
-target_link_libraries(zl_win32 PUBLIC comctl32 shell32 shlwapi ole32 oleaut32 uuid advapi32 version
-  user32 gdi32 winmm msimg32 uxtheme)
+# Every imported library is loaded before the program's first instruction; ole32 (COM) and winmm (the
+# XP mixer) are loaded when first wanted instead (DynamicLibrary), and the alpha blend is gdi32's.
+target_link_libraries(zl_win32 PUBLIC comctl32 shell32 shlwapi oleaut32 uuid advapi32 version
+  user32 gdi32 uxtheme)
 
 # The program (only once its entry point and resources are in the tree).
 configure_file(${CMAKE_SOURCE_DIR}/res/version.h.in ${CMAKE_BINARY_DIR}/generated/version.h @ONLY)
@@ -64,7 +66,8 @@ if(ZL_BUILD_TESTS)
   if(ZL_WIN_TEST_SOURCES)
     add_executable(zl_win_tests ${ZL_WIN_TEST_SOURCES})
     target_include_directories(zl_win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests/win)
-    target_link_libraries(zl_win_tests PRIVATE zl_win32 gtest gtest_main)
+    # The tests set up COM on their own threads, as a host of the platform code would.
+    target_link_libraries(zl_win_tests PRIVATE zl_win32 gtest gtest_main ole32)
     # The test program's own resources (a version resource that the version routines read back).
     file(GLOB ZL_WIN_TEST_RESOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.rc)
     if(ZL_WIN_TEST_RESOURCES)

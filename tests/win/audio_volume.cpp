@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <thread>
 
 #include "audio/AudioVolume.h"
@@ -363,6 +365,126 @@ TEST_F(AudioVolumeWin, TheEndpointBackEndAnswersEachStep) {
     EXPECT_TRUE(Succeeded(control->UnregisterAudioSessionNotification(sessionSink)));
     // A sink of the wrong kind is refused, not called.
     EXPECT_EQ(control->RegisterAudioSessionNotification(sink), platform::kHrInvalidArg);
+}
+
+// The COM state of the calling thread, found without changing it: a thread in a single-threaded
+// apartment cannot join the multithreaded one, and a thread without COM can (and leaves it again).
+enum class ThreadCom { None, SingleThreaded, Multithreaded };
+
+ThreadCom ProbeCom() {
+    const HRESULT hr = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    if (hr == RPC_E_CHANGED_MODE) return ThreadCom::SingleThreaded;
+    if (SUCCEEDED(hr)) ::CoUninitialize();
+    return hr == S_OK ? ThreadCom::None : ThreadCom::Multithreaded;
+}
+
+// The back-end loads ole32 with the first enumerator and enters the apartment then, not before; it
+// stays in it while the enumerator's interfaces may live, and leaves it, once, when the owner goes.
+// On a thread of its own, which starts without COM.
+TEST(Win32AudioLibraries, TheFirstEnumeratorEntersTheApartmentUntilTheOwnerGoes) {
+    std::thread([] {
+        ASSERT_EQ(ProbeCom(), ThreadCom::None);
+        auto audio = std::make_unique<platform::win32::Win32Audio>();
+        EXPECT_EQ(ProbeCom(), ThreadCom::None) << "entered by the constructor";
+        for (int call = 0; call < 2; ++call) {
+            std::unique_ptr<platform::IEndpointEnumerator> enumerator;
+            const platform::HResult hr = audio->endpoints.CreateDeviceEnumerator(enumerator);
+            EXPECT_TRUE(platform::Succeeded(hr)) << "call " << call << ": 0x" << std::hex << static_cast<unsigned>(hr);
+            EXPECT_NE(enumerator, nullptr);
+            EXPECT_EQ(ProbeCom(), ThreadCom::SingleThreaded) << "call " << call;
+        }
+        audio.reset();
+        EXPECT_EQ(ProbeCom(), ThreadCom::None) << "the apartment was not left, or left more than once";
+    }).join();
+}
+
+// A thread that is multithreaded already keeps its model: Core Audio works there too.
+TEST(Win32AudioLibraries, AMultithreadedCallerKeepsItsApartment) {
+    std::thread([] {
+        ASSERT_EQ(::CoInitializeEx(nullptr, COINIT_MULTITHREADED), S_OK);
+        {
+            platform::win32::Win32Audio audio;
+            std::unique_ptr<platform::IEndpointEnumerator> enumerator;
+            EXPECT_TRUE(platform::Succeeded(audio.endpoints.CreateDeviceEnumerator(enumerator)));
+            EXPECT_NE(enumerator, nullptr);
+        }
+        EXPECT_EQ(ProbeCom(), ThreadCom::Multithreaded);
+        ::CoUninitialize();
+    }).join();
+}
+
+// Without its system library a back-end is a back-end without devices: every call answers a failure,
+// hands out nothing and touches no COM state. (The names stand for a library that is not there.)
+TEST(Win32AudioLibraries, AMissingLibraryMeansNoDevices) {
+    std::thread([] {
+        platform::win32::Win32AudioEndpoints endpoints(L"zl-missing-ole32.dll");
+        std::unique_ptr<platform::IEndpointEnumerator> enumerator;
+        EXPECT_FALSE(platform::Succeeded(endpoints.CreateDeviceEnumerator(enumerator)));
+        EXPECT_EQ(enumerator, nullptr);
+        EXPECT_EQ(ProbeCom(), ThreadCom::None);
+    }).join();
+
+    platform::win32::Win32Mixer mixer(L"zl-missing-winmm.dll");
+    EXPECT_EQ(mixer.GetNumDevs(), 0u);
+    constexpr platform::MmResult kNoDriver = 6;  // MMSYSERR_NODRIVER
+    std::uint32_t values[2] = {7, 7};
+    platform::MixerLine line;
+    platform::MixerControl control;
+    std::unique_ptr<platform::IMixerHandle> handle;
+    const struct {
+        const char* call;
+        std::function<platform::MmResult()> run;
+    } calls[] = {
+        {"GetLineInfoByComponentType", [&] { return mixer.GetLineInfoByComponentType(0, 4, line); }},
+        {"GetLineControlByType", [&] { return mixer.GetLineControlByType(0, 0, 0, control); }},
+        {"GetControlDetails", [&] { return mixer.GetControlDetails(0, 0, values); }},
+        {"SetControlDetails", [&] { return mixer.SetControlDetails(0, 0, values); }},
+        {"Open", [&] { return mixer.Open(0, 0, handle); }},
+    };
+    for (const auto& c : calls) EXPECT_EQ(c.run(), kNoDriver) << c.call;
+    EXPECT_EQ(handle, nullptr);
+    EXPECT_EQ(values[0], 7u);
+    EXPECT_EQ(values[1], 7u);
+}
+
+// The component over back-ends whose libraries are missing: in endpoint mode it raises its "cannot
+// create the enumerator" error, as on a system without Core Audio; in mixer mode it finds no line.
+// Neither crashes nor shows a message box.
+TEST_F(AudioVolumeWin, WithoutItsLibraryTheComponentFindsNoDevice) {
+    BoxCloser boxes;
+    platform::win32::Win32AudioEndpoints endpoints(L"zl-missing-ole32.dll");
+    platform::win32::Win32Mixer mixer(L"zl-missing-winmm.dll");
+    const platform::AudioServices services{endpoints, mixer};
+    const struct {
+        int major;
+        const char* raises;  // nullptr: constructed, not ready
+    } cases[] = {
+        {10, "Error : Unable to instantiate device enumerator"},
+        {6, "Error : Unable to instantiate device enumerator"},
+        {5, nullptr},
+    };
+    for (const auto& c : cases) {
+        VersionOverride system(c.major);
+        std::string error;
+        std::unique_ptr<TAudioVolume> v;
+        try {
+            v = std::make_unique<TAudioVolume>(dialog.get(), "AudioVolume1", services, system);
+        } catch (const EAudioVolumeError& e) {
+            error = e.what();
+        }
+        if (c.raises) {
+            EXPECT_EQ(error, c.raises) << "version " << c.major;
+            continue;
+        }
+        ASSERT_NE(v, nullptr) << "version " << c.major << " raised " << error;
+        EXPECT_FALSE(v->Ready());
+        EXPECT_EQ(v->AudioDeviceCount(), 0u);
+        EXPECT_FALSE(v->SelectAudioDevice(0));
+        EXPECT_EQ(v->GetMasterVolume(), 0.0f);
+        v.reset();
+        Pump();
+    }
+    EXPECT_EQ(boxes.Closed(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // IAudioEndpoints over Core Audio. Every wrapper holds its COM interface in a ComPtr and passes each
-// call through with its HRESULT.
+// call through with its HRESULT. The ole32 procedures come from the owner's ComLibrary, loaded before
+// the first wrapper exists and kept until the owner goes.
 #include "platform/win32/Win32Audio.h"
 
 #include "platform/win32/WinApi.h"
@@ -16,6 +17,7 @@
 
 #include <atomic>
 
+#include "platform/win32/Com.h"
 #include "platform/win32/Text.h"
 
 using Microsoft::WRL::ComPtr;
@@ -45,28 +47,30 @@ Guid FromGuid(const GUID& g) {
 // A string the callee allocated with CoTaskMemAlloc.
 class CoTaskString {
 public:
-    CoTaskString() = default;
-    ~CoTaskString() { ::CoTaskMemFree(p_); }
+    explicit CoTaskString(const ComLibrary& com) : com_(com) {}
+    ~CoTaskString() { com_.TaskMemFree(p_); }
     CoTaskString(const CoTaskString&) = delete;
     CoTaskString& operator=(const CoTaskString&) = delete;
     LPWSTR* Put() { return &p_; }
     LPCWSTR Get() const { return p_; }
 
 private:
+    const ComLibrary& com_;
     LPWSTR p_ = nullptr;
 };
 
 // A PROPVARIANT, cleared on every path.
 class PropVariant {
 public:
-    PropVariant() { ::PropVariantInit(&v_); }
-    ~PropVariant() { ::PropVariantClear(&v_); }
+    explicit PropVariant(const ComLibrary& com) : com_(com) { PropVariantInit(&v_); }
+    ~PropVariant() { com_.PropVariantClear(&v_); }
     PropVariant(const PropVariant&) = delete;
     PropVariant& operator=(const PropVariant&) = delete;
     PROPVARIANT* Put() { return &v_; }
     const PROPVARIANT& Get() const { return v_; }
 
 private:
+    const ComLibrary& com_;
     PROPVARIANT v_;
 };
 
@@ -181,7 +185,7 @@ private:
 
 class MixFormatClient final : public IMixFormatClient {
 public:
-    explicit MixFormatClient(ComPtr<IAudioClient> client) : client_(std::move(client)) {}
+    MixFormatClient(const ComLibrary& com, ComPtr<IAudioClient> client) : com_(com), client_(std::move(client)) {}
     HResult GetMixFormat(WaveFormat& format) override {
         WAVEFORMATEX* raw = nullptr;
         HRESULT hr = client_->GetMixFormat(&raw);
@@ -189,11 +193,12 @@ public:
             format = WaveFormat{raw->wFormatTag,  raw->nChannels,      raw->nSamplesPerSec, raw->nAvgBytesPerSec,
                                 raw->nBlockAlign, raw->wBitsPerSample, raw->cbSize};
         }
-        ::CoTaskMemFree(raw);
+        com_.TaskMemFree(raw);
         return hr;
     }
 
 private:
+    const ComLibrary& com_;
     ComPtr<IAudioClient> client_;
 };
 
@@ -293,9 +298,9 @@ private:
 
 class EndpointProperties final : public IEndpointProperties {
 public:
-    explicit EndpointProperties(ComPtr<IPropertyStore> store) : store_(std::move(store)) {}
+    EndpointProperties(const ComLibrary& com, ComPtr<IPropertyStore> store) : com_(com), store_(std::move(store)) {}
     HResult GetFriendlyName(std::optional<std::string>& name) override {
-        PropVariant value;
+        PropVariant value(com_);
         HRESULT hr = store_->GetValue(PKEY_Device_FriendlyName, value.Put());
         if (SUCCEEDED(hr)) {
             if (value.Get().vt == VT_LPWSTR) {
@@ -308,14 +313,15 @@ public:
     }
 
 private:
+    const ComLibrary& com_;
     ComPtr<IPropertyStore> store_;
 };
 
 class Endpoint final : public IEndpoint {
 public:
-    explicit Endpoint(ComPtr<IMMDevice> device) : device_(std::move(device)) {}
+    Endpoint(const ComLibrary& com, ComPtr<IMMDevice> device) : com_(com), device_(std::move(device)) {}
     HResult GetId(std::string& id) override {
-        CoTaskString raw;
+        CoTaskString raw(com_);
         HRESULT hr = device_->GetId(raw.Put());
         if (SUCCEEDED(hr)) id = Narrow(raw.Get());
         return hr;
@@ -323,11 +329,15 @@ public:
     HResult OpenPropertyStore(std::unique_ptr<IEndpointProperties>& out) override {
         ComPtr<IPropertyStore> p;
         HRESULT hr = device_->OpenPropertyStore(STGM_READ, p.GetAddressOf());
-        if (SUCCEEDED(hr) && p) out = std::make_unique<EndpointProperties>(std::move(p));
+        if (SUCCEEDED(hr) && p) out = std::make_unique<EndpointProperties>(com_, std::move(p));
         return hr;
     }
     HResult ActivateAudioClient(std::unique_ptr<IMixFormatClient>& out) override {
-        return Activate<IAudioClient, MixFormatClient>(CLSCTX_INPROC_SERVER, out);
+        ComPtr<IAudioClient> p;
+        HRESULT hr = device_->Activate(__uuidof(IAudioClient), CLSCTX_INPROC_SERVER, nullptr,
+                                       reinterpret_cast<void**>(p.GetAddressOf()));
+        if (SUCCEEDED(hr) && p) out = std::make_unique<MixFormatClient>(com_, std::move(p));
+        return hr;
     }
     HResult ActivateEndpointVolume(std::unique_ptr<IEndpointVolumeControl>& out) override {
         return Activate<IAudioEndpointVolume, EndpointVolumeControl>(CLSCTX_INPROC_SERVER, out);
@@ -347,12 +357,14 @@ private:
         if (SUCCEEDED(hr) && p) out = std::make_unique<Wrapper>(std::move(p));
         return hr;
     }
+    const ComLibrary& com_;
     ComPtr<IMMDevice> device_;
 };
 
 class EndpointCollection final : public IEndpointCollection {
 public:
-    explicit EndpointCollection(ComPtr<IMMDeviceCollection> collection) : collection_(std::move(collection)) {}
+    EndpointCollection(const ComLibrary& com, ComPtr<IMMDeviceCollection> collection)
+        : com_(com), collection_(std::move(collection)) {}
     HResult GetCount(std::uint32_t& count) override {
         UINT n = 0;
         HRESULT hr = collection_->GetCount(&n);
@@ -362,41 +374,64 @@ public:
     HResult Item(std::uint32_t index, std::unique_ptr<IEndpoint>& out) override {
         ComPtr<IMMDevice> p;
         HRESULT hr = collection_->Item(index, p.GetAddressOf());
-        if (SUCCEEDED(hr) && p) out = std::make_unique<Endpoint>(std::move(p));
+        if (SUCCEEDED(hr) && p) out = std::make_unique<Endpoint>(com_, std::move(p));
         return hr;
     }
 
 private:
+    const ComLibrary& com_;
     ComPtr<IMMDeviceCollection> collection_;
 };
 
 class EndpointEnumerator final : public IEndpointEnumerator {
 public:
-    explicit EndpointEnumerator(ComPtr<IMMDeviceEnumerator> enumerator) : enumerator_(std::move(enumerator)) {}
+    EndpointEnumerator(const ComLibrary& com, ComPtr<IMMDeviceEnumerator> enumerator)
+        : com_(com), enumerator_(std::move(enumerator)) {}
     HResult EnumActiveRenderEndpoints(std::unique_ptr<IEndpointCollection>& out) override {
         ComPtr<IMMDeviceCollection> p;
         HRESULT hr = enumerator_->EnumAudioEndpoints(eRender, DEVICE_STATE_ACTIVE, p.GetAddressOf());
-        if (SUCCEEDED(hr) && p) out = std::make_unique<EndpointCollection>(std::move(p));
+        if (SUCCEEDED(hr) && p) out = std::make_unique<EndpointCollection>(com_, std::move(p));
         return hr;
     }
     HResult GetDefaultRenderEndpoint(std::unique_ptr<IEndpoint>& out) override {
         ComPtr<IMMDevice> p;
         HRESULT hr = enumerator_->GetDefaultAudioEndpoint(eRender, eMultimedia, p.GetAddressOf());
-        if (SUCCEEDED(hr) && p) out = std::make_unique<Endpoint>(std::move(p));
+        if (SUCCEEDED(hr) && p) out = std::make_unique<Endpoint>(com_, std::move(p));
         return hr;
     }
 
 private:
+    const ComLibrary& com_;
     ComPtr<IMMDeviceEnumerator> enumerator_;
 };
 
 }  // namespace
 
+// The library first, so that the apartment is left before the library is unloaded.
+struct Win32AudioEndpoints::Com {
+    explicit Com(const wchar_t* fileName) : library(fileName) {}
+    ComLibrary library;
+    std::unique_ptr<ComScope> apartment;
+};
+
+Win32AudioEndpoints::Win32AudioEndpoints(const wchar_t* comLibrary) : com_(std::make_unique<Com>(comLibrary)) {}
+
+Win32AudioEndpoints::~Win32AudioEndpoints() = default;
+
 HResult Win32AudioEndpoints::CreateDeviceEnumerator(std::unique_ptr<IEndpointEnumerator>& out) {
+    if (!com_->library.Load()) return ComLibraryMissing();
+    // The apartment is entered once and kept: the interfaces handed out live in it. A thread that
+    // is multithreaded already can use COM as it is; a failure to enter is tried again next time.
+    if (!com_->apartment || !com_->apartment->Usable()) {
+        com_->apartment.reset();
+        com_->apartment = std::make_unique<ComScope>(com_->library);
+        if (!com_->apartment->Usable()) return com_->apartment->Result();
+    }
     ComPtr<IMMDeviceEnumerator> p;
-    HRESULT hr = ::CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
-                                    __uuidof(IMMDeviceEnumerator), reinterpret_cast<void**>(p.GetAddressOf()));
-    if (SUCCEEDED(hr) && p) out = std::make_unique<EndpointEnumerator>(std::move(p));
+    HRESULT hr = com_->library.CreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_INPROC_SERVER,
+                                              __uuidof(IMMDeviceEnumerator),
+                                              reinterpret_cast<void**>(p.GetAddressOf()));
+    if (SUCCEEDED(hr) && p) out = std::make_unique<EndpointEnumerator>(com_->library, std::move(p));
     return hr;
 }
 

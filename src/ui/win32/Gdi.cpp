@@ -63,7 +63,9 @@ void DrawBitmap(HDC dc, const Bitmap& b, int x, int y, int opacity) {
     if (!mem) return;
     Selected sel(mem.get(), bmp.get());
     BLENDFUNCTION bf{AC_SRC_OVER, 0, static_cast<BYTE>(opacity < 0 ? 0 : opacity > 255 ? 255 : opacity), AC_SRC_ALPHA};
-    ::AlphaBlend(dc, x, y, b.width, b.height, mem.get(), 0, 0, b.width, b.height, bf);
+    // gdi32's own export of the blend: msimg32's AlphaBlend only forwards to it, and the program
+    // starts faster with one library fewer to load.
+    ::GdiAlphaBlend(dc, x, y, b.width, b.height, mem.get(), 0, 0, b.width, b.height, bf);
 }
 
 namespace {
