@@ -57,6 +57,7 @@ TEST_F(UiForm, FormIsAWindowOfItsClassWithOneCaptionedChildPerControl) {
     chk.SetCaption("Stay on Top");
     auto& grp = form.Make<ui::GroupBox>("grpStart", nullptr);
     grp.SetCaption("Start...");
+    grp.SetBounds(0, 0, 200, 100);
     auto& rb = form.Make<ui::RadioButton>("rbtnStartInTray", &grp);
     rb.SetCaption("in Tray");
     auto& lbl = form.Make<ui::Label>("lblShortCut", nullptr);
@@ -535,6 +536,9 @@ TEST_F(UiForm, PageControlShowsTabsOfTabVisiblePagesOnly) {
         sheets.push_back(&ts);
     }
     pc.SetActivePageIndex(0);
+    auto& applySet = form.Make<ui::Button>("btnApplySet", sheets[1]);
+    applySet.SetCaption("Apply set");
+    applySet.SetBounds(10, 10, 80, 24);
     auto& hidden = form.Make<ui::PageControl>("pctrlAdvConfig", nullptr);
     hidden.SetCaption("pctrlAdvConfig");
     hidden.SetBounds(210, 5, 200, 200);
@@ -560,25 +564,31 @@ TEST_F(UiForm, PageControlShowsTabsOfTabVisiblePagesOnly) {
         ::SendMessageW(h, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
         EXPECT_EQ(std::wstring(buf), Widen(names[i]));
     }
-    HWND page[3];
-    for (int i = 0; i < 3; ++i) {
-        page[i] = FindChild(h, L"zephLoomPage", Widen(names[i]));
-        ASSERT_NE(page[i], nullptr) << names[i];
-        EXPECT_EQ(::GetParent(page[i]), h);
-    }
-    EXPECT_TRUE(::IsWindowVisible(page[0]));
-    EXPECT_FALSE(::IsWindowVisible(page[1]));
+    auto page = [&](int i) { return FindChild(h, L"zephLoomPage", Widen(names[i])); };
+    ASSERT_NE(page(0), nullptr);
+    EXPECT_EQ(::GetParent(page(0)), h);
+    EXPECT_TRUE(::IsWindowVisible(page(0)));
+    // A page that has not shown yet has no window, nor have its controls.
+    EXPECT_EQ(page(1), nullptr);
+    EXPECT_EQ(Child(L"Button", L"Apply set"), nullptr);
 
     TabCtrl_SetCurSel(h, 1);  // the user picks "Sets"
     Notify(h, TCN_SELCHANGE);
     EXPECT_EQ(pc.ActivePageIndex(), 1);
     EXPECT_EQ(changes, 1);
-    EXPECT_TRUE(::IsWindowVisible(page[1]));
-    EXPECT_FALSE(::IsWindowVisible(page[0]));
+    ASSERT_NE(page(1), nullptr);
+    EXPECT_EQ(::GetParent(page(1)), h);
+    EXPECT_TRUE(::IsWindowVisible(page(1)));
+    EXPECT_FALSE(::IsWindowVisible(page(0)));
+    HWND apply = Child(L"Button", L"Apply set");
+    ASSERT_NE(apply, nullptr) << "the page's controls come with it";
+    EXPECT_EQ(::GetParent(apply), page(1));
+    EXPECT_TRUE(::IsWindowVisible(apply));
 
     pc.SetActivePageIndex(2);  // the page without a tab
     EXPECT_EQ(TabCtrl_GetCurSel(h), -1);
-    EXPECT_TRUE(::IsWindowVisible(page[2]));
+    ASSERT_NE(page(2), nullptr);
+    EXPECT_TRUE(::IsWindowVisible(page(2)));
     EXPECT_EQ(changes, 1) << "selection from code fires nothing";
 
     HWND hh = Child(WC_TABCONTROLW, L"pctrlAdvConfig");
@@ -591,6 +601,39 @@ TEST_F(UiForm, PageControlShowsTabsOfTabVisiblePagesOnly) {
     ::GetWindowRect(onlyPage, &r);
     ::MapWindowPoints(nullptr, hh, reinterpret_cast<POINT*>(&r), 2);
     EXPECT_TRUE(::EqualRect(&client, &r)) << "no tab row: the page fills the control";
+}
+
+TEST_F(UiForm, ControlWindowsAreMadeWhenTheyComeIntoViewAndStackInTheOrderTheControlsWereMade) {
+    // A collapsed strip: the head row shows; the rest lies below the form's lower edge.
+    struct Made {
+        const char* text;
+        int left, top, width, height;
+    };
+    const Made made[] = {{"Head", 0, 0, 100, 20}, {"Under", 20, 40, 100, 20}, {"Body", 0, 30, 200, 100}, {"Over", 40, 45, 100, 20}};
+    for (const auto& m : made) {
+        auto& c = form.Make<ui::Button>(std::string("btn") + m.text, nullptr);
+        c.SetCaption(m.text);
+        c.SetBounds(m.left, m.top, m.width, m.height);
+    }
+    auto& inner = form.Make<ui::Button>("btnInner", form.FindAs<ui::Control>("btnBody"));
+    inner.SetCaption("Inner");
+    inner.SetBounds(5, 5, 50, 20);
+    ShowForm(200, 30);
+    EXPECT_NE(Child(L"Button", L"Head"), nullptr);
+    for (const wchar_t* text : {L"Under", L"Body", L"Over", L"Inner"})
+        EXPECT_EQ(Child(L"Button", text), nullptr) << Narrow(text) << ": out of view";
+
+    form.SetBounds(form.Left(), form.Top(), 200, 150);  // expanded
+    Pump();
+    std::vector<std::wstring> order;  // the form's child windows, top first
+    for (HWND w = ::GetWindow(FormHwnd(form), GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT)) {
+        order.push_back(TextOf(w));
+        EXPECT_TRUE(::IsWindowVisible(w)) << Narrow(order.back());
+    }
+    EXPECT_EQ(order, (std::vector<std::wstring>{L"Over", L"Body", L"Under", L"Head"})) << "later made, higher";
+    HWND in = Child(L"Button", L"Inner");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(::GetParent(in), Child(L"Button", L"Body"));
 }
 
 TEST_F(UiForm, PictureOnlyButtonsCarryTheirHintAsWindowText) {

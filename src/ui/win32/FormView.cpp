@@ -64,17 +64,6 @@ Win32FormView::Win32FormView(HostCore& core, Form& form)
     ::SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(core_.Font()), FALSE);
     // Focus frames only after the keyboard is used, so a clicked button keeps none.
     ::SendMessageW(hwnd_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
-
-    // Not owned by the form: Wine moves a form's owned popups along when the form becomes topmost
-    // and then places the form behind them, which loses its topmost state.
-    tooltip_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                     WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP | TTS_BALLOON, CW_USEDEFAULT,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, core_.Instance(),
-                                     nullptr));
-    if (tooltip_) {
-        ::SendMessageW(tooltip_.get(), TTM_SETMAXTIPWIDTH, 0, 200);
-        ::SendMessageW(tooltip_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(core_.Font()), FALSE);
-    }
 }
 
 Win32FormView::~Win32FormView() {
@@ -171,13 +160,30 @@ void Win32FormView::SyncForm() {
         if (shown != form_.Visible()) skin_.ShowForm(hwnd_, form_.Visible());
     }
 
-    if (tooltip_) {
-        const Application& app = form_.App();
-        ::SendMessageW(tooltip_.get(), TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(std::max(app.HintPause, 0), 0));
-        ::SendMessageW(tooltip_.get(), TTM_SETDELAYTIME, TTDT_AUTOPOP,
-                       MAKELPARAM(std::clamp(app.HintHidePause, 0, 32767), 0));
-        ::SendMessageW(tooltip_.get(), TTM_ACTIVATE, form_.ShowHint ? TRUE : FALSE, 0);
-    }
+    ApplyTooltip();
+}
+
+void Win32FormView::MakeTooltip() {
+    if (tooltip_) return;
+    // Not owned by the form: Wine moves a form's owned popups along when the form becomes topmost
+    // and then places the form behind them, which loses its topmost state.
+    tooltip_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                     WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP | TTS_BALLOON, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, core_.Instance(),
+                                     nullptr));
+    if (!tooltip_) return;
+    ::SendMessageW(tooltip_.get(), TTM_SETMAXTIPWIDTH, 0, 200);
+    ::SendMessageW(tooltip_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(core_.Font()), FALSE);
+    skin_.ApplyTipColors(tooltip_.get());
+    ApplyTooltip();
+}
+
+void Win32FormView::ApplyTooltip() {
+    if (!tooltip_) return;
+    const Application& app = form_.App();
+    ::SendMessageW(tooltip_.get(), TTM_SETDELAYTIME, TTDT_INITIAL, MAKELPARAM(std::max(app.HintPause, 0), 0));
+    ::SendMessageW(tooltip_.get(), TTM_SETDELAYTIME, TTDT_AUTOPOP, MAKELPARAM(std::clamp(app.HintHidePause, 0, 32767), 0));
+    ::SendMessageW(tooltip_.get(), TTM_ACTIVATE, form_.ShowHint ? TRUE : FALSE, 0);
 }
 
 void Win32FormView::BringToFront() {

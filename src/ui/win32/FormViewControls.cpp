@@ -15,8 +15,8 @@ HWND Win32FormView::ParentWindowFor(Control& c) {
     if (!p || p == &form_) return hwnd_;
     // A parent of this form gets its window now if it has none yet.
     if (p->Owner() == &form_) {
-        HWND w = ToHwnd(ControlHandle(*p));
-        return w ? w : hwnd_;
+        Slot* ps = Ensure(*p);
+        return ps ? ps->hwnd : hwnd_;
     }
     // A control of another form: its view makes the window when it has none yet.
     Form* other = p->Owner();
@@ -64,7 +64,8 @@ Slot* Win32FormView::Create(Control& c) {
             break;
         case Kind::Button:
             cls = WC_BUTTONW;
-            style |= (static_cast<Button&>(c).TabStop ? WS_TABSTOP : 0) | BS_PUSHBUTTON;
+            s.ownerDrawn = OwnerDrawsButton(s);
+            style |= (static_cast<Button&>(c).TabStop ? WS_TABSTOP : 0) | (s.ownerDrawn ? BS_OWNERDRAW : BS_PUSHBUTTON);
             break;
         case Kind::CheckBox:
             cls = WC_BUTTONW;
@@ -125,7 +126,9 @@ Slot* Win32FormView::Create(Control& c) {
             style |= WS_CLIPCHILDREN | TCS_FOCUSNEVER;
             break;
     }
-    s.hwnd = ::CreateWindowExW(ex, cls, L"", style, c.Left(), c.Top(), std::max(c.Width(), 0),
+    // The text goes in with the window: setting it afterwards costs a second round of messages.
+    const std::wstring text = HasWindowText(s.kind) ? Widen(TextOf(s)) : std::wstring();
+    s.hwnd = ::CreateWindowExW(ex, cls, text.c_str(), style, c.Left(), c.Top(), std::max(c.Width(), 0),
                                std::max(c.Height(), 0), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(s.id)),
                                core_.Instance(), nullptr);
     if (!s.hwnd) {
@@ -149,12 +152,37 @@ Slot* Win32FormView::Create(Control& c) {
         ::SetWindowSubclass(w, &ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
         ::SetPropW(w, kViewProp, this);
         ::SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(core_.Font()), FALSE);
-        // A control made later lies above the ones made before it, as the designer stacks them.
-        ::SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         AddTool(w);
     }
     slots_.push_back(std::move(slot));
+    Stack(s);
     return &s;
+}
+
+void Win32FormView::Stack(Slot& s) {
+    // A control made later lies above the ones made before it, as the designer stacks them. A new
+    // child window starts below its siblings, which is right as long as no sibling made before it
+    // has a window yet (Realize makes them last to first for that reason).
+    HWND above = nullptr;  // the window of the nearest sibling made after this control
+    bool earlierHasWindow = false;
+    bool after = false;
+    for (Control* sibling : form_.ChildrenOf(s.parent == &form_ ? nullptr : s.parent)) {
+        if (sibling == s.ctl) {
+            after = true;
+            continue;
+        }
+        const Slot* other = SlotOf(sibling);
+        if (!other || other->parent != s.parent) continue;
+        if (!after) {
+            earlierHasWindow = true;
+        } else if (!above) {
+            above = other->hwnd;
+        }
+    }
+    if (!earlierHasWindow && !::GetWindow(s.hwnd, GW_HWNDNEXT)) return;
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+    for (HWND w : {s.hwnd, s.buddy})
+        if (w) ::SetWindowPos(w, above ? above : HWND_TOP, 0, 0, 0, 0, flags);
 }
 
 void Win32FormView::AddTool(HWND h) {
@@ -169,27 +197,90 @@ void Win32FormView::AddTool(HWND h) {
 }
 
 void Win32FormView::Realize() {
-    if (realized_) return;
-    realized_ = true;
-    // In the order the form made them, so the windows stack as the controls do. (Controls shown by
-    // another form have their windows already.)
-    for (const auto& component : form_.Components())
-        if (auto* c = dynamic_cast<Control*>(component.get()); c && !SlotOf(c)) SyncControl(*c);
+    if (!realized_) {
+        realized_ = true;
+        MakeTooltip();
+    }
+    RealizeSeen();
+}
+
+bool Win32FormView::InView(const Control& c) const {
+    for (const Control* x = &c; x && x != &form_; x = x->Parent()) {
+        if (!x->Visible()) return false;
+        const Control* p = x->Parent();
+        // A guest lies in another form's control: that form decides.
+        if (p && p != &form_ && p->Owner() != &form_) return true;
+        if (dynamic_cast<const TabSheet*>(x)) continue;  // a page fills its page control
+        // A scroll box brings any of its children into view by scrolling.
+        if (dynamic_cast<const ScrollBox*>(p)) continue;
+        // A page is as big as its page control, whatever its own bounds say.
+        const Control* area = p && dynamic_cast<const TabSheet*>(p) && p->Parent() ? p->Parent() : p;
+        const int w = area && area != &form_ ? area->Width() : form_.Width();
+        const int h = area && area != &form_ ? area->Height() : form_.Height();
+        if (x->Left() >= w || x->Top() >= h || x->Left() + x->Width() < 0 || x->Top() + x->Height() < 0) return false;
+    }
+    return true;
+}
+
+void Win32FormView::RealizeSeen() {
+    if (!realized_ || realizing_ || destroying_ || !hwnd_) return;
+    realizing_ = true;
+    Applying applying(*this);
+    std::map<const Control*, std::vector<Control*>> children;
+    std::vector<Control*> guests;
+    for (const auto& component : form_.Components()) {
+        auto* c = dynamic_cast<Control*>(component.get());
+        if (!c) continue;
+        const Control* p = c->Parent() ? c->Parent() : &form_;
+        if (p == &form_ || p->Owner() == &form_) {
+            children[p].push_back(c);
+        } else {
+            guests.push_back(c);
+        }
+    }
+    // Last to first within each parent, a parent before its children: each new window then starts
+    // below the ones already there, where it belongs, without being moved.
+    auto walk = [&](auto& self, const Control* parent) -> void {
+        auto it = children.find(parent);
+        if (it == children.end()) return;
+        for (auto c = it->second.rbegin(); c != it->second.rend(); ++c) {
+            if (!InView(**c)) continue;
+            if (!SlotOf(*c)) {
+                Slot* s = Create(**c);
+                if (!s) continue;
+                ApplyAll(*s);
+            }
+            self(self, *c);
+        }
+    };
+    walk(walk, &form_);
+    // Controls shown by another form have their windows already; ones waiting for it get theirs.
+    for (Control* c : guests)
+        if (!SlotOf(c) && c->Visible())
+            if (Slot* s = Create(*c)) ApplyAll(*s);
+    realizing_ = false;
 }
 
 void Win32FormView::SyncControl(Control& c) {
     if (destroying_ || !hwnd_ || &c == &form_) return;
     Slot* s = SlotOf(&c);
-    // Until the form is realized, its own controls wait; Realize makes them all.
-    if (!s && !realized_ && c.ParentForm() == &form_) return;
+    // The windows of this form's controls are made once the form has shown, each when it can be seen.
+    if (!s && c.ParentForm() == &form_ && !(realized_ && InView(c))) return;
     Applying applying(*this);
     if (!s) s = Create(c);
     if (!s) return;
-    Apply(*s);
+    // Children that came into view get their windows before their parent shows them.
+    if (IsContainer(s->kind)) RealizeSeen();
+    ApplyAll(*s);
+}
+
+void Win32FormView::ApplyAll(Slot& s) {
+    Control& c = *s.ctl;
+    Apply(s);
     // A scroll box's bar follows its children's bounds.
     if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind == Kind::ScrollBox) ApplyScrollBar(*ps);
     // A page's caption and tab visibility make its page control's tabs.
-    if (s->kind == Kind::Sheet) {
+    if (s.kind == Kind::Sheet) {
         if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind == Kind::Pages)
             ApplyPages(*ps, static_cast<PageControl&>(*ps->ctl));
     }
@@ -197,6 +288,31 @@ void Win32FormView::SyncControl(Control& c) {
 
 bool Win32FormView::ShowsPicture(const Slot& s) const {
     return s.kind == Kind::Button && s.ctl->ImageIndex() >= 0 && s.ctl->Images != ImageListKind::None;
+}
+
+bool Win32FormView::OwnerDrawsButton(const Slot& s) const {
+    // The system's button takes every "&" for a mnemonic's mark: a caption that shows "&" as it is (a
+    // name the user gave) is drawn by the view.
+    return ShowsPicture(s) || !s.ctl->ShowAccelChar;
+}
+
+std::string Win32FormView::TextOf(const Slot& s) const {
+    // The window text is the caption; a control that shows only a picture carries its hint instead,
+    // for screen readers and automation (it is not painted).
+    const Control& c = *s.ctl;
+    switch (s.kind) {
+        case Kind::Button:
+        case Kind::ColorSel:
+        case Kind::Lamp:
+            if (c.Caption().empty() && (s.kind != Kind::Button || ShowsPicture(s))) return c.Hint();
+            return c.Caption();
+        case Kind::Edit:
+            return static_cast<const Edit&>(c).Text();
+        case Kind::Spin:
+            return static_cast<const SpinEdit&>(c).Text();
+        default:
+            return c.Caption();
+    }
 }
 
 void Win32FormView::Apply(Slot& s) {
@@ -210,25 +326,7 @@ void Win32FormView::Apply(Slot& s) {
         }
     }
     ApplyBounds(s);
-    // The window text is the caption; a control that shows only a picture carries its hint instead,
-    // for screen readers and automation (it is not painted).
-    std::string text = c.Caption();
-    switch (s.kind) {
-        case Kind::Button:
-        case Kind::ColorSel:
-        case Kind::Lamp:
-            if (text.empty() && (s.kind != Kind::Button || ShowsPicture(s))) text = c.Hint();
-            break;
-        case Kind::Edit:
-            text = static_cast<Edit&>(c).Text();
-            break;
-        case Kind::Spin:
-            text = static_cast<SpinEdit&>(c).Text();
-            break;
-        default:
-            break;
-    }
-    if (s.kind != Kind::Combo && s.kind != Kind::HotKey) SetTextIfDifferent(s.hwnd, Widen(text));
+    if (HasWindowText(s.kind)) SetTextIfDifferent(s.hwnd, Widen(TextOf(s)));
     ApplyKind(s);
     ApplyFont(s);
     for (HWND w : {s.hwnd, s.buddy}) {
@@ -276,9 +374,7 @@ void Win32FormView::ApplyKind(Slot& s) {
     HWND h = s.hwnd;
     switch (s.kind) {
         case Kind::Button: {
-            // The system's button takes every "&" for a mnemonic's mark: a caption that shows "&" as
-            // it is (a name the user gave) is drawn by the view.
-            const bool drawn = ShowsPicture(s) || !c.ShowAccelChar;
+            const bool drawn = OwnerDrawsButton(s);
             if (drawn != s.ownerDrawn) {
                 s.ownerDrawn = drawn;
                 UpdateStyle(h, GWL_STYLE, BS_TYPEMASK, drawn ? BS_OWNERDRAW : BS_PUSHBUTTON);
@@ -447,9 +543,18 @@ bool Win32FormView::ChildColors(HWND child, HDC dc, LRESULT& result) {
 
 platform::WindowId Win32FormView::ControlHandle(Control& c) {
     Realize();
-    if (!SlotOf(&c)) SyncControl(c);
-    Slot* s = SlotOf(&c);
+    // Asked for by name, a control gets its window whether or not it can be seen yet.
+    Slot* s = Ensure(c);
     return s ? ToId(s->hwnd) : platform::kNoWindow;
+}
+
+Slot* Win32FormView::Ensure(Control& c) {
+    if (Slot* s = SlotOf(&c)) return s;
+    if (!hwnd_ || destroying_) return nullptr;
+    Applying applying(*this);
+    Slot* s = Create(c);
+    if (s) ApplyAll(*s);
+    return s;
 }
 
 void Win32FormView::FocusControl(Control& c) {

@@ -90,7 +90,13 @@ private:
     };
 
     void StyleFor(DWORD& style, DWORD& exStyle) const;
+    // Makes the windows of the controls that can be seen (the first time: marks the form shown).
     void Realize();
+    void RealizeSeen();
+    // Whether a control can be seen: it and its parents visible, each within its parent's area.
+    bool InView(const Control& c) const;
+    void MakeTooltip();
+    void ApplyTooltip();
     void FromWindowPos();
     void Fire(const Handler& h) { form_.App().Dispatch(h); }
 
@@ -107,6 +113,12 @@ private:
         return it == byId_.end() ? nullptr : it->second;
     }
     Slot* Create(Control& c);
+    // The control's window, made now if it has none.
+    Slot* Ensure(Control& c);
+    // Puts a new window among its siblings' in the order their controls were made.
+    void Stack(Slot& s);
+    // Apply, and what a control's window means to its parent's (scroll bar, page tabs).
+    void ApplyAll(Slot& s);
     void Apply(Slot& s);
     void ApplyBounds(Slot& s);
     void ApplyKind(Slot& s);
@@ -117,6 +129,8 @@ private:
     void LayoutPages(Slot& pages);
     void AddTool(HWND h);
     bool ShowsPicture(const Slot& s) const;
+    bool OwnerDrawsButton(const Slot& s) const;
+    std::string TextOf(const Slot& s) const;
 
     bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     // The colours of a window of this view that sits inside another view's window (a guest).
@@ -157,9 +171,11 @@ private:
     std::map<const Control*, Slot*> byControl_;
     std::map<HWND, Slot*> byWindow_;
     std::map<int, Slot*> byId_;
-    // The child windows of a form are made when it first shows (or one of them is needed): a start-up
-    // makes three forms, of which usually only the toolbar shows, and the dialog alone has hundreds.
+    // The child windows of a form are made when it first shows, and then each when its control can
+    // first be seen (or is asked for): a start-up makes three forms, of which usually only the
+    // collapsed toolbar shows, and the dialog alone has hundreds of controls on its pages.
     bool realized_ = false;
+    bool realizing_ = false;
     int applying_ = 0;
     bool fromWindow_ = false;  // the model is being told what the window did
     bool inRepaint_ = false;

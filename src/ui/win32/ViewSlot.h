@@ -61,6 +61,9 @@ inline Kind KindOf(const Control& c) {
     return Kind::Container;
 }
 
+// Whether the window's text is the control's (combo boxes and hot-key fields keep their own).
+inline bool HasWindowText(Kind k) { return k != Kind::Combo && k != Kind::HotKey; }
+
 // Windows other controls sit in: they pass their children's notifications on to the view.
 inline bool IsContainer(Kind k) {
     return k == Kind::Container || k == Kind::Panel || k == Kind::ScrollBox || k == Kind::GroupBox || k == Kind::Sheet ||
