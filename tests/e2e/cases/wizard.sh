@@ -23,8 +23,9 @@ all=$(windows | sed -n "/^$wizard /,/^0x/p")
 hwnd_of() { grep -m1 -- "$1" <<<"$all" | sed 's/^ *\(0x[0-9a-f]*\) .*/\1/' || true; }
 next=$(hwnd_of 'class="Button" text="Next >"')
 cancel=$(hwnd_of 'class="Button" text="Cancel"')
-accept=$(hwnd_of 'class="Button" text="I accept the agreement"')
-[[ -n "$next" && -n "$cancel" && -n "$accept" ]] || zl_fail "the wizard lacks Next, Cancel or \"I accept the agreement\""
+[[ -n "$next" && -n "$cancel" ]] || zl_fail "the wizard lacks Next or Cancel"
+# A page's controls get their windows when the page first shows: look again once it should.
+showing() { all=$(windows | sed -n "/^$1 /,/^0x/p"); found=$(hwnd_of "$2"); [[ -n "$found" ]] && shown "$found"; }
 [[ "$(grep -m1 "^ *$next " <<<"$all")" == *" visible=1 "* ]] || zl_fail "the first page does not show \"Next >\""
 grep -q 'class="ComboBox"' <<<"$all" || zl_fail "the first page shows no language list"
 # It is the dialog's own list, moved here: its window belongs to the wizard's now, and the dialog
@@ -37,7 +38,8 @@ zl_shot wizard-language
 
 enabled() { [[ "$(line_of "^ *$1 ")" == *"enabled=1"* ]]; }
 drv click "$wizard" "Next >" >/dev/null || zl_fail "\"Next >\" could not be clicked"
-zl_poll 10 shown "$accept" || zl_fail "Next did not show the licence page"
+zl_poll 10 showing "$wizard" 'class="Button" text="I accept the agreement"' ||
+  zl_fail "Next did not show the licence page with \"I accept the agreement\""
 enabled "$next" && zl_fail "Next is enabled before the agreement was accepted"
 zl_shot wizard-licence
 
@@ -112,10 +114,9 @@ panel=$(awk '/^  0x/ { p = $1 } /^    0x.* text="&OK"/ { print p; exit }' <<<"$a
 [[ -n "$panel" ]] || zl_fail "the about box has no panel with \"&OK\""
 page=1
 for caption in "License" "Credits" "System Info"; do
-  sheet=$(hwnd_of "class=\"zephLoomPage\" text=\"$caption\"")
-  [[ -n "$sheet" ]] || zl_fail "the about box has no page \"$caption\""
   drv select-tab "$panel" "$page" >/dev/null || zl_fail "the about box's tabs could not be selected"
-  zl_poll 5 shown "$sheet" || zl_fail "the tab did not show the page \"$caption\""
+  zl_poll 5 showing "$about" "class=\"zephLoomPage\" text=\"$caption\"" ||
+    zl_fail "the tab did not show the page \"$caption\""
   page=$((page + 1))
   zl_shot "about-page-$page"
 done
