@@ -604,12 +604,13 @@ TEST_F(UiForm, PageControlShowsTabsOfTabVisiblePagesOnly) {
 }
 
 TEST_F(UiForm, ControlWindowsAreMadeWhenTheyComeIntoViewAndStackInTheOrderTheControlsWereMade) {
-    // A collapsed strip: the head row shows; the rest lies below the form's lower edge.
+    // A collapsed strip: the head row shows, and the top of a body whose controls lie below the
+    // form's lower edge.
     struct Made {
         const char* text;
         int left, top, width, height;
     };
-    const Made made[] = {{"Head", 0, 0, 100, 20}, {"Under", 20, 40, 100, 20}, {"Body", 0, 30, 200, 100}, {"Over", 40, 45, 100, 20}};
+    const Made made[] = {{"Head", 0, 0, 100, 20}, {"Under", 20, 40, 100, 20}, {"Body", 0, 20, 200, 100}, {"Over", 40, 45, 100, 20}};
     for (const auto& m : made) {
         auto& c = form.Make<ui::Button>(std::string("btn") + m.text, nullptr);
         c.SetCaption(m.text);
@@ -617,10 +618,11 @@ TEST_F(UiForm, ControlWindowsAreMadeWhenTheyComeIntoViewAndStackInTheOrderTheCon
     }
     auto& inner = form.Make<ui::Button>("btnInner", form.FindAs<ui::Control>("btnBody"));
     inner.SetCaption("Inner");
-    inner.SetBounds(5, 5, 50, 20);
+    inner.SetBounds(5, 15, 50, 20);
     ShowForm(200, 30);
     EXPECT_NE(Child(L"Button", L"Head"), nullptr);
-    for (const wchar_t* text : {L"Under", L"Body", L"Over", L"Inner"})
+    EXPECT_NE(Child(L"Button", L"Body"), nullptr);
+    for (const wchar_t* text : {L"Under", L"Over", L"Inner"})
         EXPECT_EQ(Child(L"Button", text), nullptr) << Narrow(text) << ": out of view";
 
     form.SetBounds(form.Left(), form.Top(), 200, 150);  // expanded

@@ -205,21 +205,36 @@ void Win32FormView::Realize() {
 }
 
 bool Win32FormView::InView(const Control& c) const {
-    for (const Control* x = &c; x && x != &form_; x = x->Parent()) {
+    // A page fills its page control, whatever its own bounds say.
+    const auto areaOf = [](const Control& x) -> const Control& {
+        return dynamic_cast<const TabSheet*>(&x) && x.Parent() ? *x.Parent() : x;
+    };
+    // The control's rectangle, clipped by each parent's area on the way up to the form's.
+    const Control& own = areaOf(c);
+    int left = &own == &c ? c.Left() : 0, top = &own == &c ? c.Top() : 0;
+    int right = left + own.Width(), bottom = top + own.Height();
+    for (const Control* x = &c;; x = x->Parent()) {
         if (!x->Visible()) return false;
         const Control* p = x->Parent();
+        const bool toForm = !p || p == &form_;
         // A guest lies in another form's control: that form decides.
-        if (p && p != &form_ && p->Owner() != &form_) return true;
-        if (dynamic_cast<const TabSheet*>(x)) continue;  // a page fills its page control
-        // A scroll box brings any of its children into view by scrolling.
-        if (dynamic_cast<const ScrollBox*>(p)) continue;
-        // A page is as big as its page control, whatever its own bounds say.
-        const Control* area = p && dynamic_cast<const TabSheet*>(p) && p->Parent() ? p->Parent() : p;
-        const int w = area && area != &form_ ? area->Width() : form_.Width();
-        const int h = area && area != &form_ ? area->Height() : form_.Height();
-        if (x->Left() >= w || x->Top() >= h || x->Left() + x->Width() < 0 || x->Top() + x->Height() < 0) return false;
+        if (!toForm && p->Owner() != &form_) return true;
+        const int w = toForm ? form_.Width() : areaOf(*p).Width();
+        const int h = toForm ? form_.Height() : areaOf(*p).Height();
+        if (!toForm && dynamic_cast<const ScrollBox*>(p)) {
+            // Scrolling brings any child of a scroll box into view.
+            left = 0, top = 0, right = w, bottom = h;
+        } else {
+            if (left >= w || top >= h || right < 0 || bottom < 0) return false;
+            left = std::max(left, 0), top = std::max(top, 0), right = std::min(right, w), bottom = std::min(bottom, h);
+        }
+        if (toForm) return true;
+        // Into the parent's parent's coordinates (a page lies at its page control's origin).
+        if (!dynamic_cast<const TabSheet*>(p)) {
+            left += p->Left(), right += p->Left();
+            top += p->Top(), bottom += p->Top();
+        }
     }
-    return true;
 }
 
 void Win32FormView::RealizeSeen() {
