@@ -7,6 +7,15 @@
 
 namespace ui {
 
+namespace {
+
+// Posted to the thread's queue with an idle handler, so that a loop waiting for messages wakes up and
+// comes to its idle turn. The message itself carries nothing; a lost one (a modal loop of the system
+// drops thread messages) costs nothing either, since every loop's turn ends idle before it waits.
+constexpr unsigned kWmIdleWake = 0x8000 + 0x1D1;
+
+}  // namespace
+
 Application::Application(Host& host) : host_(host) {}
 
 void Application::Dispatch(const std::function<void()>& handler) {
@@ -32,9 +41,16 @@ void Application::HandleException(std::exception_ptr e) {
     unhandled_.push_back(DescribeException(e));
 }
 
+void Application::PostIdle(std::function<void()> handler) {
+    if (!handler) return;
+    idleHandlers_.push_back(std::move(handler));
+    host_.PostMessage(Message{platform::kNoWindow, kWmIdleWake, 0, 0});
+}
+
 bool Application::ProcessOneMessage() {
     Message m;
     if (!host_.PeekMessage(m)) return false;
+    if (m.window == platform::kNoWindow && m.msg == kWmIdleWake) return true;  // the application's own
     bool handled = false;
     if (OnMessage) Dispatch([&] { OnMessage(m, handled); });
     if (!handled) Dispatch([&] { host_.DispatchMessage(m); });
@@ -48,6 +64,13 @@ void Application::ProcessMessages() {
 }
 
 void Application::RunIdle() {
+    // Those queued by now; one that queues another leaves it to the next turn (its wake-up message
+    // brings that turn about).
+    for (std::size_t n = idleHandlers_.size(); n > 0 && !idleHandlers_.empty(); --n) {
+        auto handler = std::move(idleHandlers_.front());
+        idleHandlers_.pop_front();
+        Dispatch(handler);
+    }
     bool done = true;
     if (OnIdle) Dispatch([&] { OnIdle(done); });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <string>
@@ -37,6 +38,10 @@ public:
 
     // Runs a handler; whatever escapes goes to HandleException.
     void Dispatch(const std::function<void()>& handler);
+    // Queues a handler to run once, on the loop's next idle turn: after the messages already queued
+    // and the painting they cause, before OnIdle. For work that can wait until the windows are up.
+    // User-interface thread only; what escapes the handler goes to HandleException.
+    void PostIdle(std::function<void()> handler);
     void HandleException(std::exception_ptr e);
     // Failures seen while no exception hook was installed (or that the hook itself raised).
     const std::vector<std::string>& UnhandledFailures() const { return unhandled_; }
@@ -51,6 +56,7 @@ public:
     void Run();
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // The idle turn: the handlers queued by PostIdle, then OnIdle.
     void RunIdle();
 
     std::uint32_t TickCount() { return host_.TickCount(); }
@@ -82,6 +88,7 @@ private:
     Cursor cursor_ = Cursor::Default;
     std::vector<Form*> forms_;
     std::vector<std::string> unhandled_;
+    std::deque<std::function<void()>> idleHandlers_;
 };
 
 // A text for a failure: the exception's message, or a generic one.

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -113,6 +115,36 @@ TEST_F(UiHost, PostedMessagesPassTheHookAndReachTheFormsWindowMessage) {
     Pump();
     EXPECT_EQ(order, std::vector<std::string>{"hook"});
     EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST_F(UiHost, IdleHandlersRunAfterTheQueuedMessagesAndWakeALoopThatWaits) {
+    ShowForm();
+    const unsigned kNotify = ui::kWmUser + 8;
+    std::vector<std::string> order;
+    form.OnWindowMessage = [&](const ui::Message& m) {
+        if (m.msg != kNotify) return false;
+        order.push_back("message");
+        return true;
+    };
+    bool done = false;
+    ::PostMessageW(FormHwnd(form), kNotify, 0, 0);
+    app.PostIdle([&] {
+        order.push_back("first");
+        // Queued from the idle turn itself, just before the loop goes to sleep.
+        app.PostIdle([&] {
+            order.push_back("second");
+            done = true;
+        });
+    });
+    // The application's loop, with a bound: without its wake-up the second handler would wait for
+    // a message that never comes.
+    const DWORD start = ::GetTickCount();
+    while (!done && ::GetTickCount() - start < 5000) {
+        if (app.ProcessOneMessage()) continue;
+        app.RunIdle();
+        if (!done) app.WaitMessage(5000);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"message", "first", "second"}));
 }
 
 TEST_F(UiHost, TrayIconIsAddedChangedReAddedAndRemoved) {

@@ -1,6 +1,10 @@
 // Contributors: read docs/CONTRIBUTING.md before changing anything.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "platform/sim/SimWindows.h"
 #include "ui/Application.h"
 #include "ui/Form.h"
@@ -106,4 +110,56 @@ TEST_F(ModelFixture, FormsAreWindowsOfSimWindows) {
     EXPECT_TRUE(sim.ExStyle(id) & platform::kWsExTopmost);
     form.Hide();
     EXPECT_FALSE(sim.IsVisible(id));
+}
+
+TEST_F(ModelFixture, IdleHandlersRunOnceAfterTheQueuedMessagesInPostingOrder) {
+    Form form(app, "frmTest", "TfrmTest");
+    std::vector<std::string> order;
+    form.OnWindowMessage = [&](const Message& m) {
+        order.push_back("message " + std::to_string(m.wParam));
+        return true;
+    };
+    app.OnIdle = [&](bool&) { order.push_back("OnIdle"); };
+    form.Show();
+    host.PostMessage(Message{form.Handle(), kWmUser + 1, 1, 0});
+    app.PostIdle([&] { order.push_back("first"); });
+    host.PostMessage(Message{form.Handle(), kWmUser + 1, 2, 0});
+    app.PostIdle([&] {
+        order.push_back("second");
+        // Queued while idle handlers run: the next idle turn, not this one.
+        app.PostIdle([&] { order.push_back("third"); });
+    });
+    EXPECT_TRUE(order.empty()) << "nothing runs before the loop does";
+
+    host.Pump();
+    EXPECT_EQ(order, (std::vector<std::string>{"message 1", "message 2", "first", "second", "OnIdle"}));
+    order.clear();
+    host.Pump();
+    EXPECT_EQ(order, (std::vector<std::string>{"third", "OnIdle"}));
+    order.clear();
+    host.Pump();
+    EXPECT_EQ(order, std::vector<std::string>{"OnIdle"}) << "each handler runs once";
+
+    // A failing handler reaches the exception hook; the ones after it still run.
+    std::string failure;
+    app.OnException = [&](std::exception_ptr e) { failure = DescribeException(e); };
+    app.PostIdle([] { throw std::runtime_error("idle failed"); });
+    app.PostIdle([&] { order.push_back("after the failure"); });
+    order.clear();
+    host.Pump();
+    EXPECT_EQ(failure, "idle failed");
+    EXPECT_EQ(order, (std::vector<std::string>{"after the failure", "OnIdle"}));
+}
+
+TEST_F(ModelFixture, AWaitForMessagesEndsAtOnceWhenAnIdleHandlerIsDue) {
+    int hookMessages = 0;
+    app.OnMessage = [&](const Message&, bool&) { ++hookMessages; };
+    bool ran = false;
+    app.PostIdle([&] { ran = true; });
+    const std::uint32_t before = sim.TickCount();
+    app.WaitMessage(5000);
+    EXPECT_EQ(sim.TickCount(), before) << "the wait outlasted a handler that was due";
+    host.Pump();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(hookMessages, 0) << "the handler's wake-up is the application's own, not a message of the program";
 }
