@@ -18,11 +18,13 @@ int TfrmAdvSettings::VolumeStepWidth() const {
 }
 
 void TfrmAdvSettings::hkSpeakerHotKey() {
+    AudioDevicesNeeded();
     if (AudioVolume1 == nullptr) return;
     AudioVolume1->SetMasterMute(!AudioVolume1->IsMasterMuted());
 }
 
 void TfrmAdvSettings::hkIncSpeakerHotKey() {
+    AudioDevicesNeeded();
     if (AudioVolume1 == nullptr) return;
     // Summed in extended precision, handed on as the component's float.
     long double v = static_cast<long double>(AudioVolume1->GetMasterVolume()) + VolumeStepWidth() / 100.0L;
@@ -31,6 +33,7 @@ void TfrmAdvSettings::hkIncSpeakerHotKey() {
 }
 
 void TfrmAdvSettings::hkDecSpeakerHotKey() {
+    AudioDevicesNeeded();
     if (AudioVolume1 == nullptr) return;
     long double v = static_cast<long double>(AudioVolume1->GetMasterVolume()) - VolumeStepWidth() / 100.0L;
     if (!(v > 0.0L)) v = 0.0L;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Program.h"
+#include "audio/AudioDeviceList.h"
 #include "audio/AudioVolume.h"
 #include "config/AdvSettingsForm.h"
 #include "i18n/Texts.h"
@@ -54,7 +55,7 @@ void TfrmAdvSettings::CreateVolumePage() {
                                  N_("With the help of zephLoom you can control the master volume of your "
                                     "computer. Define the appropriate keyboard shortcuts here."));
     lblAudioDevice = label("lblAudioDevice", page, 12, 108, 276, 20, N_("Audio Device:"));
-    cmbAudioDevices = &Make<ui::ComboBox>("cmbAudioDevices", page);
+    cmbAudioDevices = &Make<audio::TAudioDeviceList>("cmbAudioDevices", page);
     cmbAudioDevices->SetBounds(12, 128, 276, 24);
     cmbAudioDevices->SetHint("Select the audio device you want to control with hotkeys");
 
@@ -124,6 +125,14 @@ void TfrmAdvSettings::CreateVolumePage() {
     btnDecVolume->OnClick = [this] { btnDecVolumeClick(); };
     tbMasterVolume->OnChange = [this] { tbMasterVolumeChange(); };
 
+    // Said while the list offers no device; translated with the dialog, cleared once devices come.
+    cmbAudioDevices->SetEmptyText(N_("No Audio Devices"));
+}
+
+void TfrmAdvSettings::AudioDevicesNeeded() {
+    if (audioDevicesMade_) return;
+    audioDevicesMade_ = true;
+
     // The component. A machine without an output device (or without the audio service) makes its
     // construction fail; the program runs on without volume control then.
     if (prog.audio) {
@@ -140,7 +149,7 @@ void TfrmAdvSettings::CreateVolumePage() {
     }
 
     // The device list: the component selects the last endpoint device (the speakers line in mixer
-    // mode) and the list shows that device.
+    // mode); the list shows the device the settings chose, or else that one.
     if (AudioVolume1 && AudioVolume1->Ready() && AudioVolume1->AudioDeviceCount() > 0) {
         const std::uint32_t count = AudioVolume1->AudioDeviceCount();
         const std::uint32_t preferred = AudioVolume1->WindowXPMode() ? 0 : count - 1;
@@ -150,17 +159,20 @@ void TfrmAdvSettings::CreateVolumePage() {
         std::vector<std::string> names;
         names.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) names.push_back(AudioVolume1->AudioDeviceName(i));
-        cmbAudioDevices->SetItems(names);
-        int index = -1;
+        int shown = -1;
         if (selected || AudioVolume1->WindowXPMode()) {
-            for (std::size_t i = 0; i < names.size() && index < 0; ++i)
-                if (names[i] == AudioVolume1->SelectedDevice()) index = static_cast<int>(i);
+            for (std::size_t i = 0; i < names.size() && shown < 0; ++i)
+                if (names[i] == AudioVolume1->SelectedDevice()) shown = static_cast<int>(i);
         }
-        cmbAudioDevices->SetItemIndex(index);
+        cmbAudioDevices->SetEmptyText("");
+        cmbAudioDevices->Fill(std::move(names));
+        // A stored index the list does not have (or none) leaves the component's device selected.
+        if (cmbAudioDevices->ItemIndex() < 0) cmbAudioDevices->SetItemIndex(shown);
     } else {
+        cmbAudioDevices->Fill({});
         cmbAudioDevices->SetEnabled(false);
-        cmbAudioDevices->SetEmptyText(prog.Tr("No Audio Devices"));
     }
+    AudioDevicesFollowList();
 }
 
 void TfrmAdvSettings::AudioDevicesFollowList() {
@@ -202,6 +214,7 @@ void TfrmAdvSettings::cmbAudioDevicesChange() {
 void TfrmAdvSettings::cmbAudioDevicesCloseUp() { ClearFocus(); }
 
 void TfrmAdvSettings::tsVolumeControlShow() {
+    AudioDevicesNeeded();
     SetVolumeBarFromMaster();
     tbMasterVolume->OnChange = [this] { tbMasterVolumeChange(); };
     if (!AudioVolume1) return;

@@ -1,5 +1,6 @@
 // The dialog's creation: defaults, scaling and the frame's arrangement, the sections it loads, the
 // gadget side, the set names, the tree, and the start-up barrier.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -46,11 +47,12 @@ void TfrmAdvSettings::FormCreate() {
     }
 
     CreateSetsStoredValues();
-    // A device list that loses its selection on loading keeps the one it had.
-    const int audioIndex = cmbAudioDevices->ItemIndex();
     frmstorGeneral->RestoreFormPlacement();
-    if (cmbAudioDevices->ItemIndex() < 0) cmbAudioDevices->SetItemIndex(audioIndex);
-    AudioDevicesFollowList();
+    // Nothing shown at the start needs the audio devices, and bringing up the audio service costs the
+    // start dearly: the device list (which has kept the stored index) is filled once the program runs.
+    App().PostIdle([this, alive = std::weak_ptr<const bool>(lifetime_)] {
+        if (!alive.expired()) AudioDevicesNeeded();
+    });
     frmstorSets->RestoreFormPlacement();
     frmstorSkin->RestoreFormPlacement();
 

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "audio/AudioDeviceList.h"
 #include "config/FormStorage.h"
 #include "hotkeys/HotKeyTable.h"
 #include "ui/Form.h"
@@ -335,10 +337,15 @@ public:
     ui::Panel* pnlArrowDisbl2Col = nullptr;
 
     // ---- page "Volume Control" ----
-    ui::ComboBox* cmbAudioDevices = nullptr;
+    audio::TAudioDeviceList* cmbAudioDevices = nullptr;
     ui::SpinEdit* edtVolumeStepWidth = nullptr;
-    // The master volume of the device picked on this page; null until the page is built.
+    // The master volume of the device picked on this page; null until the audio devices are made,
+    // and for good when the component cannot be made.
     audio::TAudioVolume* AudioVolume1 = nullptr;
+    // Makes the component, fills the device list, selects the stored device and lets the component
+    // follow the list, unless that was done already. The dialog's creation leaves it to the program's
+    // first idle turn; whatever needs a device earlier (the page shown, a volume hotkey) calls it first.
+    void AudioDevicesNeeded();
     // The volume hotkeys' actions (also run by the page's test buttons), whether or not the dialog
     // shows: mute on/off, and the master volume up or down by the step width in hundredths.
     void hkSpeakerHotKey();
@@ -364,8 +371,7 @@ public:
     ui::ProgressBar* prbarVolume = nullptr;
     ui::TrackBar* tbMasterVolume = nullptr;
     ui::Timer* tVolumePeak = nullptr;
-    // The page's controls, the audio component and the device list (while the dialog is created,
-    // before its settings are restored).
+    // The page's controls (while the dialog is created, before its settings are restored).
     void CreateVolumePage();
     // After the list's index was restored (at creation and at Cancel): the component selects the
     // device the list shows, so that the hotkeys control that device.
@@ -387,6 +393,10 @@ public:
     void SetVolumeBarFromMaster();
 
 private:
+    bool audioDevicesMade_ = false;
+    // Lives as long as the dialog, so that work queued for later can tell whether it still exists.
+    std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
+
     void CreateComponents();
     void CreateStorages();
     void WireEvents();

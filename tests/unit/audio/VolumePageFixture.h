@@ -60,15 +60,20 @@ struct VolumePageTest : AdvSettingsTest {
         audio.AddMixerLine(m, phones);
     }
 
-    // Starts the program with the audio services (or without any when `withAudio` is false).
+    // Starts the program with the audio services (or without any when `withAudio` is false) and lets
+    // its message loop run.
     void StartWithAudio(const std::string& general = "", bool withAudio = true) {
+        CreateWindows(general, withAudio);
+        Settle();
+    }
+    // The start up to the message loop: the three windows made, the loop not yet run.
+    void CreateWindows(const std::string& general = "", bool withAudio = true) {
         sim.PutFile(kAdvCfgPath, AdvSettingsFile(general));
         prog = std::make_unique<Program>(sim.AsPlatform(), app);
         if (withAudio) prog->audio.emplace(audio.AsServices());
         ASSERT_TRUE(prog->Start());
         main = prog->frmMain.get();
         dlg = prog->frmAdvSettings.get();
-        Settle();
     }
 
     audio::TAudioVolume& Vol() { return *dlg->AudioVolume1; }

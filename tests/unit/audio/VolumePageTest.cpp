@@ -1,10 +1,12 @@
 // The "Volume Control" page of the advanced dialog and the three volume hotkey actions, on the whole
 // program with the simulated audio services.
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
 #include "VolumePageFixture.h"
+#include "hotkeys/HotkeysFixture.h"
 
 using platform::sim::AudioFault;
 
@@ -321,6 +323,108 @@ TEST_F(VolumePageTest, TheTestButtonsAndTheBarAreNoTabStops) {
     // The dialog's other buttons stay tab stops.
     EXPECT_TRUE(dlg->btnSave->TabStop);
 }
+
+// ---- made once the program runs ----
+
+constexpr const char* kStoredB = "    <cmbAudioDevices_ItemIndex>1</cmbAudioDevices_ItemIndex>\r\n";
+
+TEST_F(VolumePageTest, TheAudioDevicesComeOnTheLoopsFirstIdleTurnWithTheStoredDevice) {
+    AddDevice("A", 0.2f);
+    AddDevice("B", 0.6f);
+    AddDevice("C", 0.3f);
+    CreateWindows(kStoredB);
+    // The toolbar is up; the audio service has not been asked for anything.
+    EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(dlg->AudioVolume1, nullptr);
+    EXPECT_EQ(audio.SessionSinksRegistered(), 0);
+    EXPECT_TRUE(TakeJournal().empty());
+    EXPECT_TRUE(dlg->cmbAudioDevices->Items().empty());
+
+    host.Pump();
+    ASSERT_NE(dlg->AudioVolume1, nullptr);
+    EXPECT_EQ(dlg->cmbAudioDevices->Items(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(dlg->cmbAudioDevices->ItemIndex(), 1);
+    EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "");
+    EXPECT_EQ(Vol().SelectedDevice(), "B");
+    EXPECT_EQ(audio.EndpointSinksRegistered(1), 1);
+    EXPECT_EQ(dlg->tbMasterVolume->Position(), 40);
+    EXPECT_TRUE(VolumeWrites().empty()) << "restoring the list writes no volume";
+}
+
+TEST_F(VolumePageTest, AnExitBeforeTheAudioDevicesCameKeepsTheStoredDevice) {
+    AddDevice("A");
+    AddDevice("B");
+    AddDevice("C");
+    // An index the list will not have is the user's choice all the same (the device may come back).
+    for (const char* stored : {"1", "5"}) {
+        SCOPED_TRACE(stored);
+        CreateWindows(std::string("    <cmbAudioDevices_ItemIndex>") + stored + "</cmbAudioDevices_ItemIndex>\r\n");
+        main->Close();
+        EXPECT_EQ(dlg->AudioVolume1, nullptr) << "the exit needs no audio device";
+        EXPECT_NE(File().find(std::string("<cmbAudioDevices_ItemIndex>") + stored + "</cmbAudioDevices_ItemIndex>"),
+                  std::string::npos);
+        prog.reset();
+        // The idle turn the ended program had asked for finds nothing left to do.
+        host.Pump();
+        EXPECT_EQ(audio.SessionSinksRegistered(), 0);
+    }
+}
+
+struct FirstNeedCase {
+    const char* name;
+    std::function<void(VolumePageTest&)> act;
+    // What the action writes to the stored device B (volume 0.6, not muted).
+    std::vector<std::string> writes;
+};
+
+class FirstNeed : public VolumePageTest, public ::testing::WithParamInterface<FirstNeedCase> {};
+
+TEST_P(FirstNeed, MakesTheAudioDevicesAtOnceAndOnlyOnce) {
+    const FirstNeedCase& c = GetParam();
+    AddDevice("A", 0.2f);
+    AddDevice("B", 0.6f);
+    AddDevice("C", 0.3f);
+    CreateWindows(std::string(kStoredB) + GeneralHotKey("edthkIncSpeaker", 0x4000 | 'U'));
+    ASSERT_EQ(dlg->AudioVolume1, nullptr);
+    c.act(*this);
+    ASSERT_NE(dlg->AudioVolume1, nullptr);
+    EXPECT_EQ(dlg->cmbAudioDevices->ItemIndex(), 1);
+    EXPECT_EQ(Vol().SelectedDevice(), "B");
+    auto* made = dlg->AudioVolume1;
+    std::vector<std::string> writes;
+    for (const auto& w : TakeJournal())
+        if (w.rfind("SetMasterVolume ", 0) == 0 || w.rfind("SetMute ", 0) == 0) writes.push_back(w);
+    EXPECT_EQ(writes, c.writes);
+
+    // The loop's idle turn then finds the work done.
+    Settle();
+    EXPECT_EQ(dlg->AudioVolume1, made);
+    EXPECT_EQ(audio.SessionSinksRegistered(), 1);
+    EXPECT_EQ(audio.EndpointSinksRegistered(1), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VolumePage, FirstNeed,
+    ::testing::Values(
+        FirstNeedCase{"VolumeHotkeyPressed",
+                      [](VolumePageTest& t) {
+                          const auto p = t.sim.HotKeys().Press(hotkeys::ShortCutModifiers(0x4000 | 'U'),
+                                                               hotkeys::ShortCutKey(0x4000 | 'U'));
+                          ASSERT_TRUE(p);
+                          t.host.PostMessage(
+                              ui::Message{p->window, ui::kWmHotKey, static_cast<std::uint64_t>(p->id), p->lParam});
+                          t.app.ProcessMessages();  // the hotkey's message, not yet the idle turn
+                      },
+                      {"SetMasterVolume 1 0.65 own"}},
+        FirstNeedCase{"MuteHotkeyAction", [](VolumePageTest& t) { t.dlg->hkSpeakerHotKey(); }, {"SetMute 1 1 own"}},
+        FirstNeedCase{"VolumePageShown",
+                      [](VolumePageTest& t) {
+                          t.dlg->Show();
+                          t.ShowVolumePage();
+                          EXPECT_EQ(t.dlg->tbMasterVolume->Position(), 40);
+                      },
+                      {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- without devices ----
 

@@ -190,6 +190,19 @@ TEST_F(LanguageTest, CancelBringsBackTheLanguageTheDialogWasOpenedWith) {
     EXPECT_EQ(StoredIndex(), 1);
 }
 
+TEST_F(LanguageTest, TheDeviceListSaysThereIsNoDeviceInTheLanguageShown) {
+    // No audio service here: the volume page's list has no device to offer. The user's environment
+    // speaks German, English is stored, and the user switches back and forth.
+    sim.SetEnv("LANG", std::string("de"));
+    StartWith(0);
+    EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "No Audio Devices");
+    Open();
+    dlg->cmbLanguages->UserSelect(1);
+    EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "Kein Audiogerät");
+    dlg->cmbLanguages->UserSelect(0);
+    EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "No Audio Devices");
+}
+
 TEST_F(LanguageTest, SetNamesTheLicenceTextAndTheSystemInformationAreNeverTranslated) {
     StartWith(0);
     // Texts that are in the catalogue, in components the translator must leave as they are, and the
