@@ -681,24 +681,31 @@ TEST_F(UiForm, BalloonHintsShowEachControlsHintWhileTheFormShowsHints) {
     HWND hb = Child(L"Button", L"zephLoom Menu");
     ASSERT_NE(hb, nullptr);
 
-    // The form's tooltip control: the one whose tools report to the form.
+    // The form's tooltip control: the one whose tools report to the form. It is made when the
+    // pointer first comes onto a control.
     std::pair<HWND, HWND> search(w, nullptr);
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND h, LPARAM lp) -> BOOL {
-            auto* out = reinterpret_cast<std::pair<HWND, HWND>*>(lp);
-            if (::lstrcmpiW(ClassOf(h).c_str(), TOOLTIPS_CLASSW) != 0) return TRUE;
-            wchar_t text[256] = {};
-            TTTOOLINFOW ti{};
-            ti.cbSize = TTTOOLINFOW_V2_SIZE;
-            ti.lpszText = text;
-            if (::SendMessageW(h, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&ti)) && ti.hwnd == out->first) {
-                out->second = h;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    const auto findTip = [&] {
+        ::EnumThreadWindows(
+            ::GetCurrentThreadId(),
+            [](HWND h, LPARAM lp) -> BOOL {
+                auto* out = reinterpret_cast<std::pair<HWND, HWND>*>(lp);
+                if (::lstrcmpiW(ClassOf(h).c_str(), TOOLTIPS_CLASSW) != 0) return TRUE;
+                wchar_t text[256] = {};
+                TTTOOLINFOW ti{};
+                ti.cbSize = TTTOOLINFOW_V2_SIZE;
+                ti.lpszText = text;
+                if (::SendMessageW(h, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&ti)) && ti.hwnd == out->first) {
+                    out->second = h;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+    };
+    findTip();
+    EXPECT_EQ(search.second, nullptr) << "no tooltip before the pointer came";
+    ::SendMessageW(hb, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    findTip();
     HWND tip = search.second;
     ASSERT_NE(tip, nullptr) << "one tooltip control per form";
     EXPECT_NE(::GetWindowLongPtrW(tip, GWL_STYLE) & TTS_BALLOON, 0);

@@ -176,6 +176,9 @@ void Win32FormView::MakeTooltip() {
     ::SendMessageW(tooltip_.get(), WM_SETFONT, reinterpret_cast<WPARAM>(core_.Font()), FALSE);
     skin_.ApplyTipColors(tooltip_.get());
     ApplyTooltip();
+    for (const auto& slot : slots_)
+        for (HWND w : {slot->hwnd, slot->buddy})
+            if (w) AddTool(w);
 }
 
 void Win32FormView::ApplyTooltip() {

@@ -121,14 +121,20 @@ Slot* Win32FormView::Create(Control& c) {
             ex |= WS_EX_CLIENTEDGE;
             break;
         case Kind::Pages:
+            cls = WC_TABCONTROLW;
+            style |= WS_CLIPCHILDREN | TCS_FOCUSNEVER | PageTabStyle(static_cast<PageControl&>(c));
+            break;
         case Kind::Tabs:
             cls = WC_TABCONTROLW;
             style |= WS_CLIPCHILDREN | TCS_FOCUSNEVER;
             break;
     }
-    // The text goes in with the window: setting it afterwards costs a second round of messages.
-    const std::wstring text = HasWindowText(s.kind) ? Widen(TextOf(s)) : std::wstring();
-    s.hwnd = ::CreateWindowExW(ex, cls, text.c_str(), style, c.Left(), c.Top(), std::max(c.Width(), 0),
+    // Text and visibility go in with the window, and it is subclassed only then: under Wine every
+    // message to a subclassed window costs server requests for the subclass's window property.
+    if (HasWindowText(s.kind)) s.text = Widen(TextOf(s));
+    if (c.Visible() && s.kind != Kind::Sheet) style |= WS_VISIBLE;  // a page shows by its own rule
+    ex |= WS_EX_NOPARENTNOTIFY;
+    s.hwnd = ::CreateWindowExW(ex, cls, s.text.c_str(), style, c.Left(), c.Top(), std::max(c.Width(), 0),
                                std::max(c.Height(), 0), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(s.id)),
                                core_.Instance(), nullptr);
     if (!s.hwnd) {
@@ -149,9 +155,9 @@ Slot* Win32FormView::Create(Control& c) {
     }
     for (HWND w : {s.hwnd, s.buddy}) {
         if (!w) continue;
+        ::SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(core_.Font()), FALSE);
         ::SetWindowSubclass(w, &ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
         ::SetPropW(w, kViewProp, this);
-        ::SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(core_.Font()), FALSE);
         AddTool(w);
     }
     slots_.push_back(std::move(slot));
@@ -197,10 +203,7 @@ void Win32FormView::AddTool(HWND h) {
 }
 
 void Win32FormView::Realize() {
-    if (!realized_) {
-        realized_ = true;
-        MakeTooltip();
-    }
+    realized_ = true;
     RealizeSeen();
 }
 
@@ -341,7 +344,17 @@ void Win32FormView::Apply(Slot& s) {
         }
     }
     ApplyBounds(s);
-    if (HasWindowText(s.kind)) SetTextIfDifferent(s.hwnd, Widen(TextOf(s)));
+    if (s.kind == Kind::Edit || s.kind == Kind::Spin) {
+        // The user types into these: compare with what the window holds.
+        SetTextIfDifferent(s.hwnd, Widen(TextOf(s)));
+    } else if (HasWindowText(s.kind)) {
+        // Only the view writes the others' text: compare with what it wrote, without asking the window.
+        std::wstring text = Widen(TextOf(s));
+        if (text != s.text) {
+            ::SetWindowTextW(s.hwnd, text.c_str());
+            s.text = std::move(text);
+        }
+    }
     ApplyKind(s);
     ApplyFont(s);
     for (HWND w : {s.hwnd, s.buddy}) {

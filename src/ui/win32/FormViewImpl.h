@@ -95,6 +95,7 @@ private:
     void RealizeSeen();
     // Whether a control can be seen: it and its parents visible, each within its parent's area.
     bool InView(const Control& c) const;
+    // The form's tooltip, with a tool for every control window.
     void MakeTooltip();
     void ApplyTooltip();
     void FromWindowPos();

@@ -244,6 +244,8 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
     if (!s) return false;
     if (IsContainer(s->kind) && h == s->hwnd && ForeignChild(msg, wp, lp, result)) return true;
     if (skin_.ControlMessage(*s, h, msg, wp, lp, result)) return true;
+    // The hints' tooltip is made when the pointer first comes onto a control.
+    if (msg == WM_MOUSEMOVE && !tooltip_) MakeTooltip();
     switch (msg) {
         case WM_SYSCHAR: {
             // Alt with a mnemonic while a control has the focus: the form it shows in decides.

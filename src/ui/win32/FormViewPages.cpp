@@ -126,15 +126,15 @@ void Win32FormView::ApplyTree(Slot& s, TreeView& tv) {
 
 void Win32FormView::ApplyPages(Slot& s, PageControl& pc) {
     HWND h = s.hwnd;
-    const bool left = pc.TabPosition == TabSide::Left;
-    const bool fixed = pc.TabWidth > 0 || pc.TabHeight > 0;
-    if (UpdateStyle(h, GWL_STYLE, TCS_VERTICAL | TCS_MULTILINE | TCS_FIXEDWIDTH,
-                    (left ? TCS_VERTICAL | TCS_MULTILINE : 0) | (fixed ? TCS_FIXEDWIDTH : 0)))
+    if (UpdateStyle(h, GWL_STYLE, TCS_VERTICAL | TCS_MULTILINE | TCS_FIXEDWIDTH, PageTabStyle(pc)))
         ::SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    if (fixed) {
-        int w = pc.TabWidth > 0 ? pc.TabWidth : 60;
-        int ht = pc.TabHeight > 0 ? pc.TabHeight : TextHeight() + 6;
-        TabCtrl_SetItemSize(h, w, ht);
+    if (pc.TabWidth > 0 || pc.TabHeight > 0) {
+        const int w = pc.TabWidth > 0 ? pc.TabWidth : 60;
+        const int ht = pc.TabHeight > 0 ? pc.TabHeight : TextHeight() + 6;
+        if (s.tabSize != std::make_pair(w, ht)) {
+            TabCtrl_SetItemSize(h, w, ht);
+            s.tabSize = {w, ht};
+        }
     }
 
     std::vector<int> pages;

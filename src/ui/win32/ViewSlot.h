@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ui/Controls.h"
@@ -61,6 +62,12 @@ inline Kind KindOf(const Control& c) {
     return Kind::Container;
 }
 
+// The tab control styles a page control's tab layout asks for.
+inline DWORD PageTabStyle(const PageControl& pc) {
+    const bool fixed = pc.TabWidth > 0 || pc.TabHeight > 0;
+    return (pc.TabPosition == TabSide::Left ? TCS_VERTICAL | TCS_MULTILINE : 0) | (fixed ? TCS_FIXEDWIDTH : 0);
+}
+
 // Whether the window's text is the control's (combo boxes and hot-key fields keep their own).
 inline bool HasWindowText(Kind k) { return k != Kind::Combo && k != Kind::HotKey; }
 
@@ -81,6 +88,7 @@ struct Slot {
     bool hot = false;       // the pointer is over it
     int hotTab = -1;        // pages: the page whose tab the pointer is on
     bool ownerDrawn = false;
+    std::wstring text;  // the window text as the view last set it
     int caretToEnd = 0;  // edit: the caret requests already carried out
     // Tree: what the items were built from, and the items by node index.
     std::vector<std::tuple<std::string, int>> builtNodes;
@@ -90,6 +98,7 @@ struct Slot {
     // Tab rows: the page (or tab) each tab stands for, and its text.
     std::vector<int> tabPages;
     std::vector<std::wstring> tabTexts;
+    std::pair<int, int> tabSize;  // fixed tabs: the size last given
     // Combo box items as last put into the window.
     std::vector<std::string> comboItems;
     // A font of the control's own (height, weight) and the brush of its own background colour.
