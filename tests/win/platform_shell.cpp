@@ -1,8 +1,11 @@
 // Win32Shell against the real shell: programs started, associations looked up.
 #include "WinTestSupport.h"
 
+#include <objbase.h>
+
 #include <algorithm>
 #include <cctype>
+#include <thread>
 
 #include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32Shell.h"
@@ -38,6 +41,17 @@ void KillNew(const std::string& exe, const std::vector<DWORD>& before) {
     }
 }
 
+// The COM state of the calling thread, found without changing it: a thread in a single-threaded
+// apartment cannot join the multithreaded one, and a thread without COM can (and leaves it again).
+enum class ThreadCom { None, SingleThreaded, Multithreaded };
+
+ThreadCom ProbeCom() {
+    const HRESULT hr = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    if (hr == RPC_E_CHANGED_MODE) return ThreadCom::SingleThreaded;
+    if (SUCCEEDED(hr)) ::CoUninitialize();
+    return hr == S_OK ? ThreadCom::None : ThreadCom::Multithreaded;
+}
+
 }  // namespace
 
 TEST(PlatformShell, ExecuteStartsAProgramAndReturnsASuccessCode) {
@@ -61,6 +75,33 @@ TEST(PlatformShell, ExecuteReportsTheShellsErrorCodes) {
     Win32Shell shell;
     EXPECT_EQ(shell.Execute(dir / "missing.exe", "", "", ShowCmd::ShowNormal), 2u);  // SE_ERR_FNF
     EXPECT_EQ(shell.Execute(dir / "data.zl-unknown-ext", "", "", ShowCmd::ShowNormal), 31u);  // SE_ERR_NOASSOC
+}
+
+// Execute sets COM up for its call when the thread has none, and leaves every thread's COM as it found
+// it: no apartment left behind, none taken away, and a multithreaded caller keeps its model.
+TEST(PlatformShell, ExecuteLeavesTheCallersComAsItFoundIt) {
+    TempDir dir("execute-com");
+    const std::string missing = dir / "missing.exe";  // no process to clean up afterwards
+    Win32Shell shell;
+    const struct {
+        const char* caller;
+        DWORD init;  // COINIT_* the thread enters first, or ~0u for none
+        ThreadCom expected;
+    } cases[] = {
+        {"without COM", ~0u, ThreadCom::None},
+        {"single-threaded", COINIT_APARTMENTTHREADED, ThreadCom::SingleThreaded},
+        {"multithreaded", COINIT_MULTITHREADED, ThreadCom::Multithreaded},
+    };
+    for (const auto& c : cases) {
+        std::thread([&] {
+            const bool entered = c.init != ~0u && SUCCEEDED(::CoInitializeEx(nullptr, c.init));
+            ASSERT_EQ(ProbeCom(), c.expected) << c.caller;
+            for (int call = 0; call < 2; ++call)
+                EXPECT_EQ(shell.Execute(missing, "", "", ShowCmd::ShowNormal), 2u) << c.caller;  // SE_ERR_FNF
+            EXPECT_EQ(ProbeCom(), c.expected) << c.caller;
+            if (entered) ::CoUninitialize();
+        }).join();
+    }
 }
 
 TEST(PlatformShell, FindExecutableGivesTheAssociatedProgram) {

@@ -5,19 +5,25 @@
 
 #include <commdlg.h>
 
+#include "platform/win32/Com.h"
 #include "platform/win32/DynamicLibrary.h"
 
+#include <optional>
 #include <vector>
 
 namespace platform::win32 {
 
-Win32Shell::Win32Shell() : dialogs_(std::make_unique<DynamicLibrary>(L"comdlg32.dll")) {}
+Win32Shell::Win32Shell()
+    : dialogs_(std::make_unique<DynamicLibrary>(L"comdlg32.dll")), com_(std::make_unique<ComLibrary>()) {}
 
 Win32Shell::~Win32Shell() = default;
 
 std::uint32_t Win32Shell::Execute(const std::string& file, const std::string& params, const std::string& dir,
                                   ShowCmd show) {
     std::wstring wfile = Widen(file), wparams = Widen(params), wdir = Widen(dir);
+    // Without ole32 the call is made all the same: plain programs and documents need no COM.
+    std::optional<ComScope> com;
+    if (com_->Load()) com.emplace(*com_);
     HINSTANCE r = ::ShellExecuteW(nullptr, L"open", wfile.c_str(), params.empty() ? nullptr : wparams.c_str(),
                                   dir.empty() ? nullptr : wdir.c_str(), static_cast<int>(show));
     return static_cast<std::uint32_t>(reinterpret_cast<INT_PTR>(r));

@@ -7,6 +7,7 @@
 
 namespace platform::win32 {
 
+class ComLibrary;
 class DynamicLibrary;
 
 class Win32Shell final : public IShell {
@@ -16,7 +17,9 @@ public:
     Win32Shell(const Win32Shell&) = delete;
     Win32Shell& operator=(const Win32Shell&) = delete;
 
-    // ShellExecuteW with the "open" verb; empty params or dir are passed as none.
+    // ShellExecuteW with the "open" verb; empty params or dir are passed as none. The calling thread
+    // has COM during the call (the shell may hand the file to a handler that is a COM object): a
+    // single-threaded apartment for the call when it had none, its own apartment otherwise.
     std::uint32_t Execute(const std::string& file, const std::string& params, const std::string& dir,
                           ShowCmd show) override;
     FoundExecutable FindExecutable(const std::string& file, const std::string& folder) override;
@@ -25,6 +28,7 @@ public:
 
 private:
     std::unique_ptr<DynamicLibrary> dialogs_;  // comdlg32, loaded with the first open dialog
+    std::unique_ptr<ComLibrary> com_;          // ole32, loaded with the first Execute
 };
 
 }  // namespace platform::win32
