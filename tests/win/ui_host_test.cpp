@@ -153,7 +153,15 @@ TEST_F(UiHost, TrayIconIsAddedChangedReAddedAndRemoved) {
     tray.SetHint("zephLoom");
     int dbl = 0;
     tray.OnDblClick = [&] { ++dbl; };
+    // The icon's window is made, and the icon added, once the message loop runs (not inside the
+    // start-up that asked for it); one switched off before that never comes.
     tray.SetActive(true);
+    tray.SetActive(false);
+    Pump();
+    EXPECT_EQ(::FindWindowW(L"zephLoomTrayWindow", nullptr), nullptr) << "made after it was switched off";
+    tray.SetActive(true);
+    EXPECT_EQ(::FindWindowW(L"zephLoomTrayWindow", nullptr), nullptr) << "made before the loop ran";
+    Pump();
     HWND tw = ::FindWindowW(L"zephLoomTrayWindow", nullptr);
     ASSERT_NE(tw, nullptr);
 
@@ -163,9 +171,6 @@ TEST_F(UiHost, TrayIconIsAddedChangedReAddedAndRemoved) {
     probe.uID = 1;
     probe.uFlags = NIF_ICON;
     probe.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
-    // The icon is added once the message loop runs (not inside the start-up that made it).
-    EXPECT_FALSE(::Shell_NotifyIconW(NIM_MODIFY, &probe)) << "added before the loop ran";
-    Pump();
     EXPECT_FALSE(::Shell_NotifyIconW(NIM_ADD, &probe)) << "the icon is there already";
 
     tray.SetHint("zephLoom (hidden)");  // modifies the icon in place

@@ -55,6 +55,11 @@ public:
     std::uintptr_t StartTimer(std::uint32_t intervalMs, std::function<void()> tick);
     void StopTimer(std::uintptr_t id);
 
+    // Runs the call once, when the message loop takes the message this posts; 0 when it cannot be
+    // posted. A cancelled call does not run.
+    std::uintptr_t PostCall(std::function<void()> call);
+    void CancelCall(std::uintptr_t id) { calls_.erase(id); }
+
     // The last message PeekMessage took, so that dispatching it keeps its time and point.
     MSG last{};
     bool haveLast = false;
@@ -75,6 +80,8 @@ private:
     UniqueWindow appWindow_;
     std::map<std::uintptr_t, std::function<void()>> timers_;
     std::uintptr_t nextTimer_ = 1;
+    std::map<std::uintptr_t, std::function<void()>> calls_;
+    std::uintptr_t nextCall_ = 1;
 };
 
 // Window class names of the host's own windows.

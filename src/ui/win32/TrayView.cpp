@@ -12,24 +12,22 @@ namespace ui::win32::detail {
 namespace {
 
 constexpr UINT kTrayCallback = WM_APP + 0x100;
-constexpr UINT kAddIcon = WM_APP + 0x101;
 constexpr UINT kTrayId = 1;
 
 class Win32TrayView final : public TrayView {
 public:
-    Win32TrayView(HostCore& core, TrayIcon& tray)
-        : core_(core), tray_(tray), taskbarCreated_(::RegisterWindowMessageW(L"TaskbarCreated")) {
-        window_.reset(::CreateWindowExW(WS_EX_TOOLWINDOW, kTrayClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                        core_.Instance(), this));
-        const int cx = ::GetSystemMetrics(SM_CXSMICON);
-        const int cy = ::GetSystemMetrics(SM_CYSMICON);
-        icon_.reset(static_cast<HICON>(::LoadImageW(core_.Instance(), MAKEINTRESOURCEW(1), IMAGE_ICON, cx, cy, 0)));
-        // Adding the icon waits for the shell, another process; during start-up that wait would come
-        // before the toolbar shows. The icon is added as soon as the message loop runs.
-        addPending_ = window_ && ::PostMessageW(window_.get(), kAddIcon, 0, 0);
-        if (!addPending_) Add();
+    Win32TrayView(HostCore& core, TrayIcon& tray) : core_(core), tray_(tray) {
+        // Adding the icon waits for the shell, another process, and the window and the icon cost a
+        // top-level window's making: during start-up they would come before the toolbar shows. They
+        // are made, and the icon added, as soon as the message loop runs.
+        pending_ = core_.PostCall([this] {
+            pending_ = 0;
+            Make();
+        });
+        if (!pending_) Make();
     }
     ~Win32TrayView() override {
+        if (pending_) core_.CancelCall(pending_);
         if (added_) {
             NOTIFYICONDATAW nid = Data(0);
             ::Shell_NotifyIconW(NIM_DELETE, &nid);
@@ -41,7 +39,7 @@ public:
 
     void Sync() override {
         if (!added_) {
-            if (!addPending_) Add();  // the pending add takes the current hint
+            if (!pending_) Add();  // the pending add takes the current hint
             return;
         }
         NOTIFYICONDATAW nid = Data(NIF_TIP);
@@ -49,11 +47,6 @@ public:
     }
 
     LRESULT WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-        if (msg == kAddIcon) {
-            addPending_ = false;
-            if (!added_) Add();
-            return 0;
-        }
         if (msg == kTrayCallback) {
             switch (LOWORD(lp)) {
                 case WM_LBUTTONDBLCLK:
@@ -101,6 +94,16 @@ private:
         return nid;
     }
 
+    void Make() {
+        taskbarCreated_ = ::RegisterWindowMessageW(L"TaskbarCreated");
+        window_.reset(::CreateWindowExW(WS_EX_TOOLWINDOW, kTrayClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                        core_.Instance(), this));
+        const int cx = ::GetSystemMetrics(SM_CXSMICON);
+        const int cy = ::GetSystemMetrics(SM_CYSMICON);
+        icon_.reset(static_cast<HICON>(::LoadImageW(core_.Instance(), MAKEINTRESOURCEW(1), IMAGE_ICON, cx, cy, 0)));
+        Add();
+    }
+
     void Add() {
         if (!window_) return;
         NOTIFYICONDATAW nid = Data(NIF_MESSAGE | NIF_ICON | NIF_TIP);
@@ -109,11 +112,11 @@ private:
 
     HostCore& core_;
     TrayIcon& tray_;
-    UINT taskbarCreated_;
+    UINT taskbarCreated_ = 0;
     UniqueWindow window_;
     UniqueIcon icon_;
     bool added_ = false;
-    bool addPending_ = false;
+    std::uintptr_t pending_ = 0;  // the posted call that makes the window
 };
 
 }  // namespace
