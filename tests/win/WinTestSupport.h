@@ -10,6 +10,7 @@
 #pragma once
 
 #include <windows.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #undef FindWindowEx
@@ -37,6 +38,17 @@ using platform::win32::Narrow;
 using platform::win32::Widen;
 
 // Polls `done` every 10 ms, processing the thread's messages meanwhile, for at most timeoutMs.
+// The COM state of the calling thread, found without changing it: a thread in a single-threaded
+// apartment cannot join the multithreaded one, and a thread without COM can (and leaves it again).
+enum class ThreadCom { None, SingleThreaded, Multithreaded };
+
+inline ThreadCom ProbeCom() {
+    const HRESULT hr = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    if (hr == RPC_E_CHANGED_MODE) return ThreadCom::SingleThreaded;
+    if (SUCCEEDED(hr)) ::CoUninitialize();
+    return hr == S_OK ? ThreadCom::None : ThreadCom::Multithreaded;
+}
+
 inline bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
     const DWORD start = ::GetTickCount();
     for (;;) {

@@ -4,6 +4,7 @@
 // parts of Core Audio that Windows has (the meter interface, setting the master volume, volume
 // notifications); the back-end test walks every step and tells those apart.
 #include "platform/win32/WinApi.h"
+#include "WinTestSupport.h"
 
 #include <objbase.h>
 
@@ -25,6 +26,8 @@
 
 using zl::audio::EAudioVolumeError;
 using zl::audio::TAudioVolume;
+using wintest::ProbeCom;
+using wintest::ThreadCom;
 
 namespace {
 
@@ -365,17 +368,6 @@ TEST_F(AudioVolumeWin, TheEndpointBackEndAnswersEachStep) {
     EXPECT_TRUE(Succeeded(control->UnregisterAudioSessionNotification(sessionSink)));
     // A sink of the wrong kind is refused, not called.
     EXPECT_EQ(control->RegisterAudioSessionNotification(sink), platform::kHrInvalidArg);
-}
-
-// The COM state of the calling thread, found without changing it: a thread in a single-threaded
-// apartment cannot join the multithreaded one, and a thread without COM can (and leaves it again).
-enum class ThreadCom { None, SingleThreaded, Multithreaded };
-
-ThreadCom ProbeCom() {
-    const HRESULT hr = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    if (hr == RPC_E_CHANGED_MODE) return ThreadCom::SingleThreaded;
-    if (SUCCEEDED(hr)) ::CoUninitialize();
-    return hr == S_OK ? ThreadCom::None : ThreadCom::Multithreaded;
 }
 
 // The back-end loads ole32 with the first enumerator and enters the apartment then, not before; it

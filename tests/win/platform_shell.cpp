@@ -41,17 +41,6 @@ void KillNew(const std::string& exe, const std::vector<DWORD>& before) {
     }
 }
 
-// The COM state of the calling thread, found without changing it: a thread in a single-threaded
-// apartment cannot join the multithreaded one, and a thread without COM can (and leaves it again).
-enum class ThreadCom { None, SingleThreaded, Multithreaded };
-
-ThreadCom ProbeCom() {
-    const HRESULT hr = ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    if (hr == RPC_E_CHANGED_MODE) return ThreadCom::SingleThreaded;
-    if (SUCCEEDED(hr)) ::CoUninitialize();
-    return hr == S_OK ? ThreadCom::None : ThreadCom::Multithreaded;
-}
-
 }  // namespace
 
 TEST(PlatformShell, ExecuteStartsAProgramAndReturnsASuccessCode) {
