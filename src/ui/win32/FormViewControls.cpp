@@ -178,7 +178,7 @@ void Win32FormView::Stack(Slot& s) {
             continue;
         }
         const Slot* other = SlotOf(sibling);
-        if (!other || other->parent != s.parent) continue;
+        if (!other || (other->parent ? other->parent : &form_) != (s.parent ? s.parent : &form_)) continue;
         if (!after) {
             earlierHasWindow = true;
         } else if (!above) {
@@ -242,7 +242,11 @@ bool Win32FormView::InView(const Control& c) const {
 
 void Win32FormView::RealizeSeen() {
     if (!realized_ || realizing_ || destroying_ || !hwnd_) return;
-    realizing_ = true;
+    struct Realizing {
+        explicit Realizing(bool& flag) : flag_(flag) { flag_ = true; }
+        ~Realizing() { flag_ = false; }
+        bool& flag_;
+    } realizing(realizing_);
     Applying applying(*this);
     std::map<const Control*, std::vector<Control*>> children;
     std::vector<Control*> guests;
@@ -276,7 +280,6 @@ void Win32FormView::RealizeSeen() {
     for (Control* c : guests)
         if (!SlotOf(c) && c->Visible())
             if (Slot* s = Create(*c)) ApplyAll(*s);
-    realizing_ = false;
 }
 
 void Win32FormView::SyncControl(Control& c) {
