@@ -69,8 +69,8 @@ bool Program::Start() {
     frmAdvSettings = std::make_unique<TfrmAdvSettings>(*this);
     frmAdvSettings->CreateView();
     frmAdvSettings->FormCreate();
+    // The about window's own window is made when it first shows: a normal start never shows it.
     frmAbout = std::make_unique<TfrmAbout>(*this);
-    frmAbout->CreateView();
     frmAbout->FormCreate();
     return true;
 }

@@ -96,14 +96,16 @@ new_copy() {
 }
 zl_poll 40 new_copy || zl_fail "no new copy of the program showed its toolbar after Finish"
 main=$(drvq wait-window TfrmMain 1000)
-about=$(drvq wait-window TfrmAbout 1000) || zl_fail "the new copy has no TfrmAbout window"
-! shown "$about" || zl_fail "the new copy showed the wizard again"
+# The about box's window is made when it first shows: a normal start has none, or a hidden one.
+about=$(drvq wait-window TfrmAbout 1000 || true)
+[[ -z "$about" ]] || ! shown "$about" || zl_fail "the new copy showed the wizard again"
 zl_shot relaunched
 
 # The new copy's about box and each of its four pages. (It closes by itself 18 s after the pointer
 # was last over it.)
 drv click "$main" "About zephLoom" >/dev/null || zl_fail "the toolbar has no About button"
-zl_poll 10 shown "$about" || zl_fail "the About button did not show the about box"
+about_shown() { about=$(drvq wait-window TfrmAbout 100) && shown "$about"; }
+zl_poll 10 about_shown || zl_fail "the About button did not show the about box"
 # The pointer over the box keeps it from closing by itself while the pages are looked at.
 read -r al at ar ab < <(drvq rect "$about")
 xdotool mousemove $(((al + ar) / 2)) $(((at + ab) / 2)) 2>/dev/null || true

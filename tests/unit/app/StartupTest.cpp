@@ -48,17 +48,21 @@ TEST_F(StartupTest, AGuestIsRefusedWithAnErrorBox) {
     EXPECT_FALSE(sim.MutexHeld());
 }
 
-TEST_F(StartupTest, TheThreeWindowsAreCreatedInOrderAndTheToolbarShowsExpandedByDefault) {
+TEST_F(StartupTest, TheThreeFormsAreCreatedInOrderAndTheToolbarShowsExpandedByDefault) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(sim.MutexHeld());
     ASSERT_TRUE(prog->frmMain && prog->frmAdvSettings && prog->frmAbout);
-    // Created in order: each new window comes on top of the previous one; the toolbar, shown by the
-    // start actions, then comes to the top.
+    // The toolbar's and the dialog's windows in order: the dialog's comes on top of the toolbar's,
+    // which the start actions then bring to the top. The about box's window waits for its first showing.
     auto tops = sim.TopLevelWindows();
-    ASSERT_EQ(tops.size(), 3u);
+    ASSERT_EQ(tops.size(), 2u);
     EXPECT_EQ(sim.ClassName(tops[0]), "TfrmMain");
-    EXPECT_EQ(sim.ClassName(tops[1]), "TfrmAbout");
-    EXPECT_EQ(sim.ClassName(tops[2]), "TfrmAdvSettings");
+    EXPECT_EQ(sim.ClassName(tops[1]), "TfrmAdvSettings");
+    EXPECT_EQ(prog->frmAbout->Handle(), platform::kNoWindow);
+    prog->frmAbout->Show();
+    ASSERT_EQ(sim.TopLevelWindows().size(), 3u);
+    EXPECT_EQ(sim.ClassName(sim.TopLevelWindows()[0]), "TfrmAbout");
+    prog->frmAbout->Hide();
     auto& m = *prog->frmMain;
     EXPECT_EQ(prog->StartCounter, 7);
     EXPECT_FALSE(prog->Starting);

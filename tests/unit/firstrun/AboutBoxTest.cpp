@@ -234,6 +234,7 @@ TEST_F(AboutBoxTest, TheOutlineIsRoundedExceptForTwoSquareSkins) {
         int corner;
     };
     Start();
+    about->CreateView();  // its window, made when it first shows
     for (const Case& c : {Case{"Aluminium", 7}, Case{"Neutral3", 0}, Case{"BlueGauze", 0}, Case{"Mac", 7}}) {
         prog->Skins.SetSkin(c.skin);
         about->DrawAboutRoundedForm();
