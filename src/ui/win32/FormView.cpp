@@ -156,7 +156,9 @@ void Win32FormView::SyncForm() {
             ::SetWindowPos(hwnd_, nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE);
         const bool shown = ::IsWindowVisible(hwnd_) != FALSE;
-        if (form_.Visible()) Realize();
+        // The first showing makes the windows that can be seen; later only a new size can bring more
+        // into view (controls coming into view on their own arrive through SyncControl).
+        if (form_.Visible() && (!realized_ || seenSize_ != std::pair{form_.Width(), form_.Height()})) Realize();
         if (shown != form_.Visible()) skin_.ShowForm(hwnd_, form_.Visible());
     }
 

@@ -248,6 +248,7 @@ void Win32FormView::RealizeSeen() {
         bool& flag_;
     } realizing(realizing_);
     Applying applying(*this);
+    seenSize_ = {form_.Width(), form_.Height()};
     std::map<const Control*, std::vector<Control*>> children;
     std::vector<Control*> guests;
     for (const auto& component : form_.Components()) {
@@ -573,7 +574,7 @@ bool Win32FormView::ChildColors(HWND child, HDC dc, LRESULT& result) {
 }
 
 platform::WindowId Win32FormView::ControlHandle(Control& c) {
-    Realize();
+    if (!realized_) Realize();
     // Asked for by name, a control gets its window whether or not it can be seen yet.
     Slot* s = Ensure(c);
     return s ? ToId(s->hwnd) : platform::kNoWindow;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/Text.h"
@@ -177,6 +178,7 @@ private:
     // collapsed toolbar shows, and the dialog alone has hundreds of controls on its pages.
     bool realized_ = false;
     bool realizing_ = false;
+    std::pair<int, int> seenSize_;  // the form's size when the windows in view were last made
     int applying_ = 0;
     bool fromWindow_ = false;  // the model is being told what the window did
     bool inRepaint_ = false;
