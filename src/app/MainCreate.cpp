@@ -97,6 +97,8 @@ void TfrmMain::StartActions() {
 }
 
 void TfrmMain::ApplyVisibility() {
+    // The window appears once, at the height of its start mode, with the windows of what it shows.
+    WindowHold hold(*this);
     if (rbtnStartCollapsed->Checked()) {
         TrayIcon->VisibleTaskBar = true;
         Show();

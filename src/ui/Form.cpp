@@ -82,6 +82,7 @@ void Form::Show() {
         BringToFront();
         return;
     }
+    WindowHold hold(*this);
     SetVisible(true);
     TellComponents(&Component::OwnerShowing);
     Fire(OnShow);

@@ -57,8 +57,26 @@ public:
     FormView* View() const { return view_.get(); }
     platform::WindowId Handle() const;
 
+    // OnShow runs, and the components hear of the showing, before the window appears: what they
+    // arrange (placement, layout, pages) is in place on the window's first frame.
     void Show();
     void Hide();
+    // While a hold lasts, a visible form's window does not appear yet; it appears as the last hold
+    // ends. A start that shows a window and then sizes it shows it once, at its final size.
+    class WindowHold {
+    public:
+        explicit WindowHold(Form& f) : form_(f) { ++form_.holds_; }
+        ~WindowHold() {
+            if (--form_.holds_ == 0) form_.NotifyFormChanged();
+        }
+        WindowHold(const WindowHold&) = delete;
+        WindowHold& operator=(const WindowHold&) = delete;
+
+    private:
+        Form& form_;
+    };
+    // Whether the form's window is to be on the screen: visible and not held.
+    bool OnScreen() const { return Visible() && holds_ == 0; }
     // Shows the form and keeps the program's other forms disabled until it is hidden again.
     void ShowModal();
     bool Modal() const { return modal_; }
@@ -132,6 +150,7 @@ private:
     FormStyle style_ = FormStyle::Normal;
     int alpha_ = 255;
     bool modal_ = false;
+    int holds_ = 0;
     const Control* balloonControl_ = nullptr;
     std::string balloonText_;
     std::vector<Control*> guests_;

@@ -638,6 +638,41 @@ TEST_F(UiForm, ControlWindowsAreMadeWhenTheyComeIntoViewAndStackInTheOrderTheCon
     EXPECT_EQ(::GetParent(in), Child(L"Button", L"Body"));
 }
 
+TEST_F(UiForm, TheWindowAppearsOnceAtWhatOnShowAndAHoldArrangedWithItsControlsWindows) {
+    // The toolbar's start: shown as a strip, opened to full height, all before the window appears.
+    auto& body = form.Make<ui::Button>("btnBody", nullptr);
+    body.SetCaption("Body");
+    body.SetBounds(0, 40, 100, 20);
+    form.SetBounds(60, 60, 200, 20);
+    form.CreateView();
+    HWND w = FormHwnd(form);
+    bool visibleInOnShow = true;
+    form.OnShow = [&] {
+        visibleInOnShow = ::IsWindowVisible(w) != FALSE;
+        form.SetBounds(90, 80, 200, 20);
+    };
+    {
+        ui::Form::WindowHold hold(form);
+        form.Show();
+        form.SetBounds(form.Left(), form.Top(), 200, 150);
+        // Moved from outside while it waits: the form follows and does not take its hidden window
+        // for a hiding.
+        ::SetWindowPos(w, nullptr, 95, 85, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        EXPECT_EQ(form.Left(), 95);
+        EXPECT_TRUE(form.Visible());
+        EXPECT_FALSE(::IsWindowVisible(w));
+    }
+    EXPECT_FALSE(visibleInOnShow);
+    EXPECT_TRUE(::IsWindowVisible(w));
+    RECT r{};
+    ::GetWindowRect(w, &r);
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right - r.left, r.bottom - r.top}), (std::vector<LONG>{95, 85, 200, 150}));
+    HWND b = Child(L"Button", L"Body");
+    ASSERT_NE(b, nullptr) << "the body's control has its window when the form appears";
+    EXPECT_TRUE(::IsWindowVisible(b));
+}
+
 TEST_F(UiForm, PictureOnlyButtonsCarryTheirHintAsWindowText) {
     auto& pic = form.Make<ui::Button>("btnCleanDesktop", nullptr);
     pic.Images = ui::ImageListKind::Icons16;

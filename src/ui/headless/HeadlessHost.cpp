@@ -24,9 +24,12 @@ public:
         auto& w = host_.Sim().Window(id_);
         w.title = form_.Caption();
         w.rect = Bounds();
-        if (w.visible != form_.Visible()) {
-            w.visible = form_.Visible();
-            if (w.visible) host_.Sim().BringToTop(id_);
+        if (w.visible != form_.OnScreen()) {
+            w.visible = form_.OnScreen();
+            if (w.visible) {
+                host_.Sim().BringToTop(id_);
+                if (host_.OnFormWindowShown) host_.OnFormWindowShown(form_);
+            }
         }
         auto& w2 = host_.Sim().Window(id_);
         w2.exStyle = (form_.Style() == FormStyle::StayOnTop ? platform::kWsExTopmost : 0) |

@@ -47,6 +47,8 @@ public:
     // closed it), unless the program hid it already.
     std::function<void(Form&)> OnModal;
     int ModalCount() const { return modals_; }
+    // Called as a form's window appears on the screen.
+    std::function<void(Form&)> OnFormWindowShown;
     Cursor LastCursor() const { return cursor_; }
     std::vector<Cursor> CursorHistory;
     bool TrayShown() const { return trayCount_ > 0; }

@@ -156,10 +156,15 @@ void Win32FormView::SyncForm() {
             ::SetWindowPos(hwnd_, nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE);
         const bool shown = ::IsWindowVisible(hwnd_) != FALSE;
+        const bool want = form_.OnScreen();
         // The first showing makes the windows that can be seen; later only a new size can bring more
         // into view (controls coming into view on their own arrive through SyncControl).
-        if (form_.Visible() && (!realized_ || seenSize_ != std::pair{form_.Width(), form_.Height()})) Realize();
-        if (shown != form_.Visible()) skin_.ShowForm(hwnd_, form_.Visible());
+        if (want && (!realized_ || seenSize_ != std::pair{form_.Width(), form_.Height()})) Realize();
+        if (shown != want) {
+            skin_.ShowForm(hwnd_, want);
+            // A control focused while the window was still hidden takes the focus now.
+            if (want && form_.ActiveControl) FocusControl(*form_.ActiveControl);
+        }
     }
 
     ApplyTooltip();
@@ -279,7 +284,8 @@ void Win32FormView::FromWindowPos() {
     fromWindow_ = true;
     core_.Guard([&] {
         form_.SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
-        if (shown != form_.Visible()) form_.SetVisible(shown);
+        // A held form stays visible while its window waits to appear.
+        if (shown != form_.OnScreen()) form_.SetVisible(shown);
     });
     fromWindow_ = false;
 }

@@ -90,8 +90,15 @@ TEST_F(BarrierTest, StartModesDecideHowTheToolbarAppears) {
         ui::Application a(h);
         h.Attach(a);
         s.PutFile(kCfgPath, ConfigWith("", c.options));
+        // The heights the toolbar's window had each time it appeared: it appears once, at the start
+        // mode's height, never as a strip that then opens.
+        std::vector<int> appeared;
+        h.OnFormWindowShown = [&](ui::Form& f) {
+            if (std::string(f.ClassName()) == "TfrmMain") appeared.push_back(f.Height());
+        };
         Program p(s.AsPlatform(), a);
         ASSERT_TRUE(p.Start());
+        EXPECT_EQ(appeared, c.visible ? std::vector<int>{c.collapsed ? 20 : 190} : std::vector<int>{}) << c.options;
         EXPECT_EQ(p.frmMain->Visible(), c.visible) << c.options;
         EXPECT_EQ(p.frmMain->Collapsed, c.collapsed) << c.options;
         EXPECT_EQ(p.frmMain->TrayIcon->VisibleTaskBar, c.taskbarButton) << c.options;

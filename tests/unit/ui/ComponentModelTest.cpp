@@ -112,6 +112,47 @@ TEST_F(ModelFixture, FormsAreWindowsOfSimWindows) {
     EXPECT_FALSE(sim.IsVisible(id));
 }
 
+// What OnShow and a hold arrange is in place when the window appears: it appears once, where and
+// as large as they left it.
+TEST_F(ModelFixture, TheWindowAppearsAfterOnShowAndAfterTheLastHold) {
+    Form form(app, "frmMain", "TfrmMain");
+    form.SetBounds(0, 0, 122, 20);
+    form.CreateView();
+    const auto id = form.Handle();
+    std::vector<platform::Rect> appeared;
+    host.OnFormWindowShown = [&](Form& f) { appeared.push_back(sim.WindowRect(f.Handle())); };
+    bool visibleInOnShow = true;
+    form.OnShow = [&] {
+        visibleInOnShow = sim.IsVisible(id);
+        form.SetBounds(100, 200, 122, 20);
+    };
+    {
+        Form::WindowHold hold(form);
+        form.Show();
+        EXPECT_TRUE(form.Visible());
+        EXPECT_FALSE(sim.IsVisible(id));
+        form.SetBounds(100, 200, 122, 190);
+        {
+            Form::WindowHold inner(form);
+        }
+        EXPECT_FALSE(sim.IsVisible(id)) << "an inner hold ending must not show the window";
+    }
+    EXPECT_FALSE(visibleInOnShow);
+    EXPECT_TRUE(sim.IsVisible(id));
+    EXPECT_EQ(appeared, (std::vector<platform::Rect>{{100, 200, 222, 390}}));
+
+    // Hidden under a hold, the window stays hidden; shown again without one, OnShow still comes first.
+    {
+        Form::WindowHold hold(form);
+        form.Hide();
+    }
+    EXPECT_FALSE(sim.IsVisible(id));
+    form.Show();
+    EXPECT_FALSE(visibleInOnShow);
+    EXPECT_TRUE(sim.IsVisible(id));
+    EXPECT_EQ(appeared.size(), 2u);
+}
+
 TEST_F(ModelFixture, IdleHandlersRunOnceAfterTheQueuedMessagesInPostingOrder) {
     Form form(app, "frmTest", "TfrmTest");
     std::vector<std::string> order;
