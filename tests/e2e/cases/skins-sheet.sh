@@ -129,9 +129,9 @@ for skin in "${with_menu[@]}"; do
 
   drv click --mouse "$main" "zephLoom Menu" >/dev/null || zl_fail "$skin: the toolbar has no menu button"
   zl_poll 10 menu_open || zl_fail "$skin: the menu button opened no popup menu"
-  # Up from the end to the Sets item (five items below it) and Right; then one more item up at a
-  # time, should the menu have changed.
-  drv menu-keys Up Up Up Up Up Up Right >/dev/null
+  # From the last item up to the Sets item (five items below it) and Right; then one more item up
+  # at a time, should the menu have changed. End first: the pointer may have picked an item already.
+  drv menu-keys End Up Up Up Up Up Right >/dev/null
   for _ in $(seq 1 16); do
     zl_poll 1 submenu_open && break
     drv menu-keys Up Right >/dev/null

@@ -31,10 +31,11 @@ zl_poll 20 shell_is 0 ||
 zl_poll 10 shown "$main" || zl_fail "the toolbar did not stay in view without the taskbar"
 zl_shot clean-desktop
 
-# "Exit Program" is the last item but one of the menu.
+# "Exit Program" is the last item but one of the menu. End first: the menu may open with an item
+# already picked by the pointer (Wine hands it mouse messages from before it opened).
 drv click --mouse "$main" "zephLoom Menu" >/dev/null || zl_fail "the toolbar has no menu button"
 zl_poll 10 menu_open || zl_fail "the menu button opened no popup menu"
-drv menu-keys Up Up Return >/dev/null || zl_fail "the open menu could not be reached"
+drv menu-keys End Up Return >/dev/null || zl_fail "the open menu could not be reached"
 zl_wait_exit "$pid" 30 || zl_fail "\"Exit Program\" did not end the program"
 zl_poll 10 shell_is 1 ||
   zl_fail "after the exit: icons $(zl_shell_state SysListView32 FolderView), taskbar $(zl_shell_state Shell_TrayWnd), Start $(zl_shell_state Button Start)"

@@ -13,7 +13,7 @@
 //   zldriver list                                        every top-level window and its children
 //   zldriver post <hwnd|class> <msg> <wparam> <lparam>   posts a message (numbers decimal or 0x hex)
 //   zldriver menu-keys [timeout-ms] <key>...             waits for an open popup menu and types keys
-//                                                        into it (Up, Down, Left, Right, Return, Escape)
+//                                                        into it (Up, Down, Left, Right, Return, Escape, Home, End)
 //   zldriver select-tab <hwnd|class> <index>             selects a tab of the first tab control in it,
 //                                                        as a click on the tab does
 //   zldriver click-at <x> <y>                            a left click of the mouse at a screen point
@@ -454,6 +454,7 @@ std::optional<UINT> KeyByName(const std::wstring& name) {
     static constexpr struct { const wchar_t* name; UINT vk; } kKeys[] = {
         {L"up", VK_UP},       {L"down", VK_DOWN},     {L"left", VK_LEFT},
         {L"right", VK_RIGHT}, {L"return", VK_RETURN}, {L"escape", VK_ESCAPE},
+        {L"home", VK_HOME},   {L"end", VK_END},
     };
     for (const auto& k : kKeys)
         if (Lower(name) == k.name) return k.vk;
