@@ -66,8 +66,10 @@ public:
     class WindowHold {
     public:
         explicit WindowHold(Form& f) : form_(f) { ++form_.holds_; }
+        // Through the dispatcher: a failure while the window appears goes to the exception handler,
+        // not out of a destructor.
         ~WindowHold() {
-            if (--form_.holds_ == 0) form_.NotifyFormChanged();
+            if (--form_.holds_ == 0) form_.Fire([this] { form_.NotifyFormChanged(); });
         }
         WindowHold(const WindowHold&) = delete;
         WindowHold& operator=(const WindowHold&) = delete;
