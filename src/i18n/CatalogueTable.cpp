@@ -65,27 +65,32 @@ std::size_t FindMarkerBlock(std::string_view exe) {
     return first;
 }
 
-std::vector<EmbeddedFile> ReadCatalogueTable(std::string_view exe, std::uint64_t firstRecord) {
+std::vector<EmbeddedFile> ReadCatalogueTable(std::string_view tail, std::uint64_t tailAt, std::uint64_t firstRecord) {
     std::vector<EmbeddedFile> out;
-    const std::uint64_t size = exe.size();
+    // Positions are the file's; the bytes at hand run from tailAt to the end of the file.
+    const std::uint64_t end = tailAt + tail.size();
     std::uint64_t at = firstRecord;
     for (;;) {
-        if (at > size || size - at < 8) throw CatalogError("catalogue record out of range");
-        const std::uint64_t next = ReadLe64(exe, at);
+        if (at < tailAt || at > end || end - at < 8) throw CatalogError("catalogue record out of range");
+        const std::uint64_t next = ReadLe64(tail, at - tailAt);
         if (next == 0) return out;
         // The name runs up to the next record, so that record must follow this one's fixed fields;
         // requiring forward progress also bounds the walk by the file's size.
-        if (at > size - kRecordFixed || next < at + kRecordFixed || next > size)
+        if (at > end - kRecordFixed || next < at + kRecordFixed || next > end)
             throw CatalogError("catalogue record truncated");
         EmbeddedFile f;
-        f.offset = ReadLe64(exe, at + 8);
-        f.size = ReadLe64(exe, at + 16);
-        if (f.offset > size || size - f.offset < f.size) throw CatalogError("embedded file out of range");
-        f.name = std::string(TrimName(exe.substr(static_cast<std::size_t>(at + kRecordFixed),
-                                                 static_cast<std::size_t>(next - at - kRecordFixed))));
+        f.offset = ReadLe64(tail, at - tailAt + 8);
+        f.size = ReadLe64(tail, at - tailAt + 16);
+        if (f.offset > end || end - f.offset < f.size) throw CatalogError("embedded file out of range");
+        f.name = std::string(TrimName(tail.substr(static_cast<std::size_t>(at - tailAt + kRecordFixed),
+                                                  static_cast<std::size_t>(next - at - kRecordFixed))));
         out.push_back(std::move(f));
         at = next;
     }
+}
+
+std::vector<EmbeddedFile> ReadCatalogueTable(std::string_view exe, std::uint64_t firstRecord) {
+    return ReadCatalogueTable(exe, 0, firstRecord);
 }
 
 void AppendCatalogues(std::string& exe, const std::vector<FileToEmbed>& files) {

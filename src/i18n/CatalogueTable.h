@@ -45,6 +45,9 @@ std::size_t FindMarkerBlock(std::string_view exe);
 // bytes and each record must come after the one before it (so a table cannot loop); otherwise the whole
 // table is refused with CatalogError.
 std::vector<EmbeddedFile> ReadCatalogueTable(std::string_view exe, std::uint64_t firstRecord);
+// The same over the end of the file only: `tail` holds the file's bytes from position tailAt to its
+// end (positions in the records stay the file's). The program reads no more of itself than that.
+std::vector<EmbeddedFile> ReadCatalogueTable(std::string_view tail, std::uint64_t tailAt, std::uint64_t firstRecord);
 
 struct FileToEmbed {
     std::string name;   // path relative to the executable's folder, e.g. locale\de\LC_MESSAGES\default.mo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 
@@ -100,15 +101,22 @@ Translator::Translator(platform::IFiles& files, std::string executablePath, std:
     exclusions_.IgnoreProperty("PropName");
 
     if (embeddedTableOffset != 0) {
-        const auto exe = files_.ReadFile(executablePath);
-        if (!exe) {
+        // Only the appended part is read, not the whole image: the records, which run to the end of
+        // the file, then each file they name.
+        const auto records = files_.ReadFilePart(executablePath, embeddedTableOffset, SIZE_MAX);
+        if (!records) {
             embeddedError_ = "executable not readable";
         } else {
             try {
-                auto table = ReadCatalogueTable(*exe, embeddedTableOffset);
-                for (const auto& f : table)
-                    embeddedBytes_.push_back(exe->substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.size)));
+                auto table = ReadCatalogueTable(*records, embeddedTableOffset, embeddedTableOffset);
+                std::vector<std::string> bytes;
+                for (const auto& f : table) {
+                    auto part = files_.ReadFilePart(executablePath, f.offset, static_cast<std::size_t>(f.size));
+                    if (!part || part->size() != f.size) throw CatalogError("executable not readable");
+                    bytes.push_back(std::move(*part));
+                }
                 embedded_ = std::move(table);
+                embeddedBytes_ = std::move(bytes);
             } catch (const CatalogError& e) {
                 embeddedError_ = e.what();
             }

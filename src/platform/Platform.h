@@ -113,6 +113,10 @@ public:
     // Shell file delete: files only, no confirmation, silent.
     virtual bool ShellDelete(const std::string& path) = 0;
     virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+    // Up to `count` bytes from position `offset` (fewer where the file ends first); nullopt when the
+    // file cannot be read or the offset lies beyond its end.
+    virtual std::optional<std::string> ReadFilePart(const std::string& path, std::uint64_t offset,
+                                                    std::size_t count) = 0;
     virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
     // Adds the bytes at the end of the file, creating the file when it is missing (its folder must
     // exist); false when nothing could be written.

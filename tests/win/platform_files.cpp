@@ -136,6 +136,36 @@ TEST(PlatformFiles, ReadAndWriteKeepTheBytes) {
     EXPECT_FALSE(files.WriteFile(dir / "no-such-folder\\data.bin", "x"));
 }
 
+TEST(PlatformFiles, ReadFilePartReadsFromAPositionUpToACount) {
+    TempDir dir("readpart");
+    std::string large(300000, 'z');
+    large[123456] = 'A';
+    large.back() = 'E';
+    Win32Files files;
+    ASSERT_TRUE(files.WriteFile(dir / "large.bin", large));
+
+    struct Case {
+        std::uint64_t offset;
+        std::size_t count;
+        std::optional<std::string> want;
+    };
+    const std::vector<Case> cases = {
+        {0, 10, large.substr(0, 10)},
+        {123450, 10, large.substr(123450, 10)},
+        {123456, SIZE_MAX, large.substr(123456)},     // to the end, over several reads' worth
+        {large.size() - 1, 100, std::string("E")},    // cut where the file ends
+        {large.size(), 100, std::string()},           // at the end: nothing, but readable
+        {large.size() + 1, 1, std::nullopt},          // beyond the end
+        {~std::uint64_t{0}, 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.offset) + "+" + std::to_string(c.count));
+        EXPECT_EQ(files.ReadFilePart(dir / "large.bin", c.offset, c.count), c.want);
+    }
+    EXPECT_EQ(files.ReadFilePart(dir / "missing.bin", 0, 1), std::nullopt);
+    EXPECT_EQ(files.ReadFilePart(dir.Path(), 0, 1), std::nullopt);
+}
+
 TEST(PlatformFiles, ReplaceFileMovesOverTheTarget) {
     TempDir dir("replace");
     dir.Put("new.xml", "<new/>");

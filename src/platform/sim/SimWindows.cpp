@@ -458,6 +458,12 @@ bool SimWindows::ShellDelete(const std::string& path) {
 
 std::optional<std::string> SimWindows::ReadFile(const std::string& path) { return FileContent(path); }
 
+std::optional<std::string> SimWindows::ReadFilePart(const std::string& path, std::uint64_t offset, std::size_t count) {
+    auto content = FileContent(path);
+    if (!content || offset > content->size()) return std::nullopt;
+    return content->substr(static_cast<std::size_t>(offset), count);
+}
+
 bool SimWindows::WriteFile(const std::string& path, const std::string& bytes) {
     std::string parent = ParentDir(path);
     if (!parent.empty() && !IsDirectory(parent)) return false;

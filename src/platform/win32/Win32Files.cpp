@@ -90,6 +90,30 @@ std::optional<std::string> Win32Files::ReadFile(const std::string& path) {
     }
 }
 
+std::optional<std::string> Win32Files::ReadFilePart(const std::string& path, std::uint64_t offset, std::size_t count) {
+    OwnedHandle f(::CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!f.Valid()) return std::nullopt;
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(f.Get(), &size) || size.QuadPart < 0 || offset > static_cast<std::uint64_t>(size.QuadPart))
+        return std::nullopt;
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    if (!::SetFilePointerEx(f.Get(), at, nullptr, FILE_BEGIN)) return std::nullopt;
+    const std::uint64_t left = static_cast<std::uint64_t>(size.QuadPart) - offset;
+    std::string out(static_cast<std::size_t>(std::min<std::uint64_t>(left, count)), '\0');
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(out.size() - done, 1u << 30));
+        DWORD got = 0;
+        if (!::ReadFile(f.Get(), out.data() + done, chunk, &got, nullptr)) return std::nullopt;
+        if (got == 0) break;  // the file became shorter meanwhile
+        done += got;
+    }
+    out.resize(done);
+    return out;
+}
+
 bool Win32Files::WriteFile(const std::string& path, const std::string& bytes) {
     OwnedHandle f(::CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                                 nullptr));

@@ -14,6 +14,7 @@ public:
     bool ShellCopy(const std::string& from, const std::string& to) override;
     bool ShellDelete(const std::string& path) override;
     std::optional<std::string> ReadFile(const std::string& path) override;
+    std::optional<std::string> ReadFilePart(const std::string& path, std::uint64_t offset, std::size_t count) override;
     // Creates or truncates the file; its folder must exist.
     bool WriteFile(const std::string& path, const std::string& bytes) override;
     bool AppendFile(const std::string& path, const std::string& bytes) override;

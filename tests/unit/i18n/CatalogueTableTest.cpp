@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -140,6 +141,32 @@ TEST(CatalogueTable, DamagedTablesAreRefused) {
         std::string bytes = good;
         c.damage(bytes);
         EXPECT_THROW(ReadCatalogueTable(bytes, c.start), CatalogError);
+        // The program reads only the end of its file, from the first record on: refused the same way.
+        const std::uint64_t tailAt = std::min<std::uint64_t>(first, bytes.size());
+        EXPECT_THROW(ReadCatalogueTable(std::string_view(bytes).substr(tailAt), tailAt, c.start), CatalogError);
     }
     EXPECT_EQ(ReadCatalogueTable(good, first).size(), 2u);
+    // A record before the bytes at hand cannot be read from them.
+    EXPECT_THROW(ReadCatalogueTable(std::string_view(good).substr(second), second, first), CatalogError);
+}
+
+TEST(CatalogueTable, TheEndOfTheFileAloneGivesTheSameTable) {
+    const std::string de = i18ntest::ReadData("de.mo");
+    const std::string fr = i18ntest::ReadData("fr.mo");
+    std::string exe = FakeExecutable(5000);
+    AppendCatalogues(exe, {{kDeName, de}, {kFrName, fr}});
+    const std::uint64_t first = PatchedOffset(exe);
+
+    const auto whole = ReadCatalogueTable(exe, first);
+    const auto tail = ReadCatalogueTable(std::string_view(exe).substr(first), first, first);
+    ASSERT_EQ(tail.size(), 2u);
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        SCOPED_TRACE(i);
+        // The files lie before the records, outside the bytes read; their positions are the file's.
+        EXPECT_LT(tail[i].offset, first);
+        EXPECT_EQ(tail[i].name, whole[i].name);
+        EXPECT_EQ(tail[i].offset, whole[i].offset);
+        EXPECT_EQ(tail[i].size, whole[i].size);
+    }
+    EXPECT_EQ(exe.substr(tail[1].offset, tail[1].size), fr);
 }
