@@ -568,6 +568,12 @@ TEST_F(UiForm, PageControlShowsTabsOfTabVisiblePagesOnly) {
     ASSERT_NE(page(0), nullptr);
     EXPECT_EQ(::GetParent(page(0)), h);
     EXPECT_TRUE(::IsWindowVisible(page(0)));
+    RECT area{}, at{};
+    ::GetClientRect(h, &area);
+    TabCtrl_AdjustRect(h, FALSE, &area);
+    ::GetWindowRect(page(0), &at);
+    ::MapWindowPoints(nullptr, h, reinterpret_cast<POINT*>(&at), 2);
+    EXPECT_TRUE(::EqualRect(&area, &at)) << "the page lies beside the tabs, whatever its own bounds";
     // A page that has not shown yet has no window, nor have its controls.
     EXPECT_EQ(page(1), nullptr);
     EXPECT_EQ(Child(L"Button", L"Apply set"), nullptr);

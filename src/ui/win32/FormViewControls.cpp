@@ -134,9 +134,12 @@ Slot* Win32FormView::Create(Control& c) {
     if (HasWindowText(s.kind)) s.text = Widen(TextOf(s));
     if (c.Visible() && s.kind != Kind::Sheet) style |= WS_VISIBLE;  // a page shows by its own rule
     ex |= WS_EX_NOPARENTNOTIFY;
-    s.hwnd = ::CreateWindowExW(ex, cls, s.text.c_str(), style, c.Left(), c.Top(), std::max(c.Width(), 0),
-                               std::max(c.Height(), 0), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(s.id)),
-                               core_.Instance(), nullptr);
+    RECT at{c.Left(), c.Top(), c.Left() + std::max(c.Width(), 0), c.Top() + std::max(c.Height(), 0)};
+    // A page fills its page control's display area (LayoutPages): made there, it need not be moved.
+    if (const Slot* ps = s.kind == Kind::Sheet ? SlotOf(c.Parent()) : nullptr; ps && ps->kind == Kind::Pages)
+        at = PageArea(*ps);
+    s.hwnd = ::CreateWindowExW(ex, cls, s.text.c_str(), style, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(s.id)), core_.Instance(), nullptr);
     if (!s.hwnd) {
         byId_.erase(s.id);
         return nullptr;

@@ -128,6 +128,8 @@ private:
     bool ChildColors(HWND child, HDC dc, LRESULT& result);
     void ApplyTree(Slot& s, TreeView& tv);
     void ApplyPages(Slot& s, PageControl& pc);
+    // Where a page control's pages lie: its client area below (or beside) the tabs.
+    RECT PageArea(const Slot& pages) const;
     void LayoutPages(Slot& pages);
     void AddTool(HWND h);
     bool ShowsPicture(const Slot& s) const;

@@ -155,11 +155,16 @@ void Win32FormView::ApplyPages(Slot& s, PageControl& pc) {
     LayoutPages(s);
 }
 
-void Win32FormView::LayoutPages(Slot& pages) {
+RECT Win32FormView::PageArea(const Slot& pages) const {
     RECT rc{};
     ::GetClientRect(pages.hwnd, &rc);
     // Without a visible tab there is no tab row: the pages take the whole control.
     if (TabCtrl_GetItemCount(pages.hwnd) > 0) TabCtrl_AdjustRect(pages.hwnd, FALSE, &rc);
+    return rc;
+}
+
+void Win32FormView::LayoutPages(Slot& pages) {
+    const RECT rc = PageArea(pages);
     for (TabSheet* page : static_cast<PageControl&>(*pages.ctl).Pages()) {
         Slot* ps = SlotOf(page);
         if (!ps) continue;
