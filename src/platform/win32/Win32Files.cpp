@@ -8,6 +8,7 @@
 #include <winver.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform::win32 {
 
@@ -76,19 +77,7 @@ bool Win32Files::ShellCopy(const std::string& from, const std::string& to) {
 
 bool Win32Files::ShellDelete(const std::string& path) { return ShellOperation(FO_DELETE, path, nullptr); }
 
-std::optional<std::string> Win32Files::ReadFile(const std::string& path) {
-    OwnedHandle f(::CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!f.Valid()) return std::nullopt;
-    std::string out;
-    char buf[64 * 1024];
-    for (;;) {
-        DWORD got = 0;
-        if (!::ReadFile(f.Get(), buf, sizeof(buf), &got, nullptr)) return std::nullopt;
-        if (got == 0) return out;
-        out.append(buf, got);
-    }
-}
+std::optional<std::string> Win32Files::ReadFile(const std::string& path) { return ReadFilePart(path, 0, SIZE_MAX); }
 
 std::optional<std::string> Win32Files::ReadFilePart(const std::string& path, std::uint64_t offset, std::size_t count) {
     OwnedHandle f(::CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,

@@ -126,14 +126,21 @@ void Win32FormView::ApplyTree(Slot& s, TreeView& tv) {
 
 void Win32FormView::ApplyPages(Slot& s, PageControl& pc) {
     HWND h = s.hwnd;
-    if (UpdateStyle(h, GWL_STYLE, TCS_VERTICAL | TCS_MULTILINE | TCS_FIXEDWIDTH, PageTabStyle(pc)))
-        ::SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    // The pages are laid out again only when the tab row changed: a new size of the control lays
+    // them out on its own (ApplyBounds, WM_SIZE), and a page's window is made in place.
+    bool tabRowChanged = false;
+    if (UpdateStyle(h, GWL_STYLE, TCS_VERTICAL | TCS_MULTILINE | TCS_FIXEDWIDTH, PageTabStyle(pc))) {
+        ::SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        tabRowChanged = true;
+    }
     if (pc.TabWidth > 0 || pc.TabHeight > 0) {
         const int w = pc.TabWidth > 0 ? pc.TabWidth : 60;
         const int ht = pc.TabHeight > 0 ? pc.TabHeight : TextHeight() + 6;
         if (s.tabSize != std::make_pair(w, ht)) {
             TabCtrl_SetItemSize(h, w, ht);
             s.tabSize = {w, ht};
+            tabRowChanged = true;
         }
     }
 
@@ -148,11 +155,12 @@ void Win32FormView::ApplyPages(Slot& s, PageControl& pc) {
         SetTabTexts(h, texts);
         s.tabPages = pages;
         s.tabTexts = texts;
+        tabRowChanged = true;
     }
     auto at = std::find(pages.begin(), pages.end(), pc.ActivePageIndex());
     int tab = at == pages.end() ? -1 : static_cast<int>(at - pages.begin());
     if (TabCtrl_GetCurSel(h) != tab) TabCtrl_SetCurSel(h, tab);
-    LayoutPages(s);
+    if (tabRowChanged) LayoutPages(s);
 }
 
 RECT Win32FormView::PageArea(const Slot& pages) const {
