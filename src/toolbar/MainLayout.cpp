@@ -35,6 +35,8 @@ void TfrmMain::CreateComponents() {
     Border = ui::BorderStyle::None;
     AlphaBlend = true;
     DropShadow = true;
+    // The toolbar shows at every start: its buttons' windows can follow its first paint.
+    ButtonWindowsAfterFirstPaint = true;
 
     pnlMain = &Make<ui::Panel>("pnlMain", nullptr);
     pnlMain->SetBounds(0, 0, kWidth, kExpandedHeight);

@@ -97,6 +97,10 @@ public:
     void SetAlphaBlendValue(int v);
     bool ShowHint = true;
     bool DropShadow = false;
+    // The view may paint the form's picture buttons in their parents' windows at the form's first
+    // showing and make the buttons' own windows right after that first paint, so the form appears
+    // sooner. Until then a press on one of them makes them at once.
+    bool ButtonWindowsAfterFirstPaint = false;
     // While the user moves the window, it snaps to the edges of the screen's work area when it comes
     // closer than SnapBuffer pixels.
     bool ScreenSnap = false;

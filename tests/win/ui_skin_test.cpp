@@ -45,51 +45,6 @@ public:
     ui::ThemeAnimations Animations() const override { return {}; }
 };
 
-// A window's pixels as the screen shows them, frame included, in window coordinates.
-struct Pixels {
-    int width = 0, height = 0;
-    std::vector<COLORREF> px;
-    COLORREF At(int x, int y) const { return px[static_cast<std::size_t>(y) * width + x]; }
-    // Whether colour c shows anywhere in the rectangle (clipped to the picture).
-    bool Has(COLORREF c, RECT r) const {
-        for (int y = std::max<int>(r.top, 0); y < std::min<int>(r.bottom, height); ++y)
-            for (int x = std::max<int>(r.left, 0); x < std::min<int>(r.right, width); ++x)
-                if (At(x, y) == c) return true;
-        return false;
-    }
-    bool Has(COLORREF c) const { return Has(c, RECT{0, 0, width, height}); }
-};
-
-Pixels Capture(HWND h) {
-    Pixels p;
-    RECT r{};
-    if (!::GetWindowRect(h, &r)) return p;
-    p.width = r.right - r.left;
-    p.height = r.bottom - r.top;
-    if (p.width <= 0 || p.height <= 0) return p;
-    HDC src = ::GetWindowDC(h);
-    HDC mem = ::CreateCompatibleDC(src);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = p.width;
-    bi.bmiHeader.biHeight = -p.height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP dib = ::CreateDIBSection(mem, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = ::SelectObject(mem, dib);
-    ::BitBlt(mem, 0, 0, p.width, p.height, src, 0, 0, SRCCOPY);
-    ::GdiFlush();
-    const auto* quad = static_cast<const RGBQUAD*>(bits);
-    p.px.resize(static_cast<std::size_t>(p.width) * p.height);
-    for (std::size_t i = 0; i < p.px.size(); ++i) p.px[i] = RGB(quad[i].rgbRed, quad[i].rgbGreen, quad[i].rgbBlue);
-    ::SelectObject(mem, old);
-    ::DeleteObject(dib);
-    ::DeleteDC(mem);
-    ::ReleaseDC(h, src);
-    return p;
-}
-
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 

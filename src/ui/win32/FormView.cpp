@@ -20,8 +20,11 @@ LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, D
         ::RemoveWindowSubclass(h, &ControlProc, kSubclassId);
         return ::DefSubclassProc(h, msg, wp, lp);
     }
-    if (view && view->ControlMessage(h, msg, wp, lp, result)) return result;
-    return ::DefSubclassProc(h, msg, wp, lp);
+    const auto handle = [&] {
+        return view && view->ControlMessage(h, msg, wp, lp, result) ? result : ::DefSubclassProc(h, msg, wp, lp);
+    };
+    if (view && view->HostsFaces(h)) return view->HostMessage(h, msg, wp, lp, handle);
+    return handle();
 }
 
 // The view a window belongs to: a control's (by its property) or a form's; nullptr for others.
@@ -69,6 +72,7 @@ Win32FormView::Win32FormView(HostCore& core, Form& form)
 Win32FormView::~Win32FormView() {
     destroying_ = true;
     if (balloonTimer_) core_.StopTimer(balloonTimer_);
+    if (facesTimer_) core_.StopTimer(facesTimer_);
     balloon_.reset();
     tooltip_.reset();
     // Windows of this form's controls that another form holds go with this view, not with that form.
@@ -400,6 +404,7 @@ LRESULT CALLBACK FormWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         if (view) view->Attach(h);
     }
     auto* view = reinterpret_cast<Win32FormView*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
+    if (view && view->HostsFaces(h)) return view->HostMessage(h, msg, wp, lp, [&] { return view->WndProc(h, msg, wp, lp); });
     if (view) return view->WndProc(h, msg, wp, lp);
     return ::DefWindowProcW(h, msg, wp, lp);
 }

@@ -64,7 +64,7 @@ Slot* Win32FormView::Create(Control& c) {
             break;
         case Kind::Button:
             cls = WC_BUTTONW;
-            s.ownerDrawn = OwnerDrawsButton(s);
+            s.ownerDrawn = OwnerDrawsButton(c);
             style |= (static_cast<Button&>(c).TabStop ? WS_TABSTOP : 0) | (s.ownerDrawn ? BS_OWNERDRAW : BS_PUSHBUTTON);
             break;
         case Kind::CheckBox:
@@ -207,7 +207,11 @@ void Win32FormView::AddTool(HWND h) {
 
 void Win32FormView::Realize() {
     realized_ = true;
+    deferFaces_ = form_.ButtonWindowsAfterFirstPaint;
     RealizeSeen();
+    deferFaces_ = false;
+    // A timer's message comes only when no paint is pending: the faces are on the screen by then.
+    if (!faces_.empty() && !facesTimer_) facesTimer_ = core_.StartTimer(1, [this] { MakeFaceWindows(); });
 }
 
 bool Win32FormView::InView(const Control& c) const {
@@ -272,6 +276,11 @@ void Win32FormView::RealizeSeen() {
         for (auto c = it->second.rbegin(); c != it->second.rend(); ++c) {
             if (!InView(**c)) continue;
             if (!SlotOf(*c)) {
+                if (deferFaces_ && PaintsFace(**c)) {
+                    if (!IsFace(**c)) faces_.push_back(*c);
+                    continue;
+                }
+                DropFace(**c);
                 Slot* s = Create(**c);
                 if (!s) continue;
                 ApplyAll(*s);
@@ -289,6 +298,13 @@ void Win32FormView::RealizeSeen() {
 void Win32FormView::SyncControl(Control& c) {
     if (destroying_ || !hwnd_ || &c == &form_) return;
     Slot* s = SlotOf(&c);
+    // A button painted by its parent until its window is made: its parent paints it anew (out of
+    // view, it waits to come into view again).
+    if (!s && IsFace(c)) {
+        if (!InView(c)) DropFace(c);
+        if (HWND host = HostOf(c)) ::InvalidateRect(host, nullptr, TRUE);
+        return;
+    }
     // The windows of this form's controls are made once the form has shown, each when it can be seen.
     if (!s && c.ParentForm() == &form_ && !(realized_ && InView(c))) return;
     Applying applying(*this);
@@ -311,14 +327,14 @@ void Win32FormView::ApplyAll(Slot& s) {
     }
 }
 
-bool Win32FormView::ShowsPicture(const Slot& s) const {
-    return s.kind == Kind::Button && s.ctl->ImageIndex() >= 0 && s.ctl->Images != ImageListKind::None;
+bool Win32FormView::ShowsPicture(const Control& button) {
+    return button.ImageIndex() >= 0 && button.Images != ImageListKind::None;
 }
 
-bool Win32FormView::OwnerDrawsButton(const Slot& s) const {
+bool Win32FormView::OwnerDrawsButton(const Control& button) {
     // The system's button takes every "&" for a mnemonic's mark: a caption that shows "&" as it is (a
     // name the user gave) is drawn by the view.
-    return ShowsPicture(s) || !s.ctl->ShowAccelChar;
+    return ShowsPicture(button) || !button.ShowAccelChar;
 }
 
 std::string Win32FormView::TextOf(const Slot& s) const {
@@ -329,7 +345,7 @@ std::string Win32FormView::TextOf(const Slot& s) const {
         case Kind::Button:
         case Kind::ColorSel:
         case Kind::Lamp:
-            if (c.Caption().empty() && (s.kind != Kind::Button || ShowsPicture(s))) return c.Hint();
+            if (c.Caption().empty() && (s.kind != Kind::Button || ShowsPicture(c))) return c.Hint();
             return c.Caption();
         case Kind::Edit:
             return static_cast<const Edit&>(c).Text();
@@ -409,7 +425,7 @@ void Win32FormView::ApplyKind(Slot& s) {
     HWND h = s.hwnd;
     switch (s.kind) {
         case Kind::Button: {
-            const bool drawn = OwnerDrawsButton(s);
+            const bool drawn = OwnerDrawsButton(c);
             if (drawn != s.ownerDrawn) {
                 s.ownerDrawn = drawn;
                 UpdateStyle(h, GWL_STYLE, BS_TYPEMASK, drawn ? BS_OWNERDRAW : BS_PUSHBUTTON);
@@ -543,21 +559,26 @@ void Win32FormView::ApplyKind(Slot& s) {
     }
 }
 
+UniqueFont Win32FormView::OwnFont(const Control& c) const {
+    UniqueFont font;
+    if (c.FontHeight() > 0 || c.FontBold() || c.FontUnderline()) {
+        LOGFONTW lf{};
+        ::GetObjectW(core_.Font(), sizeof(lf), &lf);
+        if (c.FontHeight() > 0) lf.lfHeight = -c.FontHeight();
+        if (c.FontBold()) lf.lfWeight = FW_BOLD;
+        lf.lfUnderline = c.FontUnderline() ? TRUE : FALSE;
+        font.reset(::CreateFontIndirectW(&lf));
+    }
+    return font;
+}
+
 void Win32FormView::ApplyFont(Slot& s) {
     const Control& c = *s.ctl;
     if (c.FontHeight() == s.fontHeight && c.FontBold() == s.fontBold && c.FontUnderline() == s.fontUnderline) return;
     s.fontHeight = c.FontHeight();
     s.fontBold = c.FontBold();
     s.fontUnderline = c.FontUnderline();
-    UniqueFont next;
-    if (s.fontHeight > 0 || s.fontBold || s.fontUnderline) {
-        LOGFONTW lf{};
-        ::GetObjectW(core_.Font(), sizeof(lf), &lf);
-        if (s.fontHeight > 0) lf.lfHeight = -s.fontHeight;
-        if (s.fontBold) lf.lfWeight = FW_BOLD;
-        lf.lfUnderline = s.fontUnderline ? TRUE : FALSE;
-        next.reset(::CreateFontIndirectW(&lf));
-    }
+    UniqueFont next = OwnFont(c);
     // The window lets go of the old font before it is deleted.
     ::SendMessageW(s.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(next ? next.get() : core_.Font()), TRUE);
     s.font = std::move(next);
@@ -587,6 +608,7 @@ Slot* Win32FormView::Ensure(Control& c) {
     if (Slot* s = SlotOf(&c)) return s;
     if (!hwnd_ || destroying_) return nullptr;
     Applying applying(*this);
+    DropFace(c);
     Slot* s = Create(c);
     if (s) ApplyAll(*s);
     return s;

@@ -4,6 +4,7 @@
 // (FormViewDraw.cpp). Internal to ui/win32.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +81,10 @@ public:
 
     LRESULT WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
     bool ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // Whether buttons are painted in window h until they get windows of their own; its messages then go
+    // through HostMessage, which `handle` passes on to the window's usual handling.
+    bool HostsFaces(HWND h) const { return !faces_.empty() && HostsFace(h); }
+    LRESULT HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const std::function<LRESULT()>& handle);
     void Attach(HWND h) { hwnd_ = h; }
 
 private:
@@ -132,8 +137,22 @@ private:
     RECT PageArea(const Slot& pages) const;
     void LayoutPages(Slot& pages);
     void AddTool(HWND h);
-    bool ShowsPicture(const Slot& s) const;
-    bool OwnerDrawsButton(const Slot& s) const;
+    static bool ShowsPicture(const Control& button);
+    static bool OwnerDrawsButton(const Control& button);
+    // The font of a control's own, if it has one (size, weight, underline); null for the form's.
+    UniqueFont OwnFont(const Control& c) const;
+
+    // Faces: picture buttons painted by their parents' windows until their windows are made
+    // (FormViewFaces.cpp).
+    bool PaintsFace(const Control& c) const;
+    bool IsFace(const Control& c) const;
+    void DropFace(const Control& c);
+    HWND HostOf(const Control& c) const;
+    bool HostsFace(HWND h) const;
+    bool FaceAt(HWND host, POINT p) const;
+    void PaintFaces(HWND host, HRGN dirty);
+    void PaintFace(Control& c, HDC dc, const RECT& r);
+    void MakeFaceWindows();
     std::string TextOf(const Slot& s) const;
 
     bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -181,6 +200,11 @@ private:
     bool realized_ = false;
     bool realizing_ = false;
     std::pair<int, int> seenSize_;  // the form's size when the windows in view were last made
+    // The buttons in view whose windows follow the first paint, last made first; the timer that makes
+    // them; whether the realizing under way leaves buttons to it.
+    std::vector<Control*> faces_;
+    std::uintptr_t facesTimer_ = 0;
+    bool deferFaces_ = false;
     int applying_ = 0;
     bool fromWindow_ = false;  // the model is being told what the window did
     bool inRepaint_ = false;

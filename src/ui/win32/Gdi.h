@@ -26,6 +26,7 @@ struct GdiDeleter {
 using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiDeleter>;
 using UniqueBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiDeleter>;
 using UniqueBrush = std::unique_ptr<std::remove_pointer_t<HBRUSH>, GdiDeleter>;
+using UniqueRegion = std::unique_ptr<std::remove_pointer_t<HRGN>, GdiDeleter>;
 
 struct MenuDeleter {
     void operator()(HMENU m) const {
@@ -68,6 +69,22 @@ public:
     HDC Get() const { return dc_; }
 
 private:
+    HDC dc_;
+};
+
+// A window's client-area DC for painting outside its WM_PAINT.
+class ClientDc {
+public:
+    explicit ClientDc(HWND h) : h_(h), dc_(::GetDC(h)) {}
+    ~ClientDc() {
+        if (dc_) ::ReleaseDC(h_, dc_);
+    }
+    ClientDc(const ClientDc&) = delete;
+    ClientDc& operator=(const ClientDc&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HWND h_;
     HDC dc_;
 };
 

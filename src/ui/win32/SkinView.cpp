@@ -204,6 +204,14 @@ void SkinView::PaintControl(Slot& s, HDC dc, const Theme& t) {
     }
 }
 
+bool SkinView::PaintButtonFace(Slot& s, HDC dc, const RECT& rc, HFONT font) {
+    const Theme* t = Active();
+    if (!t || s.kind != Kind::Button) return false;
+    Selected selected(dc, font);
+    PaintButton(s, dc, rc, *t);  // without a window, it has no backdrop of its own to paint
+    return true;
+}
+
 void SkinView::PaintPanel(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
     PaintOwnSurface(dc, s.hwnd, t);
     const Control& c = *s.ctl;

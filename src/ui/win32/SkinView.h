@@ -32,6 +32,9 @@ public:
     // Messages of a control's window (a spin edit's arrows too), before the view's own handling; true
     // when the skin answered.
     bool ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // Paints a button as its window shows it, into a DC whose origin is the button's, over the surface
+    // its parent has painted; false when the skin does not paint it (no skin active).
+    bool PaintButtonFace(Slot& s, HDC dc, const RECT& rc, HFONT font);
     // Custom drawing of trees and track bars; true when the skin answered.
     bool CustomDraw(Slot& s, NMHDR& hdr, LRESULT& result);
     // One item of a combo box or list box, in the skin's or the system's colours. A closed combo box

@@ -4,7 +4,7 @@
 //   zldriver wait-gone <hwnd|class> [timeout-ms]         wait until that window no longer exists
 //   zldriver find-text <substring> [timeout-ms]          a top-level window whose own text or whose
 //                                                        child's text contains it; prints its hwnd
-//   zldriver click [--mouse] <hwnd|class> <child-text>  click a child found by its text
+//   zldriver click [--mouse] <hwnd|class> <child-text>  click a child found by its text (waits for it)
 //   zldriver press-button <hwnd|class> <text>            press a dialog's button (OK, Yes, No, ...)
 //   zldriver visible <hwnd|class> [title]                prints 1 or 0
 //   zldriver hotkey <hwnd|class> <id> <mods> <vk>        posts WM_HOTKEY
@@ -346,7 +346,8 @@ int Click(std::vector<std::wstring> a) {
     if (a.size() != 2) return Usage();
     HWND top = Resolve(a[0]);
     if (!top) return NotFound(a[0]);
-    HWND child = FindChildByText(top, a[1]);
+    // A control's window may follow its form's first paint: wait for it as a user would.
+    HWND child = Poll(kDefaultTimeoutMs, [&] { return FindChildByText(top, a[1]); });
     if (!child) return NotFound(a[1]);
     // Posted, not sent: the click may open a modal box, which would block a sent message.
     if (!mouse && Lower(ClassOf(child)) == L"button") {
