@@ -54,6 +54,7 @@ protected:
         named.SetBounds(40, 5, 90, 25);
         colour.SetHint("Colour");
         colour.SetColorValue(0x2080C0);
+        colour.SetEnabled(false);  // hatched, as the toolbar's is at first: the hatch must line up
         colour.SetBounds(5, 40, 30, 27);
         over.SetCaption("L");
         over.SetBounds(5, 40, 12, 12);
@@ -67,7 +68,16 @@ protected:
     bool FacesHaveWindows() const {
         return Child(L"Button", L"Clean Desktop") && Child(L"Button", L"A&B") && Child(L"Button", L"Colour");
     }
-    void PaintNow() { ::RedrawWindow(FormHwnd(form), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+    // The whole form painted anew, its child windows included, before this returns.
+    void PaintNow() {
+        ::RedrawWindow(FormHwnd(form), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+    static int Differ(const Pixels& a, const Pixels& b) {
+        if (a.px.size() != b.px.size()) return -1;
+        int n = 0;
+        for (std::size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
+        return n;
+    }
 
     PlainSkin skin;
     Squares squares;
@@ -81,7 +91,18 @@ protected:
 };
 
 TEST_P(UiFormFaces, ButtonsArePaintedFirstAndGetTheirWindowsRightAfterLookingTheSame) {
+    // A button over a window made before it (a panel here, the page control under the toolbar's side
+    // column there): its parent's painting would not reach it, so it gets its window at once.
+    auto& under = form.Make<ui::Panel>("pnlUnder", &panel);
+    under.SetBounds(150, 5, 60, 60);
+    under.SetCaption("Under");
+    auto& side = form.Make<ui::Button>("btnSide", &panel);
+    side.Images = ui::ImageListKind::Icons16;
+    side.SetImageIndex(2);
+    side.SetHint("Side");
+    side.SetBounds(160, 20, 20, 20);
     form.Show();
+    EXPECT_NE(Child(L"Button", L"Side"), nullptr) << "a button over a window below it is made at once";
     EXPECT_TRUE(::IsWindowVisible(FormHwnd(form)));
     EXPECT_FALSE(FacesHaveWindows()) << "no picture button has a window before the first paint";
     EXPECT_NE(Child(L"Button", L"Plain"), nullptr) << "a button the system draws is made at once";
@@ -100,33 +121,68 @@ TEST_P(UiFormFaces, ButtonsArePaintedFirstAndGetTheirWindowsRightAfterLookingThe
         order.push_back(TextOf(w));
         EXPECT_TRUE(::IsWindowVisible(w)) << Narrow(order.back());
     }
-    EXPECT_EQ(order, (std::vector<std::wstring>{L"Plain", L"L", L"Colour", L"A&B", L"Clean Desktop"}))
+    EXPECT_EQ(order, (std::vector<std::wstring>{L"Side", L"Under", L"Plain", L"L", L"Colour", L"A&B", L"Clean Desktop"}))
         << "later made, higher, as if all had been made at once";
 
-    PumpUntil([] { return false; }, 300);  // the new windows paint themselves
-    const Pixels windowed = Capture(FormHwnd(form));
-    ASSERT_EQ(windowed.px.size(), painted.px.size());
-    int differ = 0;
-    for (std::size_t i = 0; i < painted.px.size(); ++i) differ += painted.px[i] != windowed.px[i];
-    EXPECT_EQ(differ, 0) << "pixels that changed when the windows came";
+    // The new windows leave the faces on the screen as they are; made to paint, they paint the same.
+    EXPECT_EQ(Differ(painted, Capture(FormHwnd(form))), 0) << "pixels that changed when the windows came";
+    PaintNow();
+    EXPECT_EQ(Differ(painted, Capture(FormHwnd(form))), 0) << "pixels the windows paint otherwise than the faces";
 }
 
-TEST_P(UiFormFaces, APressWhereAButtonIsPaintedMakesTheWindowsAtOnceAndReachesNoControl) {
-    int panelDowns = 0, clicks = 0;
+TEST_P(UiFormFaces, APressWhereAButtonIsPaintedMakesTheWindowsAtOnceAndGoesToThatButton) {
+    int panelDowns = 0, downs = 0, clicks = 0;
     panel.OnMouseDown = [&](const ui::MouseArgs&) { ++panelDowns; };
+    picture.OnMouseDown = [&](const ui::MouseArgs&) { ++downs; };
     picture.OnClick = [&] { ++clicks; };
     form.Show();
     PaintNow();
     HWND host = ::GetParent(Child(L"Button", L"Plain"));
     ::SendMessageW(host, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-    ::SendMessageW(host, WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
     EXPECT_TRUE(FacesHaveWindows());
+    HWND pic = Child(L"Button", L"Clean Desktop");
+    EXPECT_EQ(::GetCapture(), pic) << "the button took the press, and the pointer with it";
+    EXPECT_EQ(downs, 1);
     EXPECT_EQ(panelDowns, 0) << "the press was the button's, not the panel's";
-    EXPECT_EQ(clicks, 0) << "the button was not there to take it";
-    // The panel's own presses are the panel's again.
+    // The release goes where the pointer is held, as the system sends it.
+    RECT r{};
+    ::GetClientRect(pic, &r);
+    ::SendMessageW(::GetCapture(), WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
+    Pump();
+    EXPECT_EQ(clicks, 1);
+    // The panel's own presses are the panel's.
     ::SendMessageW(host, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 100));
     ::SendMessageW(host, WM_LBUTTONUP, 0, MAKELPARAM(200, 100));
     EXPECT_EQ(panelDowns, 1);
+}
+
+TEST_P(UiFormFaces, APageHiddenBeforeItsButtonsGetWindowsStaysHidden) {
+    // A page control whose page is switched while its buttons are still painted by the page.
+    auto& pages = form.Make<ui::PageControl>("pctrl", &panel);
+    pages.SetBounds(140, 0, 80, 110);
+    auto& first = form.Make<ui::TabSheet>("tsFirst", &pages);
+    first.SetCaption("One");
+    auto& second = form.Make<ui::TabSheet>("tsSecond", &pages);
+    second.SetCaption("Two");
+    for (auto* page : {&first, &second}) pages.AddPage(page);
+    pages.SetActivePageIndex(0);
+    auto& onPage = form.Make<ui::Button>("btnOnPage", &first);
+    onPage.Images = ui::ImageListKind::Icons16;
+    onPage.SetImageIndex(1);
+    onPage.SetHint("On the page");
+    onPage.SetBounds(2, 2, 20, 20);
+    form.Show();
+    PaintNow();
+    EXPECT_EQ(Child(L"Button", L"On the page"), nullptr);
+    pages.SetActivePageIndex(1);
+    ASSERT_TRUE(PumpUntil([&] { return FacesHaveWindows(); }));
+    PumpUntil([] { return false; }, 100);
+    EXPECT_FALSE(::IsWindowVisible(HwndOf(form.View()->ControlHandle(first)))) << "the first page stays hidden";
+    EXPECT_TRUE(::IsWindowVisible(HwndOf(form.View()->ControlHandle(second))));
+    pages.SetActivePageIndex(0);
+    HWND button = Child(L"Button", L"On the page");
+    ASSERT_NE(button, nullptr) << "back in view, the page's button gets its window";
+    EXPECT_TRUE(::IsWindowVisible(button));
 }
 
 TEST_P(UiFormFaces, AButtonAskedForByNameOrChangedWhilePaintedIsHandledWithoutLosingIt) {

@@ -211,7 +211,7 @@ void Win32FormView::Realize() {
     RealizeSeen();
     deferFaces_ = false;
     // A timer's message comes only when no paint is pending: the faces are on the screen by then.
-    if (!faces_.empty() && !facesTimer_) facesTimer_ = core_.StartTimer(1, [this] { MakeFaceWindows(); });
+    if (!faces_.empty() && !facesTimer_) facesTimer_ = core_.StartTimer(1, [this] { MakeFaceWindows(true); });
 }
 
 bool Win32FormView::InView(const Control& c) const {
@@ -276,7 +276,7 @@ void Win32FormView::RealizeSeen() {
         for (auto c = it->second.rbegin(); c != it->second.rend(); ++c) {
             if (!InView(**c)) continue;
             if (!SlotOf(*c)) {
-                if (deferFaces_ && PaintsFace(**c)) {
+                if (deferFaces_ && CanBeFace(**c, it->second)) {
                     if (!IsFace(**c)) faces_.push_back(*c);
                     continue;
                 }

@@ -29,6 +29,18 @@ bool Win32FormView::PaintsFace(const Control& c) const {
     return k == Kind::ColorSel || (k == Kind::Button && OwnerDrawsButton(c));
 }
 
+bool Win32FormView::CanBeFace(const Control& c, const std::vector<Control*>& siblings) const {
+    if (!PaintsFace(c)) return false;
+    const RECT own = BoundsOf(c);
+    for (const Control* below : siblings) {
+        if (below == &c) return true;
+        RECT both{};
+        const RECT r = BoundsOf(*below);
+        if (InView(*below) && ::IntersectRect(&both, &own, &r) && !CanBeFace(*below, siblings)) return false;
+    }
+    return true;
+}
+
 bool Win32FormView::IsFace(const Control& c) const {
     return std::find(faces_.begin(), faces_.end(), &c) != faces_.end();
 }
@@ -65,11 +77,16 @@ LRESULT Win32FormView::HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const
         return result;
     }
     if (IsPress(msg)) {
-        // A press on a button that is only painted so far: the buttons get their windows now. The
-        // press itself is not the parent's, and the button was not there to take it.
-        const bool onFace = FaceAt(h, POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
-        MakeFaceWindows();
-        if (onFace) return 0;
+        // A press on a button that is only painted so far: the buttons get their windows now, and the
+        // press goes to the one it was meant for, which then takes the pointer as a press would.
+        POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        const bool onFace = FaceAt(h, at);
+        MakeFaceWindows(false);
+        HWND button = onFace ? ::ChildWindowFromPointEx(h, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT) : nullptr;
+        if (button && button != h) {
+            ::MapWindowPoints(h, button, &at, 1);
+            return ::SendMessageW(button, msg, wp, MAKELPARAM(at.x, at.y));
+        }
     }
     return handle();
 }
@@ -97,6 +114,7 @@ void Win32FormView::PaintFace(Control& c, HDC dc, const RECT& r) {
     const int saved = ::SaveDC(dc);
     ::IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
     ::OffsetViewportOrgEx(dc, r.left, r.top, nullptr);
+    ::SetBrushOrgEx(dc, r.left, r.top, nullptr);  // patterns line up with the window's, as it will paint them
     const RECT rc{0, 0, r.right - r.left, r.bottom - r.top};
     if (!skin_.PaintButtonFace(face, dc, rc, font)) {
         DRAWITEMSTRUCT di{};
@@ -112,7 +130,7 @@ void Win32FormView::PaintFace(Control& c, HDC dc, const RECT& r) {
     ::RestoreDC(dc, saved);
 }
 
-void Win32FormView::MakeFaceWindows() {
+void Win32FormView::MakeFaceWindows(bool painted) {
     if (facesTimer_) {
         core_.StopTimer(facesTimer_);
         facesTimer_ = 0;
@@ -120,25 +138,35 @@ void Win32FormView::MakeFaceWindows() {
     std::vector<Control*> pending;
     pending.swap(faces_);
     if (!hwnd_ || destroying_) return;
+    // Made already, or hidden meanwhile (it comes into view anew, as any control): not here.
+    pending.erase(std::remove_if(pending.begin(), pending.end(), [&](Control* c) { return SlotOf(c) || !InView(*c); }),
+                  pending.end());
     Applying applying(*this);
-    // The faces show what the windows will: the hosts do not redraw while the windows go in (a window
-    // made in a visible parent costs twice as much), and then each new window paints itself.
-    std::vector<HWND> hosts;
-    for (Control* c : pending)
-        if (HWND host = HostOf(*c); host && std::find(hosts.begin(), hosts.end(), host) == hosts.end())
-            hosts.push_back(host);
-    for (HWND host : hosts) ::SendMessageW(host, WM_SETREDRAW, FALSE, 0);
-    std::vector<HWND> made;
-    // Last made first, as the first showing makes windows: each new one starts below those there.
+    // After the first paint the faces on the screen are what the windows would paint: the hosts do not
+    // redraw while the windows go in (a window made in a visible parent costs twice as much), and the
+    // new windows need not paint (a button's paint costs some 6 ms under Wine). Whatever a host still
+    // had to paint is painted as usual, its new windows included.
+    struct Host {
+        HWND hwnd;
+        UniqueRegion due;
+    };
+    std::vector<Host> hosts;
     for (Control* c : pending) {
-        if (SlotOf(c) || !InView(*c)) continue;  // made already, or hidden meanwhile: it comes into view anew
-        if (Slot* s = Create(*c)) {
-            ApplyAll(*s);
-            made.push_back(s->hwnd);
-        }
+        HWND host = painted ? HostOf(*c) : nullptr;
+        if (!host || !(::GetWindowLongPtrW(host, GWL_STYLE) & WS_VISIBLE)) continue;
+        if (std::any_of(hosts.begin(), hosts.end(), [&](const Host& x) { return x.hwnd == host; })) continue;
+        UniqueRegion due(::CreateRectRgn(0, 0, 0, 0));
+        if (due && ::GetUpdateRgn(host, due.get(), FALSE) <= NULLREGION) due.reset();
+        ::SendMessageW(host, WM_SETREDRAW, FALSE, 0);
+        hosts.push_back({host, std::move(due)});
     }
-    for (HWND host : hosts) ::SendMessageW(host, WM_SETREDRAW, TRUE, 0);
-    for (HWND w : made) ::InvalidateRect(w, nullptr, TRUE);
+    // Last made first, as the first showing makes windows: each new one starts below those there.
+    for (Control* c : pending)
+        if (Slot* s = Create(*c)) ApplyAll(*s);
+    for (const Host& host : hosts) {
+        ::SendMessageW(host.hwnd, WM_SETREDRAW, TRUE, 0);
+        if (host.due) ::RedrawWindow(host.hwnd, nullptr, host.due.get(), RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
 }
 
 }  // namespace ui::win32::detail

@@ -145,6 +145,9 @@ private:
     // Faces: picture buttons painted by their parents' windows until their windows are made
     // (FormViewFaces.cpp).
     bool PaintsFace(const Control& c) const;
+    // Whether a button can be a face among its siblings (in the order they were made): no window of
+    // one below it may cover it, since its parent's painting does not reach under a child window.
+    bool CanBeFace(const Control& c, const std::vector<Control*>& siblings) const;
     bool IsFace(const Control& c) const;
     void DropFace(const Control& c);
     HWND HostOf(const Control& c) const;
@@ -152,7 +155,9 @@ private:
     bool FaceAt(HWND host, POINT p) const;
     void PaintFaces(HWND host, HRGN dirty);
     void PaintFace(Control& c, HDC dc, const RECT& r);
-    void MakeFaceWindows();
+    // painted: the faces are on the screen (the timer after the first paint), so the windows need
+    // not paint them again.
+    void MakeFaceWindows(bool painted);
     std::string TextOf(const Slot& s) const;
 
     bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
