@@ -1,10 +1,12 @@
 // perfprobe: the Windows-side measurements of scripts/bench. Every command prints one line of
 // key=value pairs (times in milliseconds or microseconds, sizes in KiB) for the script to collect.
 //
-//   perfprobe start <exe> <class> <settle-ms> [timeout-ms]
+//   perfprobe start <exe> <class> <settle-ms> [timeout-ms] [ready-texts]
 //       starts <exe> in its own folder and waits until a top-level window of <class> owned by it is
-//       visible: shown_ms (from CreateProcess); then, <settle-ms> later, the process's peak working
-//       set (GetProcessMemoryInfo): peak_ws_kb. The process is ended afterwards.
+//       visible: shown_ms (from CreateProcess); with [ready-texts] ("|" between them), then until that
+//       window has a child window of each of these texts (controls that take input): ready_ms; then,
+//       <settle-ms> later, the
+//       process's peak working set (GetProcessMemoryInfo): peak_ws_kb. The process is ended afterwards.
 //   perfprobe idle <exe> <class> <settle-ms> <measure-ms> [timeout-ms]
 //       starts <exe>, waits until a top-level window of <class> owned by it exists (shown or not),
 //       lets it settle, then the processor time it uses (GetProcessTimes, user + kernel) over
@@ -32,6 +34,7 @@
 #include <shellapi.h>
 #undef PostMessage
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -138,7 +141,7 @@ struct FindArgs {
     DWORD pid;
     const wchar_t* cls;
     bool mustBeVisible;
-    bool found;
+    HWND found;
 };
 
 BOOL CALLBACK FindOwnedWindow(HWND h, LPARAM lp) {
@@ -149,34 +152,74 @@ BOOL CALLBACK FindOwnedWindow(HWND h, LPARAM lp) {
     wchar_t cls[256];
     if (!GetClassNameW(h, cls, 256) || wcscmp(cls, a.cls) != 0) return TRUE;
     if (a.mustBeVisible && !IsWindowVisible(h)) return TRUE;
-    a.found = true;
+    a.found = h;
     return FALSE;
 }
 
-// Polls (every millisecond) until the child owns a top-level window of the class; false when the child
-// ends first or the time runs out.
-bool WaitForWindow(const Child& child, const wchar_t* cls, bool visible, DWORD timeoutMs) {
+// Polls (every millisecond) until the child owns a top-level window of the class; nullptr when the
+// child ends first or the time runs out.
+HWND WaitForWindow(const Child& child, const wchar_t* cls, bool visible, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     for (;;) {
-        FindArgs a{child.Pid(), cls, visible, false};
+        FindArgs a{child.Pid(), cls, visible, nullptr};
         EnumWindows(FindOwnedWindow, reinterpret_cast<LPARAM>(&a));
-        if (a.found) return true;
-        if (!child.Running() || GetTickCount() - start > timeoutMs) return false;
+        if (a.found) return a.found;
+        if (!child.Running() || GetTickCount() - start > timeoutMs) return nullptr;
         Sleep(1);
     }
 }
 
-int CmdStart(const std::wstring& exe, const std::wstring& cls, DWORD settleMs, DWORD timeoutMs) {
+// Polls (every millisecond) until there is a window below top of each of the texts ("|" between
+// them); false when the time runs out. A window's text is read once, when it is first seen: reading
+// every text at every poll would load the server the program is starting against.
+bool WaitForChildTexts(HWND top, const std::wstring& texts, DWORD timeoutMs) {
+    std::vector<std::wstring> wanted;
+    for (std::size_t at = 0; at <= texts.size();) {
+        const std::size_t bar = std::min(texts.find(L'|', at), texts.size());
+        wanted.push_back(texts.substr(at, bar - at));
+        at = bar + 1;
+    }
+    std::vector<HWND> known;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        std::vector<HWND> now;
+        EnumChildWindows(
+            top,
+            [](HWND h, LPARAM lp) -> BOOL {
+                reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&now));
+        for (HWND h : now) {
+            if (std::find(known.begin(), known.end(), h) != known.end()) continue;
+            known.push_back(h);
+            wchar_t buf[256];
+            if (GetWindowTextW(h, buf, 256) > 0) std::erase(wanted, std::wstring(buf));
+        }
+        if (wanted.empty()) return true;
+        if (!IsWindow(top) || GetTickCount() - start > timeoutMs) return false;
+        Sleep(1);
+    }
+}
+
+int CmdStart(const std::wstring& exe, const std::wstring& cls, DWORD settleMs, DWORD timeoutMs,
+             const std::wstring& readyText) {
     Child child;
     const Stopwatch watch;
     if (!child.Start(exe)) return Fail("could not start the program");
-    if (!WaitForWindow(child, cls.c_str(), true, timeoutMs)) return Fail("no visible window of the class appeared");
+    HWND top = WaitForWindow(child, cls.c_str(), true, timeoutMs);
+    if (!top) return Fail("no visible window of the class appeared");
     const double shown = watch.Ms();
+    std::string ready;
+    if (!readyText.empty()) {
+        if (!WaitForChildTexts(top, readyText, timeoutMs)) return Fail("not every child window of the ready texts appeared");
+        ready = " ready_ms=" + Num(watch.Ms());
+    }
     Sleep(settleMs);
     PROCESS_MEMORY_COUNTERS pmc{};
     pmc.cb = sizeof pmc;
     if (!GetProcessMemoryInfo(child.Process(), &pmc, sizeof pmc)) return Fail("GetProcessMemoryInfo failed");
-    Out("shown_ms=" + Num(shown) + " peak_ws_kb=" + std::to_string(pmc.PeakWorkingSetSize / 1024) +
+    Out("shown_ms=" + Num(shown) + ready + " peak_ws_kb=" + std::to_string(pmc.PeakWorkingSetSize / 1024) +
         " ws_kb=" + std::to_string(pmc.WorkingSetSize / 1024));
     return kOk;
 }
@@ -308,7 +351,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (argc < 2) return kUsage;
     const std::wstring cmd = argv[1];
     if (cmd == L"start" && argc >= 5)
-        return CmdStart(argv[2], argv[3], Arg(argv[4]), argc >= 6 ? Arg(argv[5]) : kDefaultTimeoutMs);
+        return CmdStart(argv[2], argv[3], Arg(argv[4]), argc >= 6 ? Arg(argv[5]) : kDefaultTimeoutMs,
+                        argc >= 7 ? argv[6] : L"");
     if (cmd == L"idle" && argc >= 6)
         return CmdIdle(argv[2], argv[3], Arg(argv[4]), Arg(argv[5]), argc >= 7 ? Arg(argv[6]) : kDefaultTimeoutMs);
     if (cmd == L"hook" && argc >= 5)
