@@ -16,10 +16,10 @@ class PlainSkin : public ui::Theme {
 public:
     bool Active() const override { return true; }
     ui::ThemeLook Look(ui::ThemePart part, ui::ThemeState state) const override {
-        if (part == ui::ThemePart::Button)
-            return state == ui::ThemeState::Hot ? ui::ThemeLook{RGB(90, 130, 170), RGB(90, 130, 170), RGB(150, 100, 40), RGB(255, 255, 255)}
-                                                : ui::ThemeLook{RGB(70, 110, 150), RGB(70, 110, 150), RGB(150, 100, 40), RGB(255, 220, 120)};
-        return {RGB(60, 80, 100), RGB(60, 80, 100), RGB(150, 100, 40), RGB(235, 225, 180)};
+        const COLORREF border = RGB(150, 100, 40);
+        if (part != ui::ThemePart::Button) return {RGB(60, 80, 100), RGB(60, 80, 100), border, RGB(235, 225, 180)};
+        if (state == ui::ThemeState::Hot) return {RGB(90, 130, 170), RGB(90, 130, 170), border, RGB(255, 255, 255)};
+        return {RGB(70, 110, 150), RGB(70, 110, 150), border, RGB(255, 220, 120)};
     }
     int Radius(ui::ThemePart) const override { return 0; }
     ui::Finish Surface() const override { return ui::Finish::Flat; }
@@ -66,7 +66,8 @@ protected:
     }
     HWND Child(const std::wstring& cls, const std::wstring& text) const { return FindChild(FormHwnd(form), cls, text); }
     bool FacesHaveWindows() const {
-        return Child(L"Button", L"Clean Desktop") && Child(L"Button", L"A&B") && Child(L"Button", L"Colour");
+        return Child(L"Button", L"Clean Desktop") && Child(L"Button", L"A&B") && Child(L"Button", L"Colour") &&
+               (!form.FindAs<ui::Control>("btnSide") || Child(L"Button", L"Side"));
     }
     // The whole form painted anew, its child windows included, before this returns.
     void PaintNow() {
@@ -92,7 +93,7 @@ protected:
 
 TEST_P(UiFormFaces, ButtonsArePaintedFirstAndGetTheirWindowsRightAfterLookingTheSame) {
     // A button over a window made before it (a panel here, the page control under the toolbar's side
-    // column there): its parent's painting would not reach it, so it gets its window at once.
+    // column there): that window paints it too.
     auto& under = form.Make<ui::Panel>("pnlUnder", &panel);
     under.SetBounds(150, 5, 60, 60);
     under.SetCaption("Under");
@@ -102,7 +103,7 @@ TEST_P(UiFormFaces, ButtonsArePaintedFirstAndGetTheirWindowsRightAfterLookingThe
     side.SetHint("Side");
     side.SetBounds(160, 20, 20, 20);
     form.Show();
-    EXPECT_NE(Child(L"Button", L"Side"), nullptr) << "a button over a window below it is made at once";
+    EXPECT_EQ(Child(L"Button", L"Side"), nullptr);
     EXPECT_TRUE(::IsWindowVisible(FormHwnd(form)));
     EXPECT_FALSE(FacesHaveWindows()) << "no picture button has a window before the first paint";
     EXPECT_NE(Child(L"Button", L"Plain"), nullptr) << "a button the system draws is made at once";
@@ -121,7 +122,8 @@ TEST_P(UiFormFaces, ButtonsArePaintedFirstAndGetTheirWindowsRightAfterLookingThe
         order.push_back(TextOf(w));
         EXPECT_TRUE(::IsWindowVisible(w)) << Narrow(order.back());
     }
-    EXPECT_EQ(order, (std::vector<std::wstring>{L"Side", L"Under", L"Plain", L"L", L"Colour", L"A&B", L"Clean Desktop"}))
+    const std::vector<std::wstring> expected{L"Side", L"Under", L"Plain", L"L", L"Colour", L"A&B", L"Clean Desktop"};
+    EXPECT_EQ(order, expected)
         << "later made, higher, as if all had been made at once";
 
     // The new windows leave the faces on the screen as they are; made to paint, they paint the same.

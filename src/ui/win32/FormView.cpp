@@ -1,7 +1,8 @@
-// A form as a Win32 window with one real child window per control. The model is the truth: every
-// change of a property arrives here (SyncForm / SyncControl) and is applied to the windows; what the
-// user does to the windows comes back through the controls' User* methods or their setters. While the
-// view applies the model, the notifications its own calls cause are ignored, so nothing loops.
+// A form as a Win32 window with one real child window per control (a picture button's may follow the
+// form's first paint, FormViewFaces.cpp). The model is the truth: every change of a property arrives
+// here (SyncForm / SyncControl) and is applied to the windows; what the user does to the windows comes
+// back through the controls' User* methods or their setters. While the view applies the model, the
+// notifications its own calls cause are ignored, so nothing loops.
 #include "ui/win32/FormViewImpl.h"
 
 #include <algorithm>
@@ -404,9 +405,9 @@ LRESULT CALLBACK FormWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         if (view) view->Attach(h);
     }
     auto* view = reinterpret_cast<Win32FormView*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
-    if (view && view->HostsFaces(h)) return view->HostMessage(h, msg, wp, lp, [&] { return view->WndProc(h, msg, wp, lp); });
-    if (view) return view->WndProc(h, msg, wp, lp);
-    return ::DefWindowProcW(h, msg, wp, lp);
+    if (!view) return ::DefWindowProcW(h, msg, wp, lp);
+    if (view->HostsFaces(h)) return view->HostMessage(h, msg, wp, lp, [&] { return view->WndProc(h, msg, wp, lp); });
+    return view->WndProc(h, msg, wp, lp);
 }
 
 std::unique_ptr<FormView> MakeFormView(HostCore& core, Form& form) {

@@ -276,7 +276,7 @@ void Win32FormView::RealizeSeen() {
         for (auto c = it->second.rbegin(); c != it->second.rend(); ++c) {
             if (!InView(**c)) continue;
             if (!SlotOf(*c)) {
-                if (deferFaces_ && CanBeFace(**c, it->second)) {
+                if (deferFaces_ && PaintsFace(**c)) {
                     if (!IsFace(**c)) faces_.push_back(*c);
                     continue;
                 }
@@ -302,7 +302,10 @@ void Win32FormView::SyncControl(Control& c) {
     // view, it waits to come into view again).
     if (!s && IsFace(c)) {
         if (!InView(c)) DropFace(c);
-        if (HWND host = HostOf(c)) ::InvalidateRect(host, nullptr, TRUE);
+        if (HWND host = HostOf(c)) {
+            const RECT r = FaceIn(host, c);
+            ::RedrawWindow(host, &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        }
         return;
     }
     // The windows of this form's controls are made once the form has shown, each when it can be seen.

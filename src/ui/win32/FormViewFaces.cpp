@@ -1,8 +1,8 @@
 // Picture buttons painted by their parents' windows until their own windows are made. A form that
 // asks for it shows without its buttons' windows: its first paint draws the buttons' faces into the
 // windows they sit in, and a timer, whose message comes only after every pending paint, makes the
-// windows right after. Under Wine a child window costs about 2 ms to make; the toolbar's sixteen
-// buttons would otherwise hold its first appearance back by a third of its start-up.
+// windows right after. Under Wine a child window costs about 2 ms to make, and the toolbar's picture
+// buttons would otherwise hold its first appearance back by some 25 ms.
 #include "ui/win32/FormViewImpl.h"
 
 #include <algorithm>
@@ -29,18 +29,6 @@ bool Win32FormView::PaintsFace(const Control& c) const {
     return k == Kind::ColorSel || (k == Kind::Button && OwnerDrawsButton(c));
 }
 
-bool Win32FormView::CanBeFace(const Control& c, const std::vector<Control*>& siblings) const {
-    if (!PaintsFace(c)) return false;
-    const RECT own = BoundsOf(c);
-    for (const Control* below : siblings) {
-        if (below == &c) return true;
-        RECT both{};
-        const RECT r = BoundsOf(*below);
-        if (InView(*below) && ::IntersectRect(&both, &own, &r) && !CanBeFace(*below, siblings)) return false;
-    }
-    return true;
-}
-
 bool Win32FormView::IsFace(const Control& c) const {
     return std::find(faces_.begin(), faces_.end(), &c) != faces_.end();
 }
@@ -56,14 +44,38 @@ HWND Win32FormView::HostOf(const Control& c) const {
     return ps ? ps->hwnd : nullptr;
 }
 
+bool Win32FormView::Hosts(HWND h, const Control& face) const {
+    // Its parent's window, and every window below it there: the windows of the siblings made before
+    // it, with theirs (a window paints nothing under its children and later siblings).
+    HWND parent = HostOf(face);
+    if (!parent || h == parent) return h && h == parent;
+    for (HWND a = h; a; a = ::GetParent(a)) {
+        if (::GetParent(a) != parent) continue;
+        const Slot* s = SlotOf(a);
+        if (!s) return false;
+        for (const Control* sibling : form_.ChildrenOf(face.Parent() == &form_ ? nullptr : face.Parent())) {
+            if (sibling == &face) return false;
+            if (sibling == s->ctl) return true;
+        }
+        return false;
+    }
+    return false;
+}
+
 bool Win32FormView::HostsFace(HWND h) const {
-    return std::any_of(faces_.begin(), faces_.end(), [&](const Control* c) { return HostOf(*c) == h; });
+    return std::any_of(faces_.begin(), faces_.end(), [&](const Control* c) { return Hosts(h, *c); });
+}
+
+RECT Win32FormView::FaceIn(HWND host, const Control& face) const {
+    RECT r = BoundsOf(face);
+    ::MapWindowPoints(HostOf(face), host, reinterpret_cast<POINT*>(&r), 2);
+    return r;
 }
 
 bool Win32FormView::FaceAt(HWND host, POINT p) const {
     return std::any_of(faces_.begin(), faces_.end(), [&](const Control* c) {
-        const RECT r = BoundsOf(*c);
-        return HostOf(*c) == host && ::PtInRect(&r, p);
+        const RECT r = FaceIn(host, *c);
+        return Hosts(host, *c) && ::PtInRect(&r, p);
     });
 }
 
@@ -82,9 +94,10 @@ LRESULT Win32FormView::HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const
         POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
         const bool onFace = FaceAt(h, at);
         MakeFaceWindows(false);
-        HWND button = onFace ? ::ChildWindowFromPointEx(h, at, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT) : nullptr;
-        if (button && button != h) {
-            ::MapWindowPoints(h, button, &at, 1);
+        ::ClientToScreen(h, &at);
+        HWND button = onFace ? ::WindowFromPoint(at) : nullptr;
+        if (button && button != h && SlotOf(button)) {
+            ::ScreenToClient(button, &at);
             return ::SendMessageW(button, msg, wp, MAKELPARAM(at.x, at.y));
         }
     }
@@ -97,8 +110,9 @@ void Win32FormView::PaintFaces(HWND host, HRGN dirty) {
     ::SelectClipRgn(dc.Get(), dirty);
     // In the order the controls were made, so that a later one lies above an earlier one.
     for (auto c = faces_.rbegin(); c != faces_.rend(); ++c) {
-        const RECT r = BoundsOf(**c);
-        if (HostOf(**c) == host && ::RectInRegion(dirty, &r)) PaintFace(**c, dc.Get(), r);
+        if (!Hosts(host, **c)) continue;
+        const RECT r = FaceIn(host, **c);
+        if (::RectInRegion(dirty, &r)) PaintFace(**c, dc.Get(), r);
     }
 }
 
@@ -116,10 +130,13 @@ void Win32FormView::PaintFace(Control& c, HDC dc, const RECT& r) {
     ::OffsetViewportOrgEx(dc, r.left, r.top, nullptr);
     ::SetBrushOrgEx(dc, r.left, r.top, nullptr);  // patterns line up with the window's, as it will paint them
     const RECT rc{0, 0, r.right - r.left, r.bottom - r.top};
-    if (!skin_.PaintButtonFace(face, dc, rc, font)) {
+    // Over a window below it, a face shows its parent's surface behind it, as its window will.
+    HWND parent = HostOf(c);
+    const POINT origin{c.Left(), c.Top()};
+    const bool overSibling = ::WindowFromDC(dc) != parent;
+    if (!skin_.PaintButtonFace(face, dc, rc, font, parent, overSibling ? &origin : nullptr)) {
         DRAWITEMSTRUCT di{};
         di.CtlType = ODT_BUTTON;
-        di.CtlID = 0;
         di.itemAction = ODA_DRAWENTIRE;
         di.itemState = c.Enabled() ? 0 : ODS_DISABLED;
         di.hDC = dc;
@@ -152,8 +169,9 @@ void Win32FormView::MakeFaceWindows(bool painted) {
     };
     std::vector<Host> hosts;
     for (Control* c : pending) {
+        // (Child windows only: a form's own window keeps its visible state for everyone who asks.)
         HWND host = painted ? HostOf(*c) : nullptr;
-        if (!host || !(::GetWindowLongPtrW(host, GWL_STYLE) & WS_VISIBLE)) continue;
+        if (!host || host == hwnd_ || !(::GetWindowLongPtrW(host, GWL_STYLE) & WS_VISIBLE)) continue;
         if (std::any_of(hosts.begin(), hosts.end(), [&](const Host& x) { return x.hwnd == host; })) continue;
         UniqueRegion due(::CreateRectRgn(0, 0, 0, 0));
         if (due && ::GetUpdateRgn(host, due.get(), FALSE) <= NULLREGION) due.reset();

@@ -1,7 +1,8 @@
 // The Win32 view of a form, shared by the files that define its parts: the form window (FormView.cpp),
 // making and updating the control windows (FormViewControls.cpp), trees, pages and scroll boxes
-// (FormViewPages.cpp), the controls' messages (FormViewInput.cpp) and owner drawing
-// (FormViewDraw.cpp). Internal to ui/win32.
+// (FormViewPages.cpp), the controls' messages (FormViewInput.cpp), owner drawing (FormViewDraw.cpp)
+// and picture buttons painted by their parents until their windows are made (FormViewFaces.cpp).
+// Internal to ui/win32.
 #pragma once
 
 #include <functional>
@@ -145,13 +146,16 @@ private:
     // Faces: picture buttons painted by their parents' windows until their windows are made
     // (FormViewFaces.cpp).
     bool PaintsFace(const Control& c) const;
-    // Whether a button can be a face among its siblings (in the order they were made): no window of
-    // one below it may cover it, since its parent's painting does not reach under a child window.
-    bool CanBeFace(const Control& c, const std::vector<Control*>& siblings) const;
     bool IsFace(const Control& c) const;
     void DropFace(const Control& c);
+    // The window a face's control will have its window in.
     HWND HostOf(const Control& c) const;
+    // Whether window h paints (part of) a face: the face's parent window and the windows below the
+    // face there, with their own.
+    bool Hosts(HWND h, const Control& face) const;
     bool HostsFace(HWND h) const;
+    // A face's rectangle in a host's client coordinates.
+    RECT FaceIn(HWND host, const Control& face) const;
     bool FaceAt(HWND host, POINT p) const;
     void PaintFaces(HWND host, HRGN dirty);
     void PaintFace(Control& c, HDC dc, const RECT& r);

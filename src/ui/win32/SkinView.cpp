@@ -159,10 +159,17 @@ bool SkinView::PaintOwnSurface(HDC dc, HWND h, const Theme& t) {
 }
 
 void SkinView::PaintBackdrop(HDC dc, HWND child, const Theme& t) {
+    POINT origin{0, 0};
+    HWND parent = ::GetParent(child);
+    ::MapWindowPoints(child, parent, &origin, 1);
+    PaintBackdropFrom(dc, parent, origin, t);
+}
+
+void SkinView::PaintBackdropFrom(HDC dc, HWND parent, POINT origin, const Theme& t) {
     const HWND form = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form_.Handle()));
-    for (HWND a = ::GetParent(child); a; a = ::GetParent(a)) {
-        POINT at{0, 0};
-        ::MapWindowPoints(child, a, &at, 1);
+    for (HWND a = parent; a; a = ::GetParent(a)) {
+        POINT at = origin;
+        ::MapWindowPoints(parent, a, &at, 1);
         const int saved = ::SaveDC(dc);
         ::OffsetViewportOrgEx(dc, -at.x, -at.y, nullptr);
         // A window of another form's view (this control was moved into it) is painted by that view.
@@ -204,11 +211,12 @@ void SkinView::PaintControl(Slot& s, HDC dc, const Theme& t) {
     }
 }
 
-bool SkinView::PaintButtonFace(Slot& s, HDC dc, const RECT& rc, HFONT font) {
+bool SkinView::PaintButtonFace(Slot& s, HDC dc, const RECT& rc, HFONT font, HWND parent, const POINT* origin) {
     const Theme* t = Active();
     if (!t || s.kind != Kind::Button) return false;
+    if (origin) PaintBackdropFrom(dc, parent, *origin, *t);
     Selected selected(dc, font);
-    PaintButton(s, dc, rc, *t);  // without a window, it has no backdrop of its own to paint
+    PaintButton(s, dc, rc, *t);  // (without a window, PaintButton finds no backdrop of its own)
     return true;
 }
 

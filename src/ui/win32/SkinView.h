@@ -32,9 +32,10 @@ public:
     // Messages of a control's window (a spin edit's arrows too), before the view's own handling; true
     // when the skin answered.
     bool ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
-    // Paints a button as its window shows it, into a DC whose origin is the button's, over the surface
-    // its parent has painted; false when the skin does not paint it (no skin active).
-    bool PaintButtonFace(Slot& s, HDC dc, const RECT& rc, HFONT font);
+    // Paints a button as its window shows it, into a DC whose origin is the button's: over the surface
+    // its parent window has painted, or first with that surface when `origin` (the button's place in
+    // the parent's client area) is given; false when the skin does not paint it (no skin active).
+    bool PaintButtonFace(Slot& s, HDC dc, const RECT& rc, HFONT font, HWND parent, const POINT* origin);
     // Custom drawing of trees and track bars; true when the skin answered.
     bool CustomDraw(Slot& s, NMHDR& hdr, LRESULT& result);
     // One item of a combo box or list box, in the skin's or the system's colours. A closed combo box
@@ -56,6 +57,8 @@ public:
 private:
     // Paints what lies behind `child` (the surfaces of its ancestors), in the child's coordinates.
     void PaintBackdrop(HDC dc, HWND child, const Theme& t);
+    // The same for a child at `origin` of parent's client area that has no window (yet).
+    void PaintBackdropFrom(HDC dc, HWND parent, POINT origin, const Theme& t);
     // Paints a window's own surface (form, panel, page control) in its own coordinates; false for a
     // window that has none (it shows what lies behind it).
     bool PaintOwnSurface(HDC dc, HWND h, const Theme& t);

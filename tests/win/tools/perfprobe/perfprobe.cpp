@@ -212,7 +212,8 @@ int CmdStart(const std::wstring& exe, const std::wstring& cls, DWORD settleMs, D
     const double shown = watch.Ms();
     std::string ready;
     if (!readyText.empty()) {
-        if (!WaitForChildTexts(top, readyText, timeoutMs)) return Fail("not every child window of the ready texts appeared");
+        if (!WaitForChildTexts(top, readyText, timeoutMs))
+            return Fail("not every child window of the ready texts appeared");
         ready = " ready_ms=" + Num(watch.Ms());
     }
     Sleep(settleMs);
