@@ -62,6 +62,8 @@ void TfrmAdvSettings::CreateComponents() {
     Border = ui::BorderStyle::ToolWindow;
     SetStyle(ui::FormStyle::StayOnTop);
     AlphaBlend = true;
+    // Hidden through every start (its window receives the hotkeys): on the screen once it first shows.
+    ScreenWindowWhenFirstShown = true;
 
     // ---- frame ----
     btnExpand = &Make<ui::Button>("btnExpand", nullptr);

@@ -101,6 +101,10 @@ public:
     // showing and make the buttons' own windows right after that first paint, so the form appears
     // sooner. Until then a press on one of them makes them at once.
     bool ButtonWindowsAfterFirstPaint = false;
+    // The form's window exists from its creation on (its messages, hotkeys registered for it, arrive)
+    // but becomes a window on the screen only when the form first shows: a form that stays hidden
+    // through a start does not pay for a top-level window then.
+    bool ScreenWindowWhenFirstShown = false;
     // While the user moves the window, it snaps to the edges of the screen's work area when it comes
     // closer than SnapBuffer pixels.
     bool ScreenSnap = false;

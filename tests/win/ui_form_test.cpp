@@ -679,6 +679,45 @@ TEST_F(UiForm, TheWindowAppearsOnceAtWhatOnShowAndAHoldArrangedWithItsControlsWi
     EXPECT_TRUE(::IsWindowVisible(b));
 }
 
+TEST_F(UiForm, AFormOnTheScreenOnlyOnceShownHasItsWindowFromTheStartAndKeepsIt) {
+    // The dialog: its window receives the hotkeys through every start, and shows only on demand.
+    ui::Form f(app, "frmAdvSettings", "TfrmAdvSettings");
+    f.Border = ui::BorderStyle::ToolWindow;
+    f.SetStyle(ui::FormStyle::StayOnTop);
+    f.ScreenWindowWhenFirstShown = true;
+    f.SetCaption("Dialog");
+    f.SetBounds(30, 40, 220, 160);
+    auto& button = f.Make<ui::Button>("btnInside", nullptr);
+    button.SetCaption("Inside");
+    button.SetBounds(5, 5, 60, 22);
+    f.CreateView();
+    HWND w = FormHwnd(f);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(::FindWindowExW(HWND_MESSAGE, nullptr, L"TfrmAdvSettings", nullptr), w) << "a message-only window";
+    EXPECT_FALSE(::IsWindowVisible(w));
+    ::SendMessageW(w, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Renamed"));
+    EXPECT_EQ(f.Caption(), "Renamed") << "its messages arrive";
+    ASSERT_TRUE(::RegisterHotKey(w, 0x7A01, MOD_CONTROL | MOD_ALT | MOD_SHIFT, VK_F13)) << "a hotkey registers for it";
+
+    f.Show();
+    Pump();
+    EXPECT_EQ(FormHwnd(f), w) << "the same window";
+    EXPECT_EQ(::GetAncestor(w, GA_PARENT), ::GetDesktopWindow());
+    EXPECT_EQ(::GetWindow(w, GW_OWNER), HwndOf(host.ApplicationWindow()));
+    EXPECT_TRUE(::IsWindowVisible(w));
+    EXPECT_NE(::GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    RECT r{};
+    ::GetWindowRect(w, &r);
+    EXPECT_EQ((std::vector<LONG>{r.left, r.top, r.right - r.left, r.bottom - r.top}), (std::vector<LONG>{30, 40, 220, 160}));
+    EXPECT_NE(FindChild(w, L"Button", L"Inside"), nullptr);
+    EXPECT_TRUE(::UnregisterHotKey(w, 0x7A01)) << "the hotkey stayed with the window";
+    f.Hide();
+    f.Show();
+    Pump();
+    EXPECT_EQ(::GetAncestor(w, GA_PARENT), ::GetDesktopWindow());
+    EXPECT_TRUE(::IsWindowVisible(w));
+}
+
 TEST_F(UiForm, PictureOnlyButtonsCarryTheirHintAsWindowText) {
     auto& pic = form.Make<ui::Button>("btnCleanDesktop", nullptr);
     pic.Images = ui::ImageListKind::Icons16;

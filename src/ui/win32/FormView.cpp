@@ -61,7 +61,10 @@ Win32FormView::Win32FormView(HostCore& core, Form& form)
     classAcquired_ = core_.AcquireFormClass(className_, form_.DropShadow);
     DWORD style = 0, exStyle = 0;
     StyleFor(style, exStyle);
-    HWND owner = core_.AppWindow();
+    // Until it first shows, such a form's window is a message-only window (no owner, nothing on the
+    // screen, under Wine no X window).
+    messageOnly_ = form_.ScreenWindowWhenFirstShown;
+    HWND owner = messageOnly_ ? HWND_MESSAGE : core_.AppWindow();
     ::CreateWindowExW(exStyle, className_.c_str(), Widen(form_.Caption()).c_str(), style, form_.Left(), form_.Top(),
                       form_.Width(), form_.Height(), owner, nullptr, core_.Instance(), this);
     if (!hwnd_) return;
@@ -116,6 +119,15 @@ void Win32FormView::StyleFor(DWORD& style, DWORD& exStyle) const {
 void Win32FormView::SyncForm() {
     if (destroying_ || !hwnd_) return;
     Applying applying(*this);
+    if (messageOnly_ && form_.OnScreen()) {
+        // Its first showing: the same window becomes a top-level window owned by the application's.
+        messageOnly_ = false;
+        ::SetParent(hwnd_, nullptr);
+        ::SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(core_.AppWindow()));
+        const bool top = form_.Style() == FormStyle::StayOnTop;
+        ::SetWindowPos(hwnd_, top ? HWND_TOPMOST : HWND_TOP, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
+                       SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
 
     DWORD style = 0, exStyle = 0;
     StyleFor(style, exStyle);

@@ -219,6 +219,7 @@ private:
     bool inRepaint_ = false;
     bool destroying_ = false;
     bool classAcquired_ = false;
+    bool messageOnly_ = false;  // the window waits as a message-only window for the form's first showing
     int textHeight_ = 0;
     std::wstring tipText_;
     COLORREF customColors_[16] = {};

@@ -21,7 +21,8 @@
 //
 // Exit codes: 0 done, 1 not found (or the window refused), 2 usage.
 // A target is an hwnd when it is a number (decimal or 0x hex, as printed here), a class name
-// otherwise. A class matches hidden windows too; when several match, a visible one is taken first.
+// otherwise. A class matches hidden windows too (message-only ones last); when several match, a visible
+// one is taken first.
 // Every wait polls with a bound; the default bound is 10 s.
 #include <windows.h>
 #include <commctrl.h>
@@ -164,6 +165,10 @@ HWND FindTopLevel(const std::wstring& cls, const std::optional<std::wstring>& ti
         if (IsWindowVisible(h)) return h;
         if (hidden == nullptr) hidden = h;
     }
+    // A form that has not shown yet may wait as a message-only window.
+    for (HWND h = FindWindowExW(HWND_MESSAGE, nullptr, cls.c_str(), nullptr); h && !hidden;
+         h = FindWindowExW(HWND_MESSAGE, h, cls.c_str(), nullptr))
+        if (!title || TextOf(h) == *title) hidden = h;
     return hidden;
 }
 
