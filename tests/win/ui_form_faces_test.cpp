@@ -65,6 +65,15 @@ protected:
         form.CreateView();
     }
     HWND Child(const std::wstring& cls, const std::wstring& text) const { return FindChild(FormHwnd(form), cls, text); }
+    // A 20 x 20 picture-only button (its window's text is its hint).
+    ui::Button& PictureButton(const char* name, ui::Control& parent, const char* hint, int left, int top) {
+        auto& b = form.Make<ui::Button>(name, &parent);
+        b.Images = ui::ImageListKind::Icons16;
+        b.SetImageIndex(2);
+        b.SetHint(hint);
+        b.SetBounds(left, top, 20, 20);
+        return b;
+    }
     bool FacesHaveWindows() const {
         return Child(L"Button", L"Clean Desktop") && Child(L"Button", L"A&B") && Child(L"Button", L"Colour") &&
                (!form.FindAs<ui::Control>("btnSide") || Child(L"Button", L"Side"));
@@ -97,11 +106,7 @@ TEST_P(UiFormFaces, ButtonsArePaintedFirstAndGetTheirWindowsRightAfterLookingThe
     auto& under = form.Make<ui::Panel>("pnlUnder", &panel);
     under.SetBounds(150, 5, 60, 60);
     under.SetCaption("Under");
-    auto& side = form.Make<ui::Button>("btnSide", &panel);
-    side.Images = ui::ImageListKind::Icons16;
-    side.SetImageIndex(2);
-    side.SetHint("Side");
-    side.SetBounds(160, 20, 20, 20);
+    PictureButton("btnSide", panel, "Side", 160, 20);
     form.Show();
     EXPECT_EQ(Child(L"Button", L"Side"), nullptr);
     EXPECT_TRUE(::IsWindowVisible(FormHwnd(form)));
@@ -168,11 +173,7 @@ TEST_P(UiFormFaces, APageHiddenBeforeItsButtonsGetWindowsStaysHidden) {
     second.SetCaption("Two");
     for (auto* page : {&first, &second}) pages.AddPage(page);
     pages.SetActivePageIndex(0);
-    auto& onPage = form.Make<ui::Button>("btnOnPage", &first);
-    onPage.Images = ui::ImageListKind::Icons16;
-    onPage.SetImageIndex(1);
-    onPage.SetHint("On the page");
-    onPage.SetBounds(2, 2, 20, 20);
+    PictureButton("btnOnPage", first, "On the page", 2, 2);
     form.Show();
     PaintNow();
     EXPECT_EQ(Child(L"Button", L"On the page"), nullptr);

@@ -105,7 +105,7 @@ LRESULT Win32FormView::HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const
 }
 
 void Win32FormView::PaintFaces(HWND host, HRGN dirty) {
-    ClientDc dc(host);
+    WindowDc dc(host, WindowDc::Client);
     if (!dc.Get()) return;
     ::SelectClipRgn(dc.Get(), dirty);
     // In the order the controls were made, so that a later one lies above an earlier one.

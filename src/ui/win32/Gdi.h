@@ -72,22 +72,6 @@ private:
     HDC dc_;
 };
 
-// A window's client-area DC for painting outside its WM_PAINT.
-class ClientDc {
-public:
-    explicit ClientDc(HWND h) : h_(h), dc_(::GetDC(h)) {}
-    ~ClientDc() {
-        if (dc_) ::ReleaseDC(h_, dc_);
-    }
-    ClientDc(const ClientDc&) = delete;
-    ClientDc& operator=(const ClientDc&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HWND h_;
-    HDC dc_;
-};
-
 // Selects an object into a DC and puts the old one back.
 class Selected {
 public:
@@ -103,10 +87,12 @@ private:
     HGDIOBJ old_;
 };
 
-// A window's DC covering its frame as well, for painting its non-client parts.
+// A window's DC outside WM_PAINT: covering its frame as well (for painting its non-client parts), or
+// its client area only.
 class WindowDc {
 public:
-    explicit WindowDc(HWND h) : h_(h), dc_(::GetWindowDC(h)) {}
+    enum Area { Frame, Client };
+    explicit WindowDc(HWND h, Area area = Frame) : h_(h), dc_(area == Frame ? ::GetWindowDC(h) : ::GetDC(h)) {}
     ~WindowDc() {
         if (dc_) ::ReleaseDC(h_, dc_);
     }
