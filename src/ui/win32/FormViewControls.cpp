@@ -134,7 +134,7 @@ Slot* Win32FormView::Create(Control& c) {
     if (HasWindowText(s.kind)) s.text = Widen(TextOf(s));
     if (c.Visible() && s.kind != Kind::Sheet) style |= WS_VISIBLE;  // a page shows by its own rule
     ex |= WS_EX_NOPARENTNOTIFY;
-    RECT at{c.Left(), c.Top(), c.Left() + std::max(c.Width(), 0), c.Top() + std::max(c.Height(), 0)};
+    RECT at = BoundsOf(c);
     // A page fills its page control's display area (LayoutPages): made there, it need not be moved.
     if (const Slot* ps = s.kind == Kind::Sheet ? SlotOf(c.Parent()) : nullptr; ps && ps->kind == Kind::Pages)
         at = PageArea(*ps);
@@ -207,9 +207,7 @@ void Win32FormView::AddTool(HWND h) {
 
 void Win32FormView::Realize() {
     realized_ = true;
-    deferFaces_ = form_.ButtonWindowsAfterFirstPaint;
-    RealizeSeen();
-    deferFaces_ = false;
+    RealizeSeen(form_.ButtonWindowsAfterFirstPaint);
     // A timer's message comes only when no paint is pending: the faces are on the screen by then.
     if (!faces_.empty() && !facesTimer_) facesTimer_ = core_.StartTimer(1, [this] { MakeFaceWindows(true); });
 }
@@ -247,7 +245,7 @@ bool Win32FormView::InView(const Control& c) const {
     }
 }
 
-void Win32FormView::RealizeSeen() {
+void Win32FormView::RealizeSeen(bool deferFaces) {
     if (!realized_ || realizing_ || destroying_ || !hwnd_) return;
     struct Realizing {
         explicit Realizing(bool& flag) : flag_(flag) { flag_ = true; }
@@ -276,7 +274,7 @@ void Win32FormView::RealizeSeen() {
         for (auto c = it->second.rbegin(); c != it->second.rend(); ++c) {
             if (!InView(**c)) continue;
             if (!SlotOf(*c)) {
-                if (deferFaces_ && PaintsFace(**c)) {
+                if (deferFaces && PaintsFace(**c)) {
                     if (!IsFace(**c)) faces_.push_back(*c);
                     continue;
                 }

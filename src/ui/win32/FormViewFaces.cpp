@@ -16,10 +16,6 @@ bool IsPress(UINT msg) {
            msg == WM_RBUTTONDBLCLK || msg == WM_MBUTTONDBLCLK;
 }
 
-RECT BoundsOf(const Control& c) {
-    return RECT{c.Left(), c.Top(), c.Left() + std::max(c.Width(), 0), c.Top() + std::max(c.Height(), 0)};
-}
-
 }  // namespace
 
 bool Win32FormView::PaintsFace(const Control& c) const {
@@ -117,12 +113,10 @@ void Win32FormView::PaintFaces(HWND host, HRGN dirty) {
 }
 
 void Win32FormView::PaintFace(Control& c, HDC dc, const RECT& r) {
-    // What the control's window would be given, without the window.
+    // What the painters read of a control's window, without the window (never hot, never pressed).
     Slot face;
     face.ctl = &c;
-    face.parent = c.Parent();
     face.kind = KindOf(c);
-    face.ownerDrawn = true;
     face.font = OwnFont(c);
     HFONT font = face.font ? face.font.get() : core_.Font();
     const int saved = ::SaveDC(dc);

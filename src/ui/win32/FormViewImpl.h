@@ -5,6 +5,7 @@
 // Internal to ui/win32.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,6 +59,11 @@ inline bool UpdateStyle(HWND h, int index, LONG_PTR mask, LONG_PTR bits) {
     return true;
 }
 
+// A control's rectangle in its parent's client area (no negative size).
+inline RECT BoundsOf(const Control& c) {
+    return RECT{c.Left(), c.Top(), c.Left() + std::max(c.Width(), 0), c.Top() + std::max(c.Height(), 0)};
+}
+
 inline COLORREF Darker(COLORREF c, int div) {
     return RGB(GetRValue(c) / div, GetGValue(c) / div, GetBValue(c) / div);
 }
@@ -99,7 +105,8 @@ private:
     void StyleFor(DWORD& style, DWORD& exStyle) const;
     // Makes the windows of the controls that can be seen (the first time: marks the form shown).
     void Realize();
-    void RealizeSeen();
+    // deferFaces: the picture buttons that come into view become faces (FormViewFaces.cpp).
+    void RealizeSeen(bool deferFaces = false);
     // Whether a control can be seen: it and its parents visible, each within its parent's area.
     bool InView(const Control& c) const;
     // The form's tooltip, with a tool for every control window.
@@ -210,10 +217,9 @@ private:
     bool realizing_ = false;
     std::pair<int, int> seenSize_;  // the form's size when the windows in view were last made
     // The buttons in view whose windows follow the first paint, last made first; the timer that makes
-    // them; whether the realizing under way leaves buttons to it.
+    // them.
     std::vector<Control*> faces_;
     std::uintptr_t facesTimer_ = 0;
-    bool deferFaces_ = false;
     int applying_ = 0;
     bool fromWindow_ = false;  // the model is being told what the window did
     bool inRepaint_ = false;
