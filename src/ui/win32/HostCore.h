@@ -76,6 +76,7 @@ private:
     platform::win32::DynamicLibrary dialogs_{L"comdlg32.dll"};
     Cursor cursor_ = Cursor::Default;
     std::map<std::wstring, int> formClasses_;
+    UniqueIcon formSmallIcon_;  // the forms' classes' small icon, made once
     UniqueWindow timerWindow_;
     UniqueWindow appWindow_;
     std::map<std::uintptr_t, std::function<void()>> timers_;

@@ -107,6 +107,14 @@ bool HostCore::AcquireFormClass(const std::wstring& name, bool dropShadow) {
     wc.hInstance = instance_;
     wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     wc.hIcon = ::LoadIconW(instance_, MAKEINTRESOURCEW(1));
+    // Without a small icon of its own, each registration has the system make one from the resource
+    // again: 3 ms a class under Wine, on the way to the toolbar's first showing. (Not LR_SHARED: the
+    // shared cache answers with the first size loaded, the big one.)
+    if (!formSmallIcon_)
+        formSmallIcon_.reset(static_cast<HICON>(::LoadImageW(instance_, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                                             ::GetSystemMetrics(SM_CXSMICON),
+                                                             ::GetSystemMetrics(SM_CYSMICON), 0)));
+    wc.hIconSm = formSmallIcon_.get();
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     wc.lpszClassName = name.c_str();
     if (::RegisterClassExW(&wc)) return true;
