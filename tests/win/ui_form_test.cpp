@@ -718,6 +718,38 @@ TEST_F(UiForm, AFormOnTheScreenOnlyOnceShownHasItsWindowFromTheStartAndKeepsIt) 
     EXPECT_TRUE(::IsWindowVisible(w));
 }
 
+TEST_F(UiForm, AHiddenFormsPlaceAndBandReachItsWindowWhenItShowsAndAMoveFromOutsideKeepsItsSize) {
+    const auto rectOf = [](HWND w) {
+        RECT r{};
+        ::GetWindowRect(w, &r);
+        return std::vector<LONG>{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
+    form.SetBounds(10, 10, 120, 40);
+    form.CreateView();
+    HWND w = FormHwnd(form);
+    ASSERT_NE(w, nullptr);
+    for (int round = 0; round < 2; ++round) {  // before the first showing, and once hidden again
+        form.SetBounds(50, 60, 200, 150);
+        form.SetStyle(ui::FormStyle::StayOnTop);
+        // Moved from outside while hidden: the form takes the new place and keeps the size it was given.
+        ::SetWindowPos(w, nullptr, 70 + round, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+        EXPECT_EQ((std::vector<int>{form.Left(), form.Top(), form.Width(), form.Height()}),
+                  (std::vector<int>{70 + round, 80, 200, 150})) << round;
+        form.Show();
+        Pump();
+        EXPECT_TRUE(::IsWindowVisible(w)) << round;
+        EXPECT_EQ(rectOf(w), (std::vector<LONG>{70 + round, 80, 200, 150})) << round;
+        EXPECT_NE(::GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << round;
+        form.Hide();
+        form.SetStyle(ui::FormStyle::Normal);
+        Pump();
+    }
+    form.Show();
+    Pump();
+    EXPECT_EQ(::GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << "left the band while hidden";
+}
+
 TEST_F(UiForm, PictureOnlyButtonsCarryTheirHintAsWindowText) {
     auto& pic = form.Make<ui::Button>("btnCleanDesktop", nullptr);
     pic.Images = ui::ImageListKind::Icons16;

@@ -145,9 +145,13 @@ void Win32FormView::SyncForm() {
             !(flags & LWA_ALPHA))
             ::SetLayeredWindowAttributes(hwnd_, 0, static_cast<BYTE>(form_.AlphaBlendValue()), LWA_ALPHA);
     }
+    // A hidden window's band, place and size wait until it is to show: under Wine each change of a
+    // hidden top-level window still costs one to two milliseconds of server and X requests, and the
+    // start changes the toolbar's several times before its first showing.
+    const bool placeNow = form_.OnScreen() || ::IsWindowVisible(hwnd_);
     const bool wantTop = form_.Style() == FormStyle::StayOnTop;
     const bool isTop = (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    if (wantTop != isTop) {
+    if (placeNow && wantTop != isTop) {
         const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
         ::SetWindowPos(hwnd_, wantTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, flags);
         if (!wantTop && (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
@@ -168,7 +172,7 @@ void Win32FormView::SyncForm() {
     if (!fromWindow_) {
         RECT r{};
         ::GetWindowRect(hwnd_, &r);
-        if (!::IsIconic(hwnd_) && (r.left != form_.Left() || r.top != form_.Top() ||
+        if (placeNow && !::IsIconic(hwnd_) && (r.left != form_.Left() || r.top != form_.Top() ||
                                    r.right - r.left != form_.Width() || r.bottom - r.top != form_.Height()))
             ::SetWindowPos(hwnd_, nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE);
@@ -293,14 +297,17 @@ void Win32FormView::ShowBalloon(Control& c, const std::string& text) {
     });
 }
 
-void Win32FormView::FromWindowPos() {
+void Win32FormView::FromWindowPos(UINT flags) {
     if (::IsIconic(hwnd_)) return;
     RECT r{};
     ::GetWindowRect(hwnd_, &r);
     const bool shown = ::IsWindowVisible(hwnd_) != FALSE;
+    // Only what the change touched: a hidden window may not have the form's latest place or size yet.
+    const bool moved = !(flags & SWP_NOMOVE), sized = !(flags & SWP_NOSIZE);
     fromWindow_ = true;
     core_.Guard([&] {
-        form_.SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        form_.SetBounds(moved ? r.left : form_.Left(), moved ? r.top : form_.Top(),
+                        sized ? r.right - r.left : form_.Width(), sized ? r.bottom - r.top : form_.Height());
         // A held form stays visible while its window waits to appear.
         if (shown != form_.OnScreen()) form_.SetVisible(shown);
     });
@@ -323,7 +330,7 @@ LRESULT Win32FormView::WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             if (OnWheel(wp, lp)) return 0;
             return ::DefWindowProcW(h, msg, wp, lp);
         case WM_WINDOWPOSCHANGED:
-            if (!applying_) FromWindowPos();
+            if (!applying_) FromWindowPos(reinterpret_cast<const WINDOWPOS*>(lp)->flags);
             return ::DefWindowProcW(h, msg, wp, lp);
         case WM_MOVING:
             // Only the user's moves snap; the program places its windows where it means to.

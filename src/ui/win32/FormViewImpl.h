@@ -112,7 +112,7 @@ private:
     // The form's tooltip, with a tool for every control window.
     void MakeTooltip();
     void ApplyTooltip();
-    void FromWindowPos();
+    void FromWindowPos(UINT flags);
     void Fire(const Handler& h) { form_.App().Dispatch(h); }
 
     Slot* SlotOf(const Control* c) const {
