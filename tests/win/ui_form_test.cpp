@@ -718,7 +718,7 @@ TEST_F(UiForm, AFormOnTheScreenOnlyOnceShownHasItsWindowFromTheStartAndKeepsIt) 
     EXPECT_TRUE(::IsWindowVisible(w));
 }
 
-TEST_F(UiForm, AHiddenFormsPlaceAndBandReachItsWindowWhenItShowsAndAMoveFromOutsideKeepsItsSize) {
+TEST_F(UiForm, AHiddenFormsOwnerPlaceAndBandReachItsWindowWhenItShowsAndAMoveFromOutsideKeepsItsSize) {
     const auto rectOf = [](HWND w) {
         RECT r{};
         ::GetWindowRect(w, &r);
@@ -728,6 +728,7 @@ TEST_F(UiForm, AHiddenFormsPlaceAndBandReachItsWindowWhenItShowsAndAMoveFromOuts
     form.CreateView();
     HWND w = FormHwnd(form);
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(::GetWindow(w, GW_OWNER), nullptr) << "owned by the application's window from its first showing";
     for (int round = 0; round < 2; ++round) {  // before the first showing, and once hidden again
         form.SetBounds(50, 60, 200, 150);
         form.SetStyle(ui::FormStyle::StayOnTop);
@@ -741,6 +742,7 @@ TEST_F(UiForm, AHiddenFormsPlaceAndBandReachItsWindowWhenItShowsAndAMoveFromOuts
         EXPECT_TRUE(::IsWindowVisible(w)) << round;
         EXPECT_EQ(rectOf(w), (std::vector<LONG>{70 + round, 80, 200, 150})) << round;
         EXPECT_NE(::GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST, 0) << round;
+        EXPECT_EQ(::GetWindow(w, GW_OWNER), HwndOf(host.ApplicationWindow())) << round;
         form.Hide();
         form.SetStyle(ui::FormStyle::Normal);
         Pump();

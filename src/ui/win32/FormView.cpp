@@ -62,9 +62,12 @@ Win32FormView::Win32FormView(HostCore& core, Form& form)
     DWORD style = 0, exStyle = 0;
     StyleFor(style, exStyle);
     // Until it first shows, such a form's window is a message-only window (no owner, nothing on the
-    // screen, under Wine no X window).
+    // screen, under Wine no X window). Any other form's window gets its owner, the application's
+    // window, when it first shows too: each showing and hiding of the application's window (the start
+    // snapshot does both) restacks every window it owns, 1.5 ms a time under Wine.
     messageOnly_ = form_.ScreenWindowWhenFirstShown;
-    HWND owner = messageOnly_ ? HWND_MESSAGE : core_.AppWindow();
+    ownerPending_ = true;
+    HWND owner = messageOnly_ ? HWND_MESSAGE : nullptr;
     ::CreateWindowExW(exStyle, className_.c_str(), Widen(form_.Caption()).c_str(), style, form_.Left(), form_.Top(),
                       form_.Width(), form_.Height(), owner, nullptr, core_.Instance(), this);
     if (!hwnd_) return;
@@ -119,14 +122,18 @@ void Win32FormView::StyleFor(DWORD& style, DWORD& exStyle) const {
 void Win32FormView::SyncForm() {
     if (destroying_ || !hwnd_) return;
     Applying applying(*this);
-    if (messageOnly_ && form_.OnScreen()) {
-        // Its first showing: the same window becomes a top-level window owned by the application's.
-        messageOnly_ = false;
-        ::SetParent(hwnd_, nullptr);
+    if (ownerPending_ && form_.OnScreen()) {
+        // Its first showing: the window becomes owned by the application's (and a message-only one
+        // first becomes a top-level window, the same window).
+        ownerPending_ = false;
+        if (messageOnly_) ::SetParent(hwnd_, nullptr);
         ::SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(core_.AppWindow()));
-        const bool top = form_.Style() == FormStyle::StayOnTop;
-        ::SetWindowPos(hwnd_, top ? HWND_TOPMOST : HWND_TOP, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
-                       SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        if (messageOnly_) {
+            messageOnly_ = false;
+            const bool top = form_.Style() == FormStyle::StayOnTop;
+            ::SetWindowPos(hwnd_, top ? HWND_TOPMOST : HWND_TOP, form_.Left(), form_.Top(), form_.Width(),
+                           form_.Height(), SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        }
     }
 
     DWORD style = 0, exStyle = 0;

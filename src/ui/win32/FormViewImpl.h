@@ -226,6 +226,7 @@ private:
     bool destroying_ = false;
     bool classAcquired_ = false;
     bool messageOnly_ = false;  // the window waits as a message-only window for the form's first showing
+    bool ownerPending_ = false;  // the window gets its owner, the application's window, when it first shows
     int textHeight_ = 0;
     std::wstring tipText_;
     COLORREF customColors_[16] = {};
