@@ -155,7 +155,8 @@ void Win32FormView::SyncForm() {
     // A hidden window's band, place and size wait until it is to show: under Wine each change of a
     // hidden top-level window still costs one to two milliseconds of server and X requests, and the
     // start changes the toolbar's several times before its first showing.
-    const bool placeNow = form_.OnScreen() || ::IsWindowVisible(hwnd_);
+    const bool shown = ::IsWindowVisible(hwnd_) != FALSE;  // nothing below shows or hides it before ShowForm
+    const bool placeNow = form_.OnScreen() || shown;
     const bool wantTop = form_.Style() == FormStyle::StayOnTop;
     const bool isTop = (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     if (placeNow && wantTop != isTop) {
@@ -183,7 +184,6 @@ void Win32FormView::SyncForm() {
                                    r.right - r.left != form_.Width() || r.bottom - r.top != form_.Height()))
             ::SetWindowPos(hwnd_, nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
                            SWP_NOZORDER | SWP_NOACTIVATE);
-        const bool shown = ::IsWindowVisible(hwnd_) != FALSE;
         const bool want = form_.OnScreen();
         // The first showing makes the windows that can be seen; later only a new size can bring more
         // into view (controls coming into view on their own arrive through SyncControl).

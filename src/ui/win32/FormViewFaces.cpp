@@ -70,8 +70,9 @@ RECT Win32FormView::FaceIn(HWND host, const Control& face) const {
 
 bool Win32FormView::FaceAt(HWND host, POINT p) const {
     return std::any_of(faces_.begin(), faces_.end(), [&](const Control* c) {
+        if (!Hosts(host, *c)) return false;
         const RECT r = FaceIn(host, *c);
-        return Hosts(host, *c) && ::PtInRect(&r, p);
+        return ::PtInRect(&r, p) != FALSE;
     });
 }
 
@@ -108,11 +109,11 @@ void Win32FormView::PaintFaces(HWND host, HRGN dirty) {
     for (auto c = faces_.rbegin(); c != faces_.rend(); ++c) {
         if (!Hosts(host, **c)) continue;
         const RECT r = FaceIn(host, **c);
-        if (::RectInRegion(dirty, &r)) PaintFace(**c, dc.Get(), r);
+        if (::RectInRegion(dirty, &r)) PaintFace(**c, host, dc.Get(), r);
     }
 }
 
-void Win32FormView::PaintFace(Control& c, HDC dc, const RECT& r) {
+void Win32FormView::PaintFace(Control& c, HWND host, HDC dc, const RECT& r) {
     // What the painters read of a control's window, without the window (never hot, never pressed).
     Slot face;
     face.ctl = &c;
@@ -127,7 +128,7 @@ void Win32FormView::PaintFace(Control& c, HDC dc, const RECT& r) {
     // Over a window below it, a face shows its parent's surface behind it, as its window will.
     HWND parent = HostOf(c);
     const POINT origin{c.Left(), c.Top()};
-    const bool overSibling = ::WindowFromDC(dc) != parent;
+    const bool overSibling = host != parent;
     if (!skin_.PaintButtonFace(face, dc, rc, font, parent, overSibling ? &origin : nullptr)) {
         DRAWITEMSTRUCT di{};
         di.CtlType = ODT_BUTTON;

@@ -165,7 +165,8 @@ private:
     RECT FaceIn(HWND host, const Control& face) const;
     bool FaceAt(HWND host, POINT p) const;
     void PaintFaces(HWND host, HRGN dirty);
-    void PaintFace(Control& c, HDC dc, const RECT& r);
+    // Paints one face into host's client DC at r (r in host's client coordinates).
+    void PaintFace(Control& c, HWND host, HDC dc, const RECT& r);
     // painted: the faces are on the screen (the timer after the first paint), so the windows need
     // not paint them again.
     void MakeFaceWindows(bool painted);
