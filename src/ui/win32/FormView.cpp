@@ -161,7 +161,11 @@ void Win32FormView::SyncForm() {
     const bool isTop = (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     if (placeNow && wantTop != isTop) {
         const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-        ::SetWindowPos(hwnd_, wantTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+        // The form's place and size go along in the same call (one less window change on the way
+        // to a first showing); the comparison below then finds nothing left to move.
+        const bool place = !fromWindow_ && !::IsIconic(hwnd_);
+        ::SetWindowPos(hwnd_, wantTop ? HWND_TOPMOST : HWND_NOTOPMOST, form_.Left(), form_.Top(), form_.Width(),
+                       form_.Height(), place ? SWP_NOACTIVATE : flags);
         if (!wantTop && (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
             // Wine keeps an owned window topmost; without its owner for the moment, it lets go.
             LONG_PTR owner = ::GetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT);
