@@ -355,6 +355,13 @@ TEST_F(UiHost, ApplicationWindowOwnsTheFormsAndCarriesTheTaskbarButton) {
     EXPECT_TRUE(::IsWindowVisible(aw));
     app.ShowApplicationWindow(false);
     EXPECT_FALSE(::IsWindowVisible(aw));
+    // A new title reaches the window the next time it is shown or hidden, and only then.
+    app.Title = "zephLoom 2";
+    EXPECT_EQ(TextOf(aw), L"zephLoom");
+    app.ShowApplicationWindow(true);
+    EXPECT_EQ(TextOf(aw), L"zephLoom 2");
+    app.ShowApplicationWindow(false);
+    EXPECT_EQ(TextOf(aw), L"zephLoom 2");
 
     // "Close" on the taskbar button closes the program as the main form's close does.
     int queries = 0;

@@ -79,6 +79,7 @@ private:
     UniqueIcon formSmallIcon_;  // the forms' classes' small icon, made once
     UniqueWindow timerWindow_;
     UniqueWindow appWindow_;
+    std::wstring appWindowTitle_;  // what the application's window was last given
     std::map<std::uintptr_t, std::function<void()>> timers_;
     std::uintptr_t nextTimer_ = 1;
     std::map<std::uintptr_t, std::function<void()>> calls_;
