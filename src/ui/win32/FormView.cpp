@@ -145,18 +145,19 @@ void Win32FormView::SyncForm() {
     if (frame)
         ::SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    if (form_.AlphaBlend) {
+    // A hidden window's transparency, band, place and size wait until it is to show: under Wine each
+    // change of a hidden top-level window still costs one to two milliseconds of server and X requests
+    // (reading its transparency back one request), and the start changes the toolbar's several times
+    // before its first showing.
+    const bool shown = ::IsWindowVisible(hwnd_) != FALSE;  // nothing below shows or hides it before ShowForm
+    const bool placeNow = form_.OnScreen() || shown;
+    if (form_.AlphaBlend && placeNow) {
         BYTE alpha = 0;
         DWORD flags = 0;
         if (!::GetLayeredWindowAttributes(hwnd_, nullptr, &alpha, &flags) || alpha != form_.AlphaBlendValue() ||
             !(flags & LWA_ALPHA))
             ::SetLayeredWindowAttributes(hwnd_, 0, static_cast<BYTE>(form_.AlphaBlendValue()), LWA_ALPHA);
     }
-    // A hidden window's band, place and size wait until it is to show: under Wine each change of a
-    // hidden top-level window still costs one to two milliseconds of server and X requests, and the
-    // start changes the toolbar's several times before its first showing.
-    const bool shown = ::IsWindowVisible(hwnd_) != FALSE;  // nothing below shows or hides it before ShowForm
-    const bool placeNow = form_.OnScreen() || shown;
     const bool wantTop = form_.Style() == FormStyle::StayOnTop;
     const bool isTop = (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     if (placeNow && wantTop != isTop) {
