@@ -158,22 +158,27 @@ void Win32FormView::SyncForm() {
             !(flags & LWA_ALPHA))
             ::SetLayeredWindowAttributes(hwnd_, 0, static_cast<BYTE>(form_.AlphaBlendValue()), LWA_ALPHA);
     }
+    // Band, place and size in one call (one window change on the way to a first showing). A change
+    // that came from the window itself is not pushed back to it.
     const bool wantTop = form_.Style() == FormStyle::StayOnTop;
     const bool isTop = (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    if (placeNow && wantTop != isTop) {
-        const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
-        // The form's place and size go along in the same call (one less window change on the way
-        // to a first showing); the comparison below then finds nothing left to move.
-        const bool place = !fromWindow_ && !::IsIconic(hwnd_);
-        ::SetWindowPos(hwnd_, wantTop ? HWND_TOPMOST : HWND_NOTOPMOST, form_.Left(), form_.Top(), form_.Width(),
-                       form_.Height(), place ? SWP_NOACTIVATE : flags);
-        if (!wantTop && (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
-            // Wine keeps an owned window topmost; without its owner for the moment, it lets go.
-            LONG_PTR owner = ::GetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT);
-            ::SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, 0);
-            ::SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
-            ::SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, owner);
-        }
+    const bool band = placeNow && wantTop != isTop;
+    RECT r{};
+    ::GetWindowRect(hwnd_, &r);
+    const bool place = placeNow && !fromWindow_ && !::IsIconic(hwnd_) &&
+                       (r.left != form_.Left() || r.top != form_.Top() || r.right - r.left != form_.Width() ||
+                        r.bottom - r.top != form_.Height());
+    if (band || place) {
+        const UINT flags = SWP_NOACTIVATE | (band ? 0 : SWP_NOZORDER) | (place ? 0 : SWP_NOMOVE | SWP_NOSIZE);
+        ::SetWindowPos(hwnd_, band ? (wantTop ? HWND_TOPMOST : HWND_NOTOPMOST) : nullptr, form_.Left(), form_.Top(),
+                       form_.Width(), form_.Height(), flags);
+    }
+    if (band && !wantTop && (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+        // Wine keeps an owned window topmost; without its owner for the moment, it lets go.
+        LONG_PTR owner = ::GetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT);
+        ::SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, 0);
+        ::SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, owner);
     }
     const ULONG_PTR classStyle = ::GetClassLongPtrW(hwnd_, GCL_STYLE);
     const ULONG_PTR wantClass = form_.DropShadow ? (classStyle | CS_DROPSHADOW) : (classStyle & ~ULONG_PTR{CS_DROPSHADOW});
@@ -183,12 +188,6 @@ void Win32FormView::SyncForm() {
     if ((::IsWindowEnabled(hwnd_) != FALSE) != form_.Enabled()) ::EnableWindow(hwnd_, form_.Enabled());
 
     if (!fromWindow_) {
-        RECT r{};
-        ::GetWindowRect(hwnd_, &r);
-        if (placeNow && !::IsIconic(hwnd_) && (r.left != form_.Left() || r.top != form_.Top() ||
-                                   r.right - r.left != form_.Width() || r.bottom - r.top != form_.Height()))
-            ::SetWindowPos(hwnd_, nullptr, form_.Left(), form_.Top(), form_.Width(), form_.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE);
         const bool want = form_.OnScreen();
         // The first showing makes the windows that can be seen; later only a new size can bring more
         // into view (controls coming into view on their own arrive through SyncControl).

@@ -27,14 +27,6 @@ inline constexpr wchar_t kViewProp[] = L"zephLoomView";
 inline constexpr int kFirstControlId = 1000;
 inline constexpr int kComboDropRows = 12;
 
-inline std::wstring WindowText(HWND h) {
-    int n = ::GetWindowTextLengthW(h);
-    std::wstring s(static_cast<std::size_t>(n > 0 ? n : 0) + 1, L'\0');
-    n = ::GetWindowTextW(h, s.data(), static_cast<int>(s.size()));
-    s.resize(static_cast<std::size_t>(n > 0 ? n : 0));
-    return s;
-}
-
 // Replaces a tab control's tabs with tabs of these captions.
 inline void SetTabTexts(HWND h, std::vector<std::wstring>& texts) {
     TabCtrl_DeleteAllItems(h);
@@ -44,10 +36,6 @@ inline void SetTabTexts(HWND h, std::vector<std::wstring>& texts) {
         item.pszText = texts[i].data();
         ::SendMessageW(h, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
     }
-}
-
-inline void SetTextIfDifferent(HWND h, const std::wstring& text) {
-    if (WindowText(h) != text) ::SetWindowTextW(h, text.c_str());
 }
 
 // Replaces the bits of `mask` in a window's style; true when something changed.

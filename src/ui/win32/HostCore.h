@@ -15,6 +15,20 @@
 
 namespace ui::win32::detail {
 
+// A window's text, read from the window.
+inline std::wstring WindowText(HWND h) {
+    int n = ::GetWindowTextLengthW(h);
+    std::wstring s(static_cast<std::size_t>(n > 0 ? n : 0) + 1, L'\0');
+    n = ::GetWindowTextW(h, s.data(), static_cast<int>(s.size()));
+    s.resize(static_cast<std::size_t>(n > 0 ? n : 0));
+    return s;
+}
+
+// Writes the text only when it differs: a title written under Wine also goes to the X server.
+inline void SetTextIfDifferent(HWND h, const std::wstring& text) {
+    if (WindowText(h) != text) ::SetWindowTextW(h, text.c_str());
+}
+
 class HostCore {
 public:
     HostCore();
@@ -79,7 +93,6 @@ private:
     UniqueIcon formSmallIcon_;  // the forms' classes' small icon, made once
     UniqueWindow timerWindow_;
     UniqueWindow appWindow_;
-    std::wstring appWindowTitle_;  // what the application's window was last given
     std::map<std::uintptr_t, std::function<void()>> timers_;
     std::uintptr_t nextTimer_ = 1;
     std::map<std::uintptr_t, std::function<void()>> calls_;

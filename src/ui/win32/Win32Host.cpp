@@ -136,7 +136,6 @@ HWND HostCore::AppWindow() {
         int x = ::GetSystemMetrics(SM_CXSCREEN) / 2;
         int y = ::GetSystemMetrics(SM_CYSCREEN) / 2;
         std::wstring title = app_ ? Widen(app_->Title) : std::wstring();
-        appWindowTitle_ = title;
         appWindow_.reset(::CreateWindowExW(0, kAppClass, title.c_str(),
                                            WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, x,
                                            y, 0, 0, nullptr, nullptr, instance_, nullptr));
@@ -152,10 +151,7 @@ void HostCore::SyncAppWindowTitle() {
     if (!appWindow_ || !app_) return;
     // Only a new title: under Wine each one is written to the window's X properties as well, and
     // the start shows and hides the window three times.
-    std::wstring title = Widen(app_->Title);
-    if (title == appWindowTitle_) return;
-    ::SetWindowTextW(appWindow_.get(), title.c_str());
-    appWindowTitle_ = std::move(title);
+    SetTextIfDifferent(appWindow_.get(), Widen(app_->Title));
 }
 
 std::uintptr_t HostCore::StartTimer(std::uint32_t intervalMs, std::function<void()> tick) {
