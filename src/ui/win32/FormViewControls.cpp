@@ -24,7 +24,7 @@ HWND Win32FormView::ParentWindowFor(Control& c) {
     return view ? ToHwnd(view->ControlHandle(*p)) : nullptr;
 }
 
-Slot* Win32FormView::Create(Control& c) {
+Slot* Win32FormView::Create(Control& c, bool held) {
     HWND parent = ParentWindowFor(c);
     auto slot = std::make_unique<Slot>();
     Slot& s = *slot;
@@ -132,7 +132,8 @@ Slot* Win32FormView::Create(Control& c) {
     // Text and visibility go in with the window, and it is subclassed only then: under Wine every
     // message to a subclassed window costs server requests for the subclass's window property.
     if (HasWindowText(s.kind)) s.text = Widen(TextOf(s));
-    if (c.Visible() && s.kind != Kind::Sheet) style |= WS_VISIBLE;  // a page shows by its own rule
+    if (c.Visible() && s.kind != Kind::Sheet && !held) style |= WS_VISIBLE;  // a page shows by its own rule
+    s.held = held;
     ex |= WS_EX_NOPARENTNOTIFY;
     RECT at = BoundsOf(c);
     // A page fills its page control's display area (LayoutPages): made there, it need not be moved.
@@ -253,7 +254,23 @@ void Win32FormView::RealizeSeen(bool deferFaces) {
         bool& flag_;
     } realizing(realizing_);
     Applying applying(*this);
+    // More coming into view while the form paints everything itself: all get their windows now.
+    if (wholeFaces_) MakeFaceWindows(false);
     seenSize_ = {form_.Width(), form_.Height()};
+    if (deferFaces && slots_.empty() && faces_.empty() && PaintsWhole()) {
+        // The form paints all it shows at first; the windows come in the order the walk below makes them.
+        auto collect = [&](auto& self, const Control* parent) -> void {
+            const auto children = form_.ChildrenOf(parent == &form_ ? nullptr : parent);
+            for (auto c = children.rbegin(); c != children.rend(); ++c) {
+                if (!InView(**c)) continue;
+                faces_.push_back(*c);
+                self(self, *c);
+            }
+        };
+        collect(collect, &form_);
+        wholeFaces_ = !faces_.empty();
+        return;
+    }
     std::map<const Control*, std::vector<Control*>> children;
     std::vector<Control*> guests;
     for (const auto& component : form_.Components()) {
@@ -295,6 +312,8 @@ void Win32FormView::RealizeSeen(bool deferFaces) {
 
 void Win32FormView::SyncControl(Control& c) {
     if (destroying_ || !hwnd_ || &c == &form_) return;
+    // A change while the form paints everything itself: the windows come now, and take it as usual.
+    if (wholeFaces_) MakeFaceWindows(false);
     Slot* s = SlotOf(&c);
     // A button painted by its parent until its window is made: its parent paints it anew (out of
     // view, it waits to come into view again).
@@ -385,9 +404,10 @@ void Win32FormView::Apply(Slot& s) {
         if (!w) continue;
         if ((::IsWindowEnabled(w) != FALSE) != c.Enabled()) ::EnableWindow(w, c.Enabled());
         const bool flagged = (::GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0;
-        if (flagged != c.Visible()) {
+        if (flagged != c.Visible() && !s.held) {
             if (s.kind == Kind::Sheet && c.Visible()) {
-                skin_.ShowPage(w, ::IsWindowVisible(hwnd_) != FALSE);
+                // (A page of a page control that cannot be seen yet shows without animation.)
+                skin_.ShowPage(w, ::IsWindowVisible(::GetParent(w)) != FALSE);
             } else {
                 ::ShowWindow(w, c.Visible() ? SW_SHOWNA : SW_HIDE);
             }
@@ -608,6 +628,10 @@ platform::WindowId Win32FormView::ControlHandle(Control& c) {
 Slot* Win32FormView::Ensure(Control& c) {
     if (Slot* s = SlotOf(&c)) return s;
     if (!hwnd_ || destroying_) return nullptr;
+    if (wholeFaces_) {
+        MakeFaceWindows(false);
+        if (Slot* s = SlotOf(&c)) return s;
+    }
     Applying applying(*this);
     DropFace(c);
     Slot* s = Create(c);
@@ -616,6 +640,7 @@ Slot* Win32FormView::Ensure(Control& c) {
 }
 
 void Win32FormView::FocusControl(Control& c) {
+    if (wholeFaces_) MakeFaceWindows(false);
     if (Slot* s = SlotOf(&c); s && s->hwnd && ::IsWindowVisible(s->hwnd)) ::SetFocus(s->hwnd);
 }
 

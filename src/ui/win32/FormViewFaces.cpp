@@ -6,6 +6,7 @@
 #include "ui/win32/FormViewImpl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui::win32::detail {
 
@@ -70,6 +71,11 @@ RECT Win32FormView::FaceIn(HWND host, const Control& face) const {
 
 bool Win32FormView::FaceAt(HWND host, POINT p) const {
     return std::any_of(faces_.begin(), faces_.end(), [&](const Control* c) {
+        if (wholeFaces_) {
+            RECT r{}, clip{};
+            FaceRect(*c, r, clip);
+            return ::PtInRect(&clip, p) != FALSE;
+        }
         if (!Hosts(host, *c)) return false;
         const RECT r = FaceIn(host, *c);
         return ::PtInRect(&r, p) != FALSE;
@@ -85,9 +91,11 @@ LRESULT Win32FormView::HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const
         if (dirty) PaintFaces(h, dirty.get());
         return result;
     }
-    if (IsPress(msg)) {
+    if (IsPress(msg) || (wholeFaces_ && msg == WM_MOUSEMOVE)) {
         // A press on a button that is only painted so far: the buttons get their windows now, and the
-        // press goes to the one it was meant for, which then takes the pointer as a press would.
+        // press goes to the one it was meant for, which then takes the pointer as a press would. Over a
+        // form that paints everything, the pointer's first move does the same: the control under it
+        // hears it enter.
         POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
         const bool onFace = FaceAt(h, at);
         MakeFaceWindows(false);
@@ -102,6 +110,10 @@ LRESULT Win32FormView::HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const
 }
 
 void Win32FormView::PaintFaces(HWND host, HRGN dirty) {
+    if (wholeFaces_) {
+        PaintWholeFaces(host, dirty);
+        return;
+    }
     WindowDc dc(host, WindowDc::Client);
     if (!dc.Get()) return;
     ::SelectClipRgn(dc.Get(), dirty);
@@ -128,7 +140,7 @@ void Win32FormView::PaintFace(Control& c, HWND host, HDC dc, const RECT& r) {
     // Over a window below it, a face shows its parent's surface behind it, as its window will.
     HWND parent = HostOf(c);
     const POINT origin{c.Left(), c.Top()};
-    const bool overSibling = host != parent;
+    const bool overSibling = !wholeFaces_ && host != parent;  // (a form painting everything has painted it)
     if (!skin_.PaintButtonFace(face, dc, rc, font, parent, overSibling ? &origin : nullptr)) {
         DRAWITEMSTRUCT di{};
         di.CtlType = ODT_BUTTON;
@@ -149,10 +161,15 @@ void Win32FormView::MakeFaceWindows(bool painted) {
     }
     std::vector<Control*> pending;
     pending.swap(faces_);
+    const bool whole = std::exchange(wholeFaces_, false);
     if (!hwnd_ || destroying_) return;
     // Made already, or hidden meanwhile (it comes into view anew, as any control): not here.
     pending.erase(std::remove_if(pending.begin(), pending.end(), [&](Control* c) { return SlotOf(c) || !InView(*c); }),
                   pending.end());
+    if (whole) {
+        MakeWholeFaceWindows(pending, painted);
+        return;
+    }
     Applying applying(*this);
     // After the first paint the faces on the screen are what the windows would paint: the hosts do not
     // redraw while the windows go in (a window made in a visible parent costs twice as much), and the

@@ -78,7 +78,7 @@ public:
     bool ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     // Whether buttons are painted in window h until they get windows of their own; its messages then go
     // through HostMessage, which `handle` passes on to the window's usual handling.
-    bool HostsFaces(HWND h) const { return !faces_.empty() && HostsFace(h); }
+    bool HostsFaces(HWND h) const { return !faces_.empty() && (wholeFaces_ ? h == hwnd_ : HostsFace(h)); }
     LRESULT HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const std::function<LRESULT()>& handle);
     void Attach(HWND h) { hwnd_ = h; }
 
@@ -115,7 +115,8 @@ private:
         auto it = byId_.find(id);
         return it == byId_.end() ? nullptr : it->second;
     }
-    Slot* Create(Control& c);
+    // held: made hidden, and kept so by Apply until the caller shows it.
+    Slot* Create(Control& c, bool held = false);
     // The control's window, made now if it has none.
     Slot* Ensure(Control& c);
     // Puts a new window among its siblings' in the order their controls were made.
@@ -158,6 +159,23 @@ private:
     // painted: the faces are on the screen (the timer after the first paint), so the windows need
     // not paint them again.
     void MakeFaceWindows(bool painted);
+
+    // The whole form painted by its own window until the windows of its controls follow the first paint
+    // (FormViewFormFaces.cpp): possible when the skin paints every control in view and the view knows
+    // how each looks without its window.
+    bool PaintsWhole() const;
+    // A page control's tabs and pages' area without its window; false where they cannot be known.
+    bool TabFaceOf(const PageControl& pc, TabsLook& look) const;
+    // Where a control's client area starts in its parent's, and its size (a page: its control's area).
+    RECT LocalFace(const Control& c) const;
+    // A control's rectangle in the form's client area, and the part of it its parents leave in view.
+    void FaceRect(const Control& c, RECT& r, RECT& clip) const;
+    void PaintWholeFaces(HWND host, HRGN dirty);
+    void PaintWholeFace(Control& c, HDC dc, HRGN dirty);
+    // Paints what lies behind a control without a window, in its coordinates, as its window would.
+    void FaceBackdrop(HDC dc, const Control& c);
+    // Makes the windows of a form painted whole, leaving the screen as it is when it was painted.
+    void MakeWholeFaceWindows(std::vector<Control*>& pending, bool painted);
     std::string TextOf(const Slot& s) const;
 
     bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -209,6 +227,7 @@ private:
     // them.
     std::vector<Control*> faces_;
     std::uintptr_t facesTimer_ = 0;
+    bool wholeFaces_ = false;  // faces_ holds every control in view, painted by the form's window
     int applying_ = 0;
     bool fromWindow_ = false;  // the model is being told what the window did
     bool inRepaint_ = false;

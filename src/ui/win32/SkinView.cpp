@@ -107,29 +107,36 @@ HBRUSH SkinView::Brush(COLORREF c) {
 bool SkinView::PaintOwnSurface(HDC dc, HWND h, const Theme& t) {
     RECT rc{};
     ::GetClientRect(h, &rc);
-    if (h == reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form_.Handle()))) {
+    if (h == reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form_.Handle())))
+        return SurfaceOf(dc, nullptr, Kind::Container, rc, nullptr, {}, t);
+    Slot* s = slotOf_(h);
+    if (!s) return false;
+    TabsLook tabs;
+    if (s->kind == Kind::Pages || s->kind == Kind::Tabs) tabs = TabsOf(*s, false);
+    return SurfaceOf(dc, s->ctl, s->kind, rc, &tabs, [&] { PaintBackdrop(dc, h, t); }, t);
+}
+
+bool SkinView::SurfaceOf(HDC dc, const Control* c, Kind k, const RECT& rc, const TabsLook* tabs,
+                         const std::function<void()>& behind, const Theme& t) {
+    if (!c) {
         FillFace(dc, rc, t.Look(ThemePart::Window, ThemeState::Normal), t.Surface(), 0, 0);
         return true;
     }
-    Slot* s = slotOf_(h);
-    if (!s) return false;
-    switch (s->kind) {
+    switch (k) {
         case Kind::ScrollBox: {
             // Its own colour where it has one (the white of the licence), else a panel's face.
-            const Control& c = *s->ctl;
-            if (c.BackColor() != Control::kDefaultColor) {
-                ::FillRect(dc, &rc, Brush(c.BackColor()));
+            if (c->BackColor() != Control::kDefaultColor) {
+                ::FillRect(dc, &rc, Brush(c->BackColor()));
             } else {
                 FillFace(dc, rc, t.Look(ThemePart::Panel, ThemeState::Normal), t.Surface(), 0, 0);
             }
             return true;
         }
         case Kind::Panel: {
-            const Control& c = *s->ctl;
-            const bool heading = c.BackColor() != Control::kDefaultColor;
+            const bool heading = c->BackColor() != Control::kDefaultColor;
             FillFace(dc, rc, t.Look(heading ? ThemePart::Header : ThemePart::Panel, ThemeState::Normal), t.Surface(), 0,
                      0);
-            const int strip = static_cast<const Panel&>(c).HeaderHeight;
+            const int strip = static_cast<const Panel&>(*c).HeaderHeight;
             if (!heading && strip > 0) {
                 RECT head{rc.left, rc.top, rc.right, std::min<LONG>(rc.top + strip, rc.bottom)};
                 const ThemeLook look = t.Look(ThemePart::Header, ThemeState::Normal);
@@ -142,10 +149,9 @@ bool SkinView::PaintOwnSurface(HDC dc, HWND h, const Theme& t) {
         case Kind::Pages:
         case Kind::Tabs: {
             // Without tabs a page control is only a frame for its pages: it shows what lies behind it.
-            if (TabCtrl_GetItemCount(h) == 0) return false;
-            PaintBackdrop(dc, h, t);
-            RECT display = rc;
-            TabCtrl_AdjustRect(h, FALSE, &display);
+            if (!tabs || tabs->count == 0) return false;
+            behind();
+            RECT display = tabs->display;
             ::InflateRect(&display, 2, 2);
             ::IntersectRect(&display, &display, &rc);
             const ThemeLook look = t.Look(ThemePart::Window, ThemeState::Normal);
@@ -156,6 +162,36 @@ bool SkinView::PaintOwnSurface(HDC dc, HWND h, const Theme& t) {
         default:
             return false;
     }
+}
+
+TabsLook SkinView::TabsOf(const Slot& s, bool whole) const {
+    TabsLook look;
+    HWND h = s.hwnd;
+    look.count = TabCtrl_GetItemCount(h);
+    ::GetClientRect(h, &look.display);
+    if (look.count > 0) TabCtrl_AdjustRect(h, FALSE, &look.display);
+    if (!whole) return look;
+    look.selected = TabCtrl_GetCurSel(h);
+    if (s.hot) {
+        TCHITTESTINFO hit{};
+        ::GetCursorPos(&hit.pt);
+        ::ScreenToClient(h, &hit.pt);
+        look.hot = static_cast<int>(::SendMessageW(h, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    }
+    look.vertical = (::GetWindowLongPtrW(h, GWL_STYLE) & TCS_VERTICAL) != 0;
+    for (int i = 0; i < look.count; ++i) {
+        RECT r{};
+        if (!TabCtrl_GetItemRect(h, i, &r)) r = RECT{};
+        wchar_t buffer[128] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = buffer;
+        item.cchTextMax = 127;
+        ::SendMessageW(h, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+        look.rects.push_back(r);
+        look.texts.emplace_back(buffer);
+    }
+    return look;
 }
 
 void SkinView::PaintBackdrop(HDC dc, HWND child, const Theme& t) {
@@ -221,25 +257,33 @@ bool SkinView::PaintButtonFace(Slot& s, HDC dc, const RECT& rc, HFONT font, HWND
 }
 
 void SkinView::PaintPanel(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
-    PaintOwnSurface(dc, s.hwnd, t);
-    const Control& c = *s.ctl;
+    PanelOf(dc, *s.ctl, rc, CaptionPrefix(s.hwnd, *s.ctl), [&] { PaintBackdrop(dc, s.hwnd, t); }, t);
+}
+
+void SkinView::PanelOf(HDC dc, const Control& c, const RECT& rc, UINT prefix, const std::function<void()>& behind,
+                       const Theme& t) {
+    SurfaceOf(dc, &c, Kind::Panel, rc, nullptr, behind, t);
     const bool heading = c.BackColor() != Control::kDefaultColor;
     const ThemeLook look = t.Look(heading ? ThemePart::Header : ThemePart::Panel,
                                   c.Enabled() ? ThemeState::Normal : ThemeState::Disabled);
-    DrawCaption(dc, Widen(c.Caption()), rc, look.text, DT_CENTER | DT_VCENTER | DT_SINGLELINE, CaptionPrefix(s.hwnd, c));
+    DrawCaption(dc, Widen(c.Caption()), rc, look.text, DT_CENTER | DT_VCENTER | DT_SINGLELINE, prefix);
 }
 
 void SkinView::PaintLabel(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
-    const Control& c = *s.ctl;
+    const LONG_PTR style = ::GetWindowLongPtrW(s.hwnd, GWL_STYLE);
+    const UINT align = (style & SS_TYPEMASK) == SS_CENTER ? DT_CENTER : (style & SS_TYPEMASK) == SS_RIGHT ? DT_RIGHT : DT_LEFT;
+    LabelOf(dc, *s.ctl, rc, align, CaptionPrefix(s.hwnd, *s.ctl), [&] { PaintBackdrop(dc, s.hwnd, t); }, t);
+}
+
+void SkinView::LabelOf(HDC dc, const Control& c, const RECT& rc, UINT align, UINT prefix,
+                       const std::function<void()>& behind, const Theme& t) {
     if (c.BackColor() != Control::kDefaultColor) {
         ::FillRect(dc, &rc, Brush(c.BackColor()));
     } else {
-        PaintBackdrop(dc, s.hwnd, t);
+        behind();
     }
-    const LONG_PTR style = ::GetWindowLongPtrW(s.hwnd, GWL_STYLE);
-    const UINT align = (style & SS_TYPEMASK) == SS_CENTER ? DT_CENTER : (style & SS_TYPEMASK) == SS_RIGHT ? DT_RIGHT : DT_LEFT;
     const ThemeLook look = t.Look(ThemePart::Window, c.Enabled() ? ThemeState::Normal : ThemeState::Disabled);
-    DrawCaption(dc, Widen(c.Caption()), rc, look.text, align | DT_WORDBREAK, CaptionPrefix(s.hwnd, c));
+    DrawCaption(dc, Widen(c.Caption()), rc, look.text, align | DT_WORDBREAK, prefix);
 }
 
 void SkinView::PaintGroup(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
@@ -374,42 +418,33 @@ void SkinView::PaintProgress(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
     FrameFace(dc, rc, ground.border, radius);
 }
 
-void SkinView::PaintTabs(Slot& s, HDC dc, const RECT& /*rc*/, const Theme& t) {
-    if (!PaintOwnSurface(dc, s.hwnd, t)) PaintBackdrop(dc, s.hwnd, t);
-    const int count = TabCtrl_GetItemCount(s.hwnd);
-    const int selected = TabCtrl_GetCurSel(s.hwnd);
-    int hot = -1;
-    if (s.hot) {
-        TCHITTESTINFO hit{};
-        ::GetCursorPos(&hit.pt);
-        ::ScreenToClient(s.hwnd, &hit.pt);
-        hot = static_cast<int>(::SendMessageW(s.hwnd, TCM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-    }
-    const bool vertical = (::GetWindowLongPtrW(s.hwnd, GWL_STYLE) & TCS_VERTICAL) != 0;
+void SkinView::PaintTabs(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
+    const TabsLook tabs = TabsOf(s, true);
+    TabsOfLook(dc, *s.ctl, s.kind, rc, tabs, FontOf(s.hwnd), [&] { PaintBackdrop(dc, s.hwnd, t); }, t);
+}
+
+void SkinView::TabsOfLook(HDC dc, const Control& c, Kind k, const RECT& rc, const TabsLook& tabs, HFONT font,
+                          const std::function<void()>& behind, const Theme& t) {
+    if (!SurfaceOf(dc, &c, k, rc, &tabs, behind, t)) behind();
     UniqueFont turned;
-    if (vertical) {
+    if (tabs.vertical) {
         LOGFONTW lf{};
-        ::GetObjectW(FontOf(s.hwnd), sizeof(lf), &lf);
+        ::GetObjectW(font, sizeof(lf), &lf);
         lf.lfEscapement = lf.lfOrientation = 900;
         turned.reset(::CreateFontIndirectW(&lf));
     }
-    for (int i = 0; i < count; ++i) {
-        RECT r{};
-        if (!TabCtrl_GetItemRect(s.hwnd, i, &r)) continue;
-        const ThemeState state = !s.ctl->Enabled() ? ThemeState::Disabled
-                                 : i == selected    ? ThemeState::Pressed
-                                 : i == hot         ? ThemeState::Hot
-                                                    : ThemeState::Normal;
+    for (std::size_t i = 0; i < tabs.rects.size() && i < tabs.texts.size(); ++i) {
+        const RECT& r = tabs.rects[i];
+        if (::IsRectEmpty(&r)) continue;
+        const int n = static_cast<int>(i);
+        const ThemeState state = !c.Enabled()          ? ThemeState::Disabled
+                                 : n == tabs.selected ? ThemeState::Pressed
+                                 : n == tabs.hot      ? ThemeState::Hot
+                                                      : ThemeState::Normal;
         const ThemeLook look = t.Look(ThemePart::Tab, state);
         PaintFace(dc, r, look, t.Surface(), std::min(t.Radius(ThemePart::Tab), 4));
-        wchar_t buffer[128] = {};
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = buffer;
-        item.cchTextMax = 127;
-        ::SendMessageW(s.hwnd, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
-        const std::wstring text = buffer;
-        if (vertical && turned) {
+        const std::wstring& text = tabs.texts[i];
+        if (tabs.vertical && turned) {
             Selected f(dc, turned.get());
             SIZE size{};
             ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -423,6 +458,24 @@ void SkinView::PaintTabs(Slot& s, HDC dc, const RECT& /*rc*/, const Theme& t) {
         } else {
             DrawTextIn(dc, text, r, look.text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
         }
+    }
+}
+
+bool SkinView::PaintFaceOf(HDC dc, const Control& c, Kind k, const RECT& rc, HFONT font, const TabsLook* tabs,
+                           HWND cues, const std::function<void()>& behind) {
+    const Theme* t = Active();
+    if (!t) return false;
+    Selected selected(dc, font);
+    switch (k) {
+        case Kind::Panel: PanelOf(dc, c, rc, CaptionPrefix(cues, c), behind, *t); return true;
+        case Kind::Label: LabelOf(dc, c, rc, DT_LEFT, CaptionPrefix(cues, c), behind, *t); return true;
+        case Kind::Pages:
+            if (!tabs) return false;
+            TabsOfLook(dc, c, k, rc, *tabs, font, behind, *t);
+            return true;
+        case Kind::Sheet:
+        case Kind::Container: behind(); return true;
+        default: return false;
     }
 }
 

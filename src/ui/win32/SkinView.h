@@ -17,6 +17,18 @@
 
 namespace ui::win32::detail {
 
+// A page control's tabs and pages' area as the skin paints them: read from its window, or laid out by
+// the view while the control has no window yet.
+struct TabsLook {
+    int count = 0;
+    std::vector<RECT> rects;
+    std::vector<std::wstring> texts;
+    int selected = -1;
+    int hot = -1;
+    bool vertical = false;
+    RECT display{};  // where the pages lie, in the control's client area
+};
+
 class SkinView {
 public:
     // skinOf finds the skin of the view a window belongs to (a control moved into another form's
@@ -36,6 +48,21 @@ public:
     // its parent window has painted, or first with that surface when `origin` (the button's place in
     // the parent's client area) is given; false when the skin does not paint it (no skin active).
     bool PaintButtonFace(Slot& s, HDC dc, const RECT& rc, HFONT font, HWND parent, const POINT* origin);
+    // Controls painted by their form before they have windows (faces), each as its window will paint
+    // it, in rc (the control's own coordinates). `behind` paints what lies behind the control, as
+    // its window finds it; `cues` is the window whose keyboard cues the caption follows. False when
+    // the skin does not paint this kind (or no skin is active).
+    bool PaintFaceOf(HDC dc, const Control& c, Kind k, const RECT& rc, HFONT font, const TabsLook* tabs, HWND cues,
+                     const std::function<void()>& behind);
+    // The surface of a panel, page control or scroll box without its window (c == nullptr: the
+    // form's), over `behind` where it shows what lies behind it; false for a control without one.
+    bool PaintSurfaceOf(HDC dc, const Control* c, Kind k, const RECT& rc, const TabsLook* tabs,
+                        const std::function<void()>& behind) {
+        const Theme* t = Active();
+        return t && SurfaceOf(dc, c, k, rc, tabs, behind, *t);
+    }
+    // A page control window's tabs and pages' area; whole: with the tabs' places, texts and states.
+    TabsLook TabsOf(const Slot& s, bool whole) const;
     // Custom drawing of trees and track bars; true when the skin answered.
     bool CustomDraw(Slot& s, NMHDR& hdr, LRESULT& result);
     // One item of a combo box or list box, in the skin's or the system's colours. A closed combo box
@@ -62,9 +89,17 @@ private:
     // Paints a window's own surface (form, panel, page control) in its own coordinates; false for a
     // window that has none (it shows what lies behind it).
     bool PaintOwnSurface(HDC dc, HWND h, const Theme& t);
+    bool SurfaceOf(HDC dc, const Control* c, Kind k, const RECT& rc, const TabsLook* tabs,
+                   const std::function<void()>& behind, const Theme& t);
     void PaintControl(Slot& s, HDC dc, const Theme& t);
     void PaintPanel(Slot& s, HDC dc, const RECT& rc, const Theme& t);
     void PaintLabel(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PanelOf(HDC dc, const Control& c, const RECT& rc, UINT prefix, const std::function<void()>& behind,
+                 const Theme& t);
+    void LabelOf(HDC dc, const Control& c, const RECT& rc, UINT align, UINT prefix, const std::function<void()>& behind,
+                 const Theme& t);
+    void TabsOfLook(HDC dc, const Control& c, Kind k, const RECT& rc, const TabsLook& tabs, HFONT font,
+                    const std::function<void()>& behind, const Theme& t);
     void PaintGroup(Slot& s, HDC dc, const RECT& rc, const Theme& t);
     void PaintButton(Slot& s, HDC dc, const RECT& rc, const Theme& t);
     void PaintCheck(Slot& s, HDC dc, const RECT& rc, const Theme& t, bool radio);

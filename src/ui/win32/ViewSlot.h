@@ -88,6 +88,7 @@ struct Slot {
     bool hot = false;       // the pointer is over it
     int hotTab = -1;        // pages: the page whose tab the pointer is on
     bool ownerDrawn = false;
+    bool held = false;  // made hidden, shown by whoever made it (see Create)
     std::wstring text;  // the window text as the view last set it
     int caretToEnd = 0;  // edit: the caret requests already carried out
     // Tree: what the items were built from, and the items by node index.
