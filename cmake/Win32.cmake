@@ -16,9 +16,10 @@ file(GLOB ZL_WIN32_SOURCES CONFIGURE_DEPENDS
 list(REMOVE_ITEM ZL_WIN32_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/win32/Win32StackCapture.cpp)
 add_library(zl_win32 STATIC ${ZL_WIN32_SOURCES})
 target_link_libraries(zl_win32 PUBLIC zl_core)
-# Every imported library is loaded before the program's first instruction; ole32 (COM) and winmm (the
-# XP mixer) are loaded when first wanted instead (DynamicLibrary), and the alpha blend is gdi32's.
-target_link_libraries(zl_win32 PUBLIC comctl32 shell32 shlwapi oleaut32 uuid advapi32 version
+# Every imported library is loaded before the program's first instruction; ole32 (COM), winmm (the
+# XP mixer) and comctl32 (the common controls, ui/win32/CommonControls) are loaded when first wanted
+# instead, and the alpha blend is gdi32's.
+target_link_libraries(zl_win32 PUBLIC shell32 shlwapi oleaut32 uuid advapi32 version
   user32 gdi32 uxtheme)
 
 # The program (only once its entry point and resources are in the tree).
@@ -43,7 +44,8 @@ if(ZL_BUILD_TESTS)
       get_filename_component(_tool ${_tool_dir} NAME)
       file(GLOB _tool_srcs CONFIGURE_DEPENDS ${_tool_dir}/*.cpp)
       add_executable(${_tool} ${_tool_srcs})
-      target_link_libraries(${_tool} PRIVATE zl_win32)
+      # (The tools call the common controls directly; the program loads them when first wanted.)
+      target_link_libraries(${_tool} PRIVATE zl_win32 comctl32)
       # A tool that runs the program inside its own process carries the program's resources (.rc).
       file(GLOB _tool_rcs CONFIGURE_DEPENDS ${_tool_dir}/*.rc)
       if(_tool_rcs)

@@ -18,11 +18,11 @@ LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, D
     LRESULT result = 0;
     if (msg == WM_NCDESTROY) {
         ::RemovePropW(h, kViewProp);
-        ::RemoveWindowSubclass(h, &ControlProc, kSubclassId);
-        return ::DefSubclassProc(h, msg, wp, lp);
+        cc::RemoveWindowSubclass(h, &ControlProc, kSubclassId);
+        return cc::DefSubclassProc(h, msg, wp, lp);
     }
     const auto handle = [&] {
-        return view && view->ControlMessage(h, msg, wp, lp, result) ? result : ::DefSubclassProc(h, msg, wp, lp);
+        return view && view->ControlMessage(h, msg, wp, lp, result) ? result : cc::DefSubclassProc(h, msg, wp, lp);
     };
     if (view && view->HostsFaces(h)) return view->HostMessage(h, msg, wp, lp, handle);
     return handle();
@@ -206,6 +206,7 @@ void Win32FormView::MakeTooltip() {
     if (tooltip_) return;
     // Not owned by the form: Wine moves a form's owned popups along when the form becomes topmost
     // and then places the form behind them, which loses its topmost state.
+    cc::Load();
     tooltip_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                      WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP | TTS_BALLOON, CW_USEDEFAULT,
                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, core_.Instance(),
@@ -272,6 +273,7 @@ void Win32FormView::ShowBalloon(Control& c, const std::string& text) {
     Slot* s = SlotOf(&c);
     if (!s || !s->hwnd || !::IsWindowVisible(s->hwnd)) return;
     if (!balloon_) {
+        cc::Load();
         balloon_.reset(::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                          WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP | TTS_BALLOON, CW_USEDEFAULT,
                                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,

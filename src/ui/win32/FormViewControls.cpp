@@ -25,6 +25,7 @@ HWND Win32FormView::ParentWindowFor(Control& c) {
 }
 
 Slot* Win32FormView::Create(Control& c, bool held) {
+    cc::Load();  // its classes, before the first control window
     HWND parent = ParentWindowFor(c);
     auto slot = std::make_unique<Slot>();
     Slot& s = *slot;
@@ -160,7 +161,7 @@ Slot* Win32FormView::Create(Control& c, bool held) {
     for (HWND w : {s.hwnd, s.buddy}) {
         if (!w) continue;
         ::SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(core_.Font()), FALSE);
-        ::SetWindowSubclass(w, &ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+        cc::SetWindowSubclass(w, &ControlProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
         ::SetPropW(w, kViewProp, this);
         AddTool(w);
     }

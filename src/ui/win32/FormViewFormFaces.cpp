@@ -1,8 +1,9 @@
 // A form that paints everything it shows at first by itself. Under Wine the toolbar's panel, page
-// control, page and label windows cost some 13 ms to make before its first showing. When the skin
-// paints every control in view and the view knows how each looks without its window, the form's first
-// paint draws them all, as it draws picture buttons (FormViewFaces.cpp), and the windows follow that
-// paint, shown without painting again: the screen already holds what they would paint.
+// control, page and label windows cost some 13 ms to make before its first showing, and the common
+// controls library they need another 15 ms to load (CommonControls.h). When the skin paints every
+// control in view and the view knows how each looks without its window, the form's first paint draws
+// them all, as it draws picture buttons (FormViewFaces.cpp), and the windows follow that paint, shown
+// without painting again: the screen already holds what they would paint.
 #include "ui/win32/FormViewImpl.h"
 
 #include <algorithm>

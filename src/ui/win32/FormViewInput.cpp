@@ -319,7 +319,7 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
         case WM_MBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             // As the toolkit does: the control takes the press (focus, capture), then the event runs.
-            result = ::DefSubclassProc(h, msg, wp, lp);
+            result = cc::DefSubclassProc(h, msg, wp, lp);
             OnMouse(*s, msg, wp, lp);
             if (msg == WM_LBUTTONDBLCLK && s->kind == Kind::Edit)
                 core_.Guard([&] { static_cast<Edit&>(*s->ctl).UserDblClick(); });
@@ -329,7 +329,7 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
         case WM_MBUTTONUP:
             // The model's order is down, up, click: the up event runs before the button reports its click.
             OnMouse(*s, msg, wp, lp);
-            result = ::DefSubclassProc(h, msg, wp, lp);
+            result = cc::DefSubclassProc(h, msg, wp, lp);
             return true;
         case WM_MOUSEMOVE:
             if (!s->tracking) {
@@ -373,7 +373,7 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
                     result = 0;
                     return true;
                 }
-                result = ::DefSubclassProc(h, msg, static_cast<WPARAM>(key), lp);
+                result = cc::DefSubclassProc(h, msg, static_cast<WPARAM>(key), lp);
                 return true;
             }
             return false;
@@ -392,13 +392,13 @@ bool Win32FormView::ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESU
                     result = 0;
                     return true;
                 }
-                result = ::DefSubclassProc(h, msg, static_cast<WPARAM>(key), lp);
+                result = cc::DefSubclassProc(h, msg, static_cast<WPARAM>(key), lp);
                 return true;
             }
             return false;
         case WM_SIZE:
             if (s->kind == Kind::Pages) {
-                result = ::DefSubclassProc(h, msg, wp, lp);
+                result = cc::DefSubclassProc(h, msg, wp, lp);
                 LayoutPages(*s);
                 return true;
             }

@@ -42,18 +42,18 @@ void Win32FormView::ApplyTree(Slot& s, TreeView& tv) {
             const int size = ImagePixelSize(tv.Images);
             // With a mask as well as alpha: the list draws right with or without common controls 6.
             UniqueImageList list(
-                ::ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, static_cast<int>(wanted.size()) + 1, 1));
+                cc::ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, static_cast<int>(wanted.size()) + 1, 1));
             Bitmap blank{size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size) * size, 0)};
             UniqueBitmap b0 = MakeDib(blank);
             UniqueBitmap m0 = MakeMask(blank);
-            ::ImageList_Add(list.get(), b0.get(), m0.get());
+            cc::ImageList_Add(list.get(), b0.get(), m0.get());
             int pos = 1;
             for (auto& [index, slot] : wanted) {
                 Bitmap pic = source->Image(tv.Images, index, size);
                 if (pic.width != size || pic.height != size) pic = blank;
                 UniqueBitmap b = MakeDib(pic);
                 UniqueBitmap m = MakeMask(pic);
-                ::ImageList_Add(list.get(), b.get(), m.get());
+                cc::ImageList_Add(list.get(), b.get(), m.get());
                 slot = pos++;
             }
             TreeView_SetImageList(h, list.get(), TVSIL_NORMAL);

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "ui/Images.h"
+#include "ui/win32/CommonControls.h"
 #include "ui/win32/WinApi.h"
 
 namespace ui::win32 {
@@ -37,7 +38,7 @@ using UniqueMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
 
 struct ImageListDeleter {
     void operator()(HIMAGELIST l) const {
-        if (l) ::ImageList_Destroy(l);
+        if (l) cc::ImageList_Destroy(l);
     }
 };
 using UniqueImageList = std::unique_ptr<std::remove_pointer_t<HIMAGELIST>, ImageListDeleter>;

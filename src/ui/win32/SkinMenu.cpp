@@ -41,7 +41,7 @@ SkinMenu::SkinMenu(const Theme& theme) : theme_(theme) {
 
 SkinMenu::~SkinMenu() {
     for (HWND w : windows_)
-        if (::IsWindow(w)) ::RemoveWindowSubclass(w, &FrameProc, kFrameSubclass);
+        if (::IsWindow(w)) cc::RemoveWindowSubclass(w, &FrameProc, kFrameSubclass);
 }
 
 void SkinMenu::Add(MENUITEMINFOW& mii, const std::wstring& text, Bitmap picture, bool checked, bool radio,
@@ -163,7 +163,7 @@ BOOL CALLBACK SkinMenu::AdoptProc(HWND h, LPARAM self) {
     auto& menu = *reinterpret_cast<SkinMenu*>(self);
     if (std::find(menu.windows_.begin(), menu.windows_.end(), h) != menu.windows_.end() || !IsMenuWindow(h))
         return TRUE;
-    if (::SetWindowSubclass(h, &FrameProc, kFrameSubclass, reinterpret_cast<DWORD_PTR>(&menu))) {
+    if (cc::SetWindowSubclass(h, &FrameProc, kFrameSubclass, reinterpret_cast<DWORD_PTR>(&menu))) {
         menu.windows_.push_back(h);
         // The window may have painted its outline already.
         WindowDc dc(h);
@@ -173,7 +173,7 @@ BOOL CALLBACK SkinMenu::AdoptProc(HWND h, LPARAM self) {
 }
 
 void SkinMenu::Release(HWND h) {
-    ::RemoveWindowSubclass(h, &FrameProc, kFrameSubclass);
+    cc::RemoveWindowSubclass(h, &FrameProc, kFrameSubclass);
     windows_.erase(std::remove(windows_.begin(), windows_.end(), h), windows_.end());
 }
 
@@ -182,23 +182,23 @@ LRESULT CALLBACK SkinMenu::FrameProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UIN
     switch (msg) {
         case WM_NCDESTROY:
             menu.Release(h);
-            return ::DefSubclassProc(h, msg, wp, lp);
+            return cc::DefSubclassProc(h, msg, wp, lp);
         case WM_NCPAINT:
         case WM_PAINT: {
             // The system paints its outline in one or the other (a frame, or an edge in the client area).
-            const LRESULT result = ::DefSubclassProc(h, msg, wp, lp);
+            const LRESULT result = cc::DefSubclassProc(h, msg, wp, lp);
             WindowDc dc(h);
             if (dc.Get()) menu.PaintFrame(h, dc.Get());
             return result;
         }
         case WM_PRINT: {
             // The picture the opening animation shows.
-            const LRESULT result = ::DefSubclassProc(h, msg, wp, lp);
+            const LRESULT result = cc::DefSubclassProc(h, msg, wp, lp);
             if ((lp & PRF_NONCLIENT) && wp) menu.PaintFrame(h, reinterpret_cast<HDC>(wp));
             return result;
         }
         default:
-            return ::DefSubclassProc(h, msg, wp, lp);
+            return cc::DefSubclassProc(h, msg, wp, lp);
     }
 }
 

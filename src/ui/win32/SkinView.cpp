@@ -615,7 +615,7 @@ bool SkinView::ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, L
             return true;
         case WM_NCPAINT:
             if (!IsField(s.kind)) return false;
-            result = ::DefSubclassProc(h, msg, wp, lp);
+            result = cc::DefSubclassProc(h, msg, wp, lp);
             PaintFieldBorder(s, h, *t);
             return true;
         case WM_SETFOCUS:

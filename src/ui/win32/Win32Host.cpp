@@ -46,11 +46,7 @@ void RegisterHostClass(HINSTANCE inst, const wchar_t* name, WNDPROC proc, HBRUSH
 }  // namespace
 
 HostCore::HostCore() : instance_(::GetModuleHandleW(nullptr)), uiThread_(::GetCurrentThreadId()) {
-    INITCOMMONCONTROLSEX icc{};
-    icc.dwSize = sizeof(icc);
-    icc.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_HOTKEY_CLASS | ICC_UPDOWN_CLASS |
-                ICC_BAR_CLASSES | ICC_PROGRESS_CLASS | ICC_TREEVIEW_CLASSES;
-    ::InitCommonControlsEx(&icc);
+    // (The common controls are loaded by the first control window, cc::Load.)
     font_ = MessageFont();
 
     RegisterHostClass(instance_, kTimerClass, &HostCore::TimerProc, nullptr);
@@ -259,7 +255,7 @@ LRESULT CALLBACK MenuPictureProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PT
             }
         }
     }
-    return ::DefSubclassProc(h, msg, wp, lp);
+    return cc::DefSubclassProc(h, msg, wp, lp);
 }
 
 void AddItems(HostCore& core, HMENU into, const std::vector<MenuItem*>& items, ImageListKind list, BuiltMenu& built) {
@@ -418,12 +414,12 @@ void Win32Host::TrackPopupMenu(PopupMenu& menu, platform::Point at) {
     // afterwards lets a menu opened from the notification area close on the next click.
     ::SetForegroundWindow(owner);
     const bool pictures = (!built.pictures.empty() || built.skin) &&
-                          ::SetWindowSubclass(owner, &detail::MenuPictureProc, detail::kMenuPictureSubclass,
+                          cc::SetWindowSubclass(owner, &detail::MenuPictureProc, detail::kMenuPictureSubclass,
                                               reinterpret_cast<DWORD_PTR>(&built));
     UINT cmd = static_cast<UINT>(::TrackPopupMenuEx(built.menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN |
                                                                           TPM_TOPALIGN,
                                                     at.x, at.y, owner, nullptr));
-    if (pictures) ::RemoveWindowSubclass(owner, &detail::MenuPictureProc, detail::kMenuPictureSubclass);
+    if (pictures) cc::RemoveWindowSubclass(owner, &detail::MenuPictureProc, detail::kMenuPictureSubclass);
     ::PostMessageW(owner, WM_NULL, 0, 0);
     built.menu.reset();
     if (cmd >= 1 && cmd <= built.commands.size()) built.commands[cmd - 1]->UserClick();
