@@ -14,6 +14,7 @@
 
 #include "ui/Application.h"
 #include "ui/Form.h"
+#include "ui/Images.h"
 #include "ui/win32/Win32Host.h"
 
 namespace uitest {
@@ -143,5 +144,29 @@ inline Pixels Capture(HWND h) {
     ::ReleaseDC(h, src);
     return p;
 }
+
+// How many pixels of two pictures of one size differ; -1 when their sizes differ.
+inline int DifferingPixels(const Pixels& a, const Pixels& b) {
+    if (a.px.size() != b.px.size()) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
+    return n;
+}
+
+// A window painted anew, its child windows included, before this returns.
+inline void PaintNow(HWND h) {
+    ::RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// Pictures that are easy to find on the screen: a 6 x 6 square, red (C0 30 20) for picture 2, green
+// (20 A0 40) for any other.
+class SquarePictures : public ui::ImageSource {
+public:
+    ui::Bitmap Image(ui::ImageListKind, int index, int) const override {
+        ui::Bitmap b{6, 6, {}};
+        b.argb.assign(36, index == 2 ? 0xFFC03020u : 0xFF20A040u);
+        return b;
+    }
+};
 
 }  // namespace uitest

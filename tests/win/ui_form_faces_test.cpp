@@ -26,16 +26,6 @@ public:
     ui::ThemeAnimations Animations() const override { return {}; }
 };
 
-// A 6 x 6 square of one colour for every picture.
-class Squares : public ui::ImageSource {
-public:
-    ui::Bitmap Image(ui::ImageListKind, int index, int) const override {
-        ui::Bitmap b{6, 6, {}};
-        b.argb.assign(36, index == 2 ? 0xFFC03020u : 0xFF20A040u);
-        return b;
-    }
-};
-
 class UiFormFaces : public UiTest, public ::testing::WithParamInterface<bool> {
 protected:
     UiFormFaces() {
@@ -78,19 +68,10 @@ protected:
         return Child(L"Button", L"Clean Desktop") && Child(L"Button", L"A&B") && Child(L"Button", L"Colour") &&
                (!form.FindAs<ui::Control>("btnSide") || Child(L"Button", L"Side"));
     }
-    // The whole form painted anew, its child windows included, before this returns.
-    void PaintNow() {
-        ::RedrawWindow(FormHwnd(form), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    }
-    static int Differ(const Pixels& a, const Pixels& b) {
-        if (a.px.size() != b.px.size()) return -1;
-        int n = 0;
-        for (std::size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
-        return n;
-    }
+    void PaintNow() { uitest::PaintNow(FormHwnd(form)); }
 
     PlainSkin skin;
-    Squares squares;
+    SquarePictures squares;
     ui::Form form{app, "frmMain", "TfrmMain"};
     ui::Panel& panel = form.Make<ui::Panel>("pnlMain", nullptr);
     ui::Button& picture = form.Make<ui::Button>("btnPicture", &panel);
@@ -132,9 +113,10 @@ TEST_P(UiFormFaces, ButtonsArePaintedFirstAndGetTheirWindowsRightAfterLookingThe
         << "later made, higher, as if all had been made at once";
 
     // The new windows leave the faces on the screen as they are; made to paint, they paint the same.
-    EXPECT_EQ(Differ(painted, Capture(FormHwnd(form))), 0) << "pixels that changed when the windows came";
+    EXPECT_EQ(DifferingPixels(painted, Capture(FormHwnd(form))), 0) << "pixels that changed when the windows came";
     PaintNow();
-    EXPECT_EQ(Differ(painted, Capture(FormHwnd(form))), 0) << "pixels the windows paint otherwise than the faces";
+    EXPECT_EQ(DifferingPixels(painted, Capture(FormHwnd(form))), 0)
+        << "pixels the windows paint otherwise than the faces";
 }
 
 TEST_P(UiFormFaces, APressWhereAButtonIsPaintedMakesTheWindowsAtOnceAndGoesToThatButton) {

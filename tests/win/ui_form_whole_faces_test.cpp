@@ -29,15 +29,6 @@ public:
     bool active = true;
 };
 
-class Squares : public ui::ImageSource {
-public:
-    ui::Bitmap Image(ui::ImageListKind, int index, int) const override {
-        ui::Bitmap b{6, 6, {}};
-        b.argb.assign(36, index == 2 ? 0xFFC03020u : 0xFF20A040u);
-        return b;
-    }
-};
-
 class UiFormWholeFaces : public UiTest {
 protected:
     UiFormWholeFaces() {
@@ -81,18 +72,10 @@ protected:
     }
     HWND Form() const { return FormHwnd(form); }
     HWND TabWindow() const { return FindChild(Form(), WC_TABCONTROLW, L""); }
-    void PaintNow() {
-        ::RedrawWindow(Form(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    }
-    static int Differ(const Pixels& a, const Pixels& b) {
-        if (a.px.size() != b.px.size()) return -1;
-        int n = 0;
-        for (std::size_t i = 0; i < a.px.size(); ++i) n += a.px[i] != b.px[i];
-        return n;
-    }
+    void PaintNow() { uitest::PaintNow(FormHwnd(form)); }
 
     PartSkin skin;
-    Squares squares;
+    SquarePictures squares;
     ui::Form form{app, "frmMain", "TfrmMain"};
     ui::Panel& panel = form.Make<ui::Panel>("pnlMain", nullptr);
     ui::Button& head = form.Make<ui::Button>("btnHead", &panel);
@@ -134,9 +117,9 @@ TEST_F(UiFormWholeFaces, TheFormPaintsItAllFirstAndTheWindowsFollowWithoutChangi
     EXPECT_EQ(FindChild(Form(), L"zephLoomPage", L"Control"), page) << "only the active page has a window";
 
     // The windows came without a pixel changing, and painting anew they paint what the form painted.
-    EXPECT_EQ(Differ(painted, Capture(Form())), 0) << "pixels that changed when the windows came";
+    EXPECT_EQ(DifferingPixels(painted, Capture(Form())), 0) << "pixels that changed when the windows came";
     PaintNow();
-    EXPECT_EQ(Differ(painted, Capture(Form())), 0) << "pixels the windows paint otherwise than the form did";
+    EXPECT_EQ(DifferingPixels(painted, Capture(Form())), 0) << "pixels the windows paint otherwise than the form did";
 }
 
 TEST_F(UiFormWholeFaces, TheTabControlLaysItsTabsOutWhereTheFormPaintedThem) {
@@ -176,7 +159,7 @@ TEST_F(UiFormWholeFaces, ThePointersFirstMoveOrAPressMakesTheWindowsForTheContro
     button.OnMouseDown = [&](const ui::MouseArgs&) { ++secondDowns; };
     second.CreateView();
     second.Show();
-    PaintNow();
+    uitest::PaintNow(FormHwnd(second));
     ASSERT_TRUE(FindChild(FormHwnd(second), L"Button", L"Only") == nullptr);
     ::SendMessageW(FormHwnd(second), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
     HWND only = FindChild(FormHwnd(second), L"Button", L"Only");

@@ -271,7 +271,8 @@ void SkinView::PanelOf(HDC dc, const Control& c, const RECT& rc, UINT prefix, co
 
 void SkinView::PaintLabel(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
     const LONG_PTR style = ::GetWindowLongPtrW(s.hwnd, GWL_STYLE);
-    const UINT align = (style & SS_TYPEMASK) == SS_CENTER ? DT_CENTER : (style & SS_TYPEMASK) == SS_RIGHT ? DT_RIGHT : DT_LEFT;
+    const LONG_PTR type = style & SS_TYPEMASK;
+    const UINT align = type == SS_CENTER ? DT_CENTER : type == SS_RIGHT ? DT_RIGHT : DT_LEFT;
     LabelOf(dc, *s.ctl, rc, align, CaptionPrefix(s.hwnd, *s.ctl), [&] { PaintBackdrop(dc, s.hwnd, t); }, t);
 }
 
