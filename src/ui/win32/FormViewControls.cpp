@@ -258,20 +258,9 @@ void Win32FormView::RealizeSeen(bool deferFaces) {
     // More coming into view while the form paints everything itself: all get their windows now.
     if (wholeFaces_) MakeFaceWindows(false);
     seenSize_ = {form_.Width(), form_.Height()};
-    if (deferFaces && slots_.empty() && faces_.empty() && PaintsWhole()) {
-        // The form paints all it shows at first; the windows come in the order the walk below makes them.
-        auto collect = [&](auto& self, const Control* parent) -> void {
-            const auto children = form_.ChildrenOf(parent == &form_ ? nullptr : parent);
-            for (auto c = children.rbegin(); c != children.rend(); ++c) {
-                if (!InView(**c)) continue;
-                faces_.push_back(*c);
-                self(self, *c);
-            }
-        };
-        collect(collect, &form_);
-        wholeFaces_ = !faces_.empty();
-        return;
-    }
+    // The form paints all it shows at first (its windows come in the order the walk below would make
+    // them), or only its picture buttons (deferFaces), or none.
+    const bool whole = deferFaces && slots_.empty() && faces_.empty() && PaintsWhole();
     std::map<const Control*, std::vector<Control*>> children;
     std::vector<Control*> guests;
     for (const auto& component : form_.Components()) {
@@ -291,7 +280,9 @@ void Win32FormView::RealizeSeen(bool deferFaces) {
         if (it == children.end()) return;
         for (auto c = it->second.rbegin(); c != it->second.rend(); ++c) {
             if (!InView(**c)) continue;
-            if (!SlotOf(*c)) {
+            if (whole) {
+                faces_.push_back(*c);
+            } else if (!SlotOf(*c)) {
                 if (deferFaces && PaintsFace(**c)) {
                     if (!IsFace(**c)) faces_.push_back(*c);
                     continue;
@@ -305,7 +296,9 @@ void Win32FormView::RealizeSeen(bool deferFaces) {
         }
     };
     walk(walk, &form_);
-    // Controls shown by another form have their windows already; ones waiting for it get theirs.
+    wholeFaces_ = whole && !faces_.empty();
+    // Controls shown by another form have their windows already; ones waiting for it get theirs (a
+    // form with such controls never paints everything itself).
     for (Control* c : guests)
         if (!SlotOf(c) && c->Visible())
             if (Slot* s = Create(*c)) ApplyAll(*s);

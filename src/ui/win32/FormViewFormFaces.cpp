@@ -34,7 +34,7 @@ bool Win32FormView::PaintsWhole() const {
                 break;
             case Kind::Pages: {
                 TabsLook look;
-                if (!TabFaceOf(static_cast<const PageControl&>(*c), look)) return false;
+                if (!TabFaceOf(static_cast<const PageControl&>(*c), look, false)) return false;
                 break;
             }
             default:
@@ -44,7 +44,7 @@ bool Win32FormView::PaintsWhole() const {
     return true;
 }
 
-bool Win32FormView::TabFaceOf(const PageControl& pc, TabsLook& look) const {
+bool Win32FormView::TabFaceOf(const PageControl& pc, TabsLook& look, bool whole) const {
     // One column of tabs of a fixed size down the left edge, where the common controls put them: each
     // tab two pixels in from the edges, the pages' area two pixels beyond the column and four in from
     // the other edges. Any other page control has its window (and the system's layout) at once.
@@ -59,7 +59,7 @@ bool Win32FormView::TabFaceOf(const PageControl& pc, TabsLook& look) const {
         if (static_cast<int>(i) == pc.ActivePageIndex()) look.selected = look.count;
         const int top = 2 + look.count * along;
         look.rects.push_back(RECT{2, top, 2 + across, top + along});
-        look.texts.push_back(Widen(page.Caption()));
+        if (whole) look.texts.push_back(Widen(page.Caption()));
         ++look.count;
     }
     if (look.count == 0 || 4 + look.count * along > pc.Height()) return false;
@@ -71,7 +71,7 @@ RECT Win32FormView::LocalFace(const Control& c) const {
     TabsLook tabs;
     const Control* p = c.Parent();
     if (KindOf(c) == Kind::Sheet && p && KindOf(*p) == Kind::Pages &&
-        TabFaceOf(static_cast<const PageControl&>(*p), tabs))
+        TabFaceOf(static_cast<const PageControl&>(*p), tabs, false))
         return tabs.display;
     return BoundsOf(c);
 }
@@ -148,7 +148,7 @@ void Win32FormView::FaceBackdrop(HDC dc, const Control& c) {
         const RECT rc{0, 0, area.right - area.left, area.bottom - area.top};
         TabsLook tabs;
         const Kind kind = form ? Kind::Container : KindOf(*a);
-        const bool hasTabs = kind == Kind::Pages && TabFaceOf(static_cast<const PageControl&>(*a), tabs);
+        const bool hasTabs = kind == Kind::Pages && TabFaceOf(static_cast<const PageControl&>(*a), tabs, false);
         const int saved = ::SaveDC(dc);
         ::OffsetViewportOrgEx(dc, -at.x, -at.y, nullptr);
         const bool painted = skin_.PaintSurfaceOf(dc, form ? nullptr : a, kind, rc, hasTabs ? &tabs : nullptr,
@@ -188,7 +188,7 @@ void Win32FormView::MakeWholeFaceWindows(std::vector<Control*>& pending, bool pa
     for (Control* c : pending) {
         Slot* s = SlotOf(c);
         TabsLook face;
-        if (!s || s->kind != Kind::Pages || !TabFaceOf(static_cast<const PageControl&>(*c), face)) continue;
+        if (!s || s->kind != Kind::Pages || !TabFaceOf(static_cast<const PageControl&>(*c), face, false)) continue;
         const TabsLook real = skin_.TabsOf(*s, true);
         const bool same = real.count == face.count && ::EqualRect(&real.display, &face.display) &&
                           std::equal(real.rects.begin(), real.rects.end(), face.rects.begin(),

@@ -165,7 +165,8 @@ private:
     // how each looks without its window.
     bool PaintsWhole() const;
     // A page control's tabs and pages' area without its window; false where they cannot be known.
-    bool TabFaceOf(const PageControl& pc, TabsLook& look) const;
+    // whole: with the tabs' texts (only painting needs them).
+    bool TabFaceOf(const PageControl& pc, TabsLook& look, bool whole = true) const;
     // Where a control's client area starts in its parent's, and its size (a page: its control's area).
     RECT LocalFace(const Control& c) const;
     // A control's rectangle in the form's client area, and the part of it its parents leave in view.
