@@ -75,6 +75,13 @@ public:
     virtual bool WriteDword(RegRoot root, const std::string& key, const std::string& name, std::uint32_t v) = 0;
     virtual bool WriteString(RegRoot root, const std::string& key, const std::string& name, const std::string& v) = 0;
     virtual bool DeleteValue(RegRoot root, const std::string& key, const std::string& name) = 0;
+    // The program's own key only (never a key of Windows or of another program): creates it when it
+    // is missing; true when it exists afterwards.
+    virtual bool CreateOwnKey(RegRoot root, const std::string& key) = 0;
+    // The program's own key only: removes it with its values; false when it has subkeys or is missing.
+    virtual bool DeleteOwnKey(RegRoot root, const std::string& key) = 0;
+    // Writes what was changed in the key to the disk before returning (it survives a power loss).
+    virtual bool FlushKey(RegRoot root, const std::string& key) = 0;
 };
 
 // Processes, security and the program's own process.

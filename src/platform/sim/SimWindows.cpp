@@ -328,6 +328,29 @@ bool SimWindows::DeleteValue(RegRoot root, const std::string& key, const std::st
     return erased;
 }
 
+bool SimWindows::CreateOwnKey(RegRoot root, const std::string& key) {
+    if (registry_.count(KeyPath(root, key)) == 0) Log(std::string("RegCreateKey ") + RootName(root) + "\\" + Trim(key));
+    registry_[KeyPath(root, key)];
+    return true;
+}
+
+bool SimWindows::DeleteOwnKey(RegRoot root, const std::string& key) {
+    const std::string path = KeyPath(root, key);
+    if (registry_.count(path) == 0) return false;
+    // Like RegDeleteKey: a key with subkeys stays.
+    auto next = registry_.upper_bound(path);
+    if (next != registry_.end() && next->first.rfind(path + "\\", 0) == 0) return false;
+    registry_.erase(path);
+    Log(std::string("RegDeleteKey ") + RootName(root) + "\\" + Trim(key));
+    return true;
+}
+
+bool SimWindows::FlushKey(RegRoot root, const std::string& key) {
+    if (registry_.count(KeyPath(root, key)) == 0) return false;
+    Log(std::string("RegFlush ") + RootName(root) + "\\" + Trim(key));
+    return true;
+}
+
 // ---------------- processes ----------------
 
 std::uint32_t SimWindows::AddProcess(const std::string& exeFile) {

@@ -171,6 +171,9 @@ public:
     bool WriteDword(RegRoot root, const std::string& key, const std::string& name, std::uint32_t v) override;
     bool WriteString(RegRoot root, const std::string& key, const std::string& name, const std::string& v) override;
     bool DeleteValue(RegRoot root, const std::string& key, const std::string& name) override;
+    bool CreateOwnKey(RegRoot root, const std::string& key) override;
+    bool DeleteOwnKey(RegRoot root, const std::string& key) override;
+    bool FlushKey(RegRoot root, const std::string& key) override;
 
     // ---- IProcesses ----
     std::vector<ProcessEntry> Snapshot() override;

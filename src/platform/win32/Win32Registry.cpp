@@ -124,4 +124,24 @@ bool Win32Registry::DeleteValue(RegRoot root, const std::string& key, const std:
     return k && ::RegDeleteValueW(k.Get(), Widen(name).c_str()) == ERROR_SUCCESS;
 }
 
+bool Win32Registry::CreateOwnKey(RegRoot root, const std::string& key) {
+    HKEY base = root == RegRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_CLASSES_ROOT;
+    HKEY created = nullptr;
+    const LONG s = ::RegCreateKeyExW(base, Widen(key).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                                     nullptr, &created, nullptr);
+    if (s != ERROR_SUCCESS) return false;
+    ::RegCloseKey(created);
+    return true;
+}
+
+bool Win32Registry::DeleteOwnKey(RegRoot root, const std::string& key) {
+    HKEY base = root == RegRoot::CurrentUser ? HKEY_CURRENT_USER : HKEY_CLASSES_ROOT;
+    return ::RegDeleteKeyW(base, Widen(key).c_str()) == ERROR_SUCCESS;
+}
+
+bool Win32Registry::FlushKey(RegRoot root, const std::string& key) {
+    OpenKey k(root, key, KEY_QUERY_VALUE);
+    return k && ::RegFlushKey(k.Get()) == ERROR_SUCCESS;
+}
+
 }  // namespace platform::win32
