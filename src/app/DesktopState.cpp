@@ -3,6 +3,7 @@
 #include "app/DesktopState.h"
 
 #include "app/Program.h"
+#include "app/Recovery.h"
 #include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
@@ -176,8 +177,14 @@ void TfrmMain::RestoreInitialSettings() {
     RestoreWallpaperSlideShow();
 }
 
-void TfrmMain::RestoreWallpaperSlideShow() {
-    auto& files = prog.os.files;
+void TfrmMain::NoteDesktopChange(unsigned changes) {
+    if (prog.journal)
+        prog.journal->Note(changes, WallpaperAtStart, WallpaperOrientationAtStart, DesktopBGcolorAtStart);
+}
+
+void TfrmMain::RestoreWallpaperSlideShow() { RestoreSlideShowState(prog.os.files); }
+
+void RestoreSlideShowState(platform::IFiles& files) {
     const auto appdata = files.GetEnv("APPDATA");
     if (!appdata) return;
     const std::string ini = *appdata + kSlideshowIni;

@@ -31,6 +31,9 @@ void RepaintSkinnedForms(Program& prog);
 
 desktop::Sidebars SidebarsOf(const Program& prog);
 
+// Puts the wallpaper slideshow's state file back from the copy taken at start, when Windows emptied it.
+void RestoreSlideShowState(platform::IFiles& files);
+
 // Stores the toolbar window's top position as "frmTopPos" and saves its settings section "Options".
 // The toolbar's settings storage is wired here.
 void StoreToolbarTopPosition(TfrmMain& form);

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/Recovery.h"
 #include "config/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "i18n/Translator.h"
@@ -61,6 +62,8 @@ bool Program::Start() {
         return false;
     }
 
+    StartRecovery();
+
     // The three windows, each creation running to its end before the next begins.
     frmMain = std::make_unique<TfrmMain>(*this);
     app.MainForm = frmMain.get();
@@ -73,6 +76,14 @@ bool Program::Start() {
     frmAbout = std::make_unique<TfrmAbout>(*this);
     frmAbout->FormCreate();
     return true;
+}
+
+void Program::StartRecovery() {
+    if (!processWatch) return;
+    journal = std::make_unique<recovery::DesktopJournal>(os, *processWatch);
+    journal->RecoverLeftBehind();
+    // Without a guard the program still runs; the next start gives the desktop back then.
+    journal->StartGuard();
 }
 
 int Program::Run() {

@@ -11,6 +11,7 @@
 #include "i18n/CatalogueTable.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
+#include "platform/ProcessWatch.h"
 #include "skin/Glyphs.h"
 #include "skin/SkinManager.h"
 #include "ui/Application.h"
@@ -22,6 +23,9 @@ class TfrmAdvSettings;
 class TfrmAbout;
 namespace i18n {
 class Translator;
+}
+namespace recovery {
+class DesktopJournal;
 }
 
 // Paths and file names the program derives at start.
@@ -48,6 +52,11 @@ public:
     // The audio services the volume page drives (set before Start); without them the program runs
     // with no volume control.
     std::optional<platform::AudioServices> audio;
+    // The process services of the desktop recovery (set before Start); without them the program keeps
+    // no journal and starts no guard.
+    platform::IProcessWatch* processWatch = nullptr;
+    // The journal of what the program changed on the desktop, for the guard and the next start.
+    std::unique_ptr<recovery::DesktopJournal> journal;
 
     // Translation of the program's own texts (identity until a catalogue is in use).
     std::function<std::string(const std::string&)> Translate;
@@ -59,6 +68,9 @@ public:
     std::uint64_t CatalogueTableOffset = i18n::EmbeddedTableOffset();
     // Makes the translator, wires Translate to it and sets up what it leaves untranslated.
     void StartTranslation();
+    // Before the first change to the desktop: gives back what an earlier copy left changed and starts
+    // the guard that watches this process.
+    void StartRecovery();
 
     // Start-up barrier state.
     int StartCounter = 0;

@@ -2,6 +2,7 @@
 // selector.
 #include "app/DesktopState.h"
 #include "app/Program.h"
+#include "app/Recovery.h"
 #include "config/AdvSettingsForm.h"
 #include "desktop/Desktop.h"
 #include "desktop/WindowUtils.h"
@@ -32,6 +33,7 @@ void TfrmMain::doBackground(TzlActionType ActionType) {
         desktop::SetWallpaper(os, prog.WallpaperChanged, WallpaperAtStart, WallpaperOrientationAtStart);
     };
     if (ActionType == zlacHide || (ActionType == zlacToggle && STATE_BACKGROUND == 1)) {
+        NoteDesktopChange(recovery::kBackground);
         STATE_BACKGROUND = 0;
         sColorSelect1->SetEnabled(true);
         prog.WallpaperChanged = true;
@@ -72,6 +74,7 @@ void TfrmMain::sColorSelect1Change() {
     // Undo what the mouse-down did for the colour dialog.
     if (prog.frmAdvSettings && prog.frmAdvSettings->Visible()) prog.frmAdvSettings->SetStyle(ui::FormStyle::StayOnTop);
     SetStyle(chkStayOnTop->Checked() ? ui::FormStyle::StayOnTop : ui::FormStyle::Normal);
+    NoteDesktopChange(recovery::kBackground);
     desktop::SetDesktopColor(os.desktop, DskColorKind, sColorSelect1->ColorValue());
     desktop::SetWallpaper(os, prog.WallpaperChanged, "", wsCenterW);
     KeepTaskbarVisibility(prog, taskbarWasVisible);

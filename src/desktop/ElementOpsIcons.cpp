@@ -2,6 +2,7 @@
 // list view with the shell flag. The mechanism is chosen afresh at every call.
 #include "app/DesktopState.h"
 #include "app/Program.h"
+#include "app/Recovery.h"
 #include "desktop/Desktop.h"
 #include "toolbar/MainForm.h"
 
@@ -16,7 +17,13 @@ void TfrmMain::doIcons(TzlActionType ActionType) {
     prog.app.ShowApplicationWindow(true);
     prog.app.ShowApplicationWindow(false);
 
-    if (desktop::IsFencesActive(os.files, os.registry)) {
+    const bool fences = desktop::IsFencesActive(os.files, os.registry);
+    // Fences' double click hides a taskbar at the top edge for a moment: a kill then would strand it.
+    unsigned changes = ActionType == zlacShow ? 0u : recovery::kIcons;
+    if (fences && desktop::GetTaskbarEdge(os.windows, os.system) == desktop::kEdgeTop) changes |= recovery::kTaskbar;
+    if (changes != 0) NoteDesktopChange(changes);
+
+    if (fences) {
         const int quickHide = desktop::ReadFencesQuickHide(os.registry);
         auto toggle = [&](int written, int state) {
             desktop::ToggleFencesQuickHide(os, prog.app);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Program.h"
+#include "app/Recovery.h"
 #include "config/AdvSettingsForm.h"
 #include "desktop/Desktop.h"
 #include "desktop/WindowUtils.h"
@@ -77,6 +78,7 @@ void TfrmMain::ApplySet(int N) {
     const auto color = static_cast<platform::Color>(sets::SetInt(store, "colselDesktopSet", i));
     const std::string wallpaper = sets::SetString(store, "edtWallpaperSet", i);
     if (sets::SetInt(store, "chkDisableWallpSet", i) != 0) {
+        NoteDesktopChange(recovery::kBackground);
         DskColorKind = 1;
         desktop::SetDesktopColor(os.desktop, DskColorKind, color);
         prog.WallpaperChanged = true;
@@ -88,6 +90,7 @@ void TfrmMain::ApplySet(int N) {
         sColorSelect1->SetEnabled(false);
     } else {
         const auto style = static_cast<TWallpaperStyle>(sets::SetInt(store, "cmbWallpaperOrientationSet", i));
+        NoteDesktopChange(recovery::kBackground);
         prog.WallpaperChanged = true;
         // A centred or fitted picture leaves desktop around it: the colour the page offered for it.
         if (style == wsCenterW || style == wsFitW) desktop::SetDesktopColor(os.desktop, DskColorKind, color);

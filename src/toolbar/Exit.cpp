@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/Program.h"
+#include "app/Recovery.h"
 #include "config/AdvSettingsForm.h"
 #include "desktop/Desktop.h"
 #include "desktop/WindowUtils.h"
@@ -37,18 +38,29 @@ void TfrmMain::CloseProc() {
     // Each step runs even when one before it failed: a desktop left half restored is bad, settings
     // left unsaved are lost. A failure is still reported to the application.
     auto step = [&app](const std::function<void()>& work) { app.Dispatch(work); };
+    // The journal of the changes goes only once the desktop is back: after a failed step the guard
+    // and the next start still find it.
+    bool desktopBack = true;
+    auto desktopStep = [&](const std::function<void()>& work) {
+        bool done = false;
+        app.Dispatch([&] {
+            work();
+            done = true;
+        });
+        desktopBack = desktopBack && done;
+    };
 
     step([&] {
         Show();
         BringToFront();
     });
-    step([&] { desktop::ShowIconsAtExit(os, app); });
-    step([&] { desktop::SetDesktopColor(os.desktop, DskColorKind, DesktopBGcolorAtStart); });
-    step([&] {
+    desktopStep([&] { desktop::ShowIconsAtExit(os, app); });
+    desktopStep([&] { desktop::SetDesktopColor(os.desktop, DskColorKind, DesktopBGcolorAtStart); });
+    desktopStep([&] {
         desktop::SetWallpaper(os, prog.WallpaperChanged, WallpaperAtStart, WallpaperOrientationAtStart);
         RestoreWallpaperSlideShow();
     });
-    step([&] { doTaskbar(zlacShow); });
+    desktopStep([&] { doTaskbar(zlacShow); });
     step([&] { doGadgets(IsSidebarRunningAtStart ? zlacShow : zlacHide); });
     step([&] { desktop::DelayWithMessages(app, kSettleMs); });
     step([&] {
@@ -68,6 +80,9 @@ void TfrmMain::CloseProc() {
         frmstorConfiguration->SetStoredValue("frmTopPos", std::int64_t{HeadTop});
         frmstorConfiguration->SaveFormPlacement();
         AppXMLFileStorage1->Flush();
+    });
+    step([&] {
+        if (desktopBack && prog.journal) prog.journal->Clear();
     });
 }
 

@@ -54,6 +54,9 @@ public:
     void TakeStartSnapshot();
     void RestoreInitialSettings();
     void RestoreWallpaperSlideShow();
+    // Records a change to the desktop (taskbar, icons, background: recovery::Change) in the journal the
+    // guard and the next start restore from, before the change is made.
+    void NoteDesktopChange(unsigned changes);
     void UpdateRestoreButton();
     void RefreshDesktopState();
     void tBlinkRestorebtnTimer();
