@@ -18,6 +18,7 @@ constexpr wchar_t kAnchorClass[] = L"zephLoomFaultFilter";
 
 struct FaultFilter::Impl {
     Application& app;
+    void (*lastWords)() noexcept = nullptr;
     DWORD thread = ::GetCurrentThreadId();
     LPTOP_LEVEL_EXCEPTION_FILTER previous = nullptr;
     bool handling = false;
@@ -69,10 +70,12 @@ LONG WINAPI FaultFilter::Impl::Filter(EXCEPTION_POINTERS* info) {
     } catch (...) {
         // The handler never fails; should it, the process still ends below.
     }
+    if (self->lastWords) self->lastWords();
     return EXCEPTION_EXECUTE_HANDLER;
 }
 
-FaultFilter::FaultFilter(Application& app) : impl_(std::make_unique<Impl>(app)) {
+FaultFilter::FaultFilter(Application& app, void (*lastWords)() noexcept) : impl_(std::make_unique<Impl>(app)) {
+    impl_->lastWords = lastWords;
     HINSTANCE instance = ::GetModuleHandleW(nullptr);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
