@@ -18,6 +18,8 @@
 //                                                        as a click on the tab does
 //   zldriver click-at <x> <y>                            a left click of the mouse at a screen point
 //   zldriver keepalive <ms>                              holds the Wine desktop open for at most ms
+//   zldriver processes <exe-name>                        the ids of the running processes of that
+//                                                        executable name, a line each
 //
 // Exit codes: 0 done, 1 not found (or the window refused), 2 usage.
 // A target is an hwnd when it is a number (decimal or 0x hex, as printed here), a class name
@@ -26,6 +28,7 @@
 // Every wait polls with a bound; the default bound is 10 s.
 #include <windows.h>
 #include <commctrl.h>
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -560,6 +563,19 @@ int KeepAlive(const std::vector<std::wstring>& a) {
     return kOk;
 }
 
+int Processes(const std::vector<std::wstring>& a) {
+    if (a.size() != 1) return Usage();
+    HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snap == INVALID_HANDLE_VALUE) return NotFound(a[0]);
+    const std::unique_ptr<void, decltype(&CloseHandle)> owned(snap, &CloseHandle);
+    PROCESSENTRY32W e{};
+    e.dwSize = sizeof(e);
+    for (BOOL more = Process32FirstW(snap, &e); more; more = Process32NextW(snap, &e)) {
+        if (Lower(e.szExeFile) == Lower(a[0])) Out(std::to_string(e.th32ProcessID));
+    }
+    return kOk;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -581,5 +597,6 @@ int wmain(int argc, wchar_t** argv) {
     if (cmd == L"menu-keys") return MenuKeys(a);
     if (cmd == L"select-tab") return SelectTab(a);
     if (cmd == L"click-at") return ClickAt(a);
+    if (cmd == L"processes") return Processes(a);
     return Usage();
 }
