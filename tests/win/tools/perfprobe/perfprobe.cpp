@@ -11,6 +11,13 @@
 //       starts <exe>, waits until a top-level window of <class> owned by it exists (shown or not),
 //       lets it settle, then the processor time it uses (GetProcessTimes, user + kernel) over
 //       <measure-ms>: cpu_ms and wall_ms. The process is ended afterwards.
+//   perfprobe guard <exe> <class> <settle-ms> <measure-ms> [timeout-ms]
+//       starts <exe>, waits until a top-level window of <class> owned by it exists, lets it settle,
+//       then finds the desktop guard the program started (the copy of the executable whose parent it
+//       is) and reads over <measure-ms> the processor time the guard uses (guard_cpu_ms, wall_ms), its
+//       working set and peak working set (guard_ws_kb, guard_peak_ws_kb) and the program's working
+//       set (main_ws_kb). Then the program is ended by force and the time until the guard has ended
+//       too is guard_end_ms.
 //   perfprobe hook <windows> <messages> <below:0|1>
 //       runs the program in this process (settings file in this program's folder), adds <windows>
 //       other top-level windows (above the toolbar when <below> is 1), and times the application's
@@ -32,6 +39,7 @@
 #include <windows.h>
 #include <psapi.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 #undef PostMessage
 
 #include <algorithm>
@@ -248,6 +256,51 @@ int CmdIdle(const std::wstring& exe, const std::wstring& cls, DWORD settleMs, DW
     return kOk;
 }
 
+// The first process whose parent is `parent`; 0 when there is none.
+DWORD ChildOf(DWORD parent) {
+    Handle snap(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (snap.get() == INVALID_HANDLE_VALUE) return 0;
+    PROCESSENTRY32W e{};
+    e.dwSize = sizeof e;
+    for (BOOL more = Process32FirstW(snap.get(), &e); more; more = Process32NextW(snap.get(), &e))
+        if (e.th32ParentProcessID == parent && e.th32ProcessID != parent) return e.th32ProcessID;
+    return 0;
+}
+
+bool WorkingSetKb(HANDLE process, double& ws, double& peak) {
+    PROCESS_MEMORY_COUNTERS pmc{};
+    pmc.cb = sizeof pmc;
+    if (!GetProcessMemoryInfo(process, &pmc, sizeof pmc)) return false;
+    ws = static_cast<double>(pmc.WorkingSetSize) / 1024.0;
+    peak = static_cast<double>(pmc.PeakWorkingSetSize) / 1024.0;
+    return true;
+}
+
+int CmdGuard(const std::wstring& exe, const std::wstring& cls, DWORD settleMs, DWORD measureMs, DWORD timeoutMs) {
+    Child child;
+    if (!child.Start(exe)) return Fail("could not start the program");
+    if (!WaitForWindow(child, cls.c_str(), false, timeoutMs)) return Fail("no window of the class appeared");
+    Sleep(settleMs);
+    const DWORD guardPid = ChildOf(child.Pid());
+    if (!guardPid) return Fail("the program started no guard");
+    Handle guard(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, guardPid));
+    if (!guard.get()) return Fail("the guard could not be opened");
+    double before = 0, after = 0, ws = 0, peak = 0, mainWs = 0, mainPeak = 0;
+    const Stopwatch watch;
+    if (!ProcessCpuMs(guard.get(), before)) return Fail("GetProcessTimes failed");
+    Sleep(measureMs);
+    if (!ProcessCpuMs(guard.get(), after)) return Fail("GetProcessTimes failed");
+    const double wall = watch.Ms();
+    if (!WorkingSetKb(guard.get(), ws, peak) || !WorkingSetKb(child.Process(), mainWs, mainPeak))
+        return Fail("GetProcessMemoryInfo failed");
+    TerminateProcess(child.Process(), 0);
+    const Stopwatch end;
+    if (WaitForSingleObject(guard.get(), timeoutMs) != WAIT_OBJECT_0) return Fail("the guard did not end with the program");
+    Out("guard_cpu_ms=" + Num(after - before) + " wall_ms=" + Num(wall) + " guard_ws_kb=" + Num(ws) +
+        " guard_peak_ws_kb=" + Num(peak) + " main_ws_kb=" + Num(mainWs) + " guard_end_ms=" + Num(end.Ms()));
+    return kOk;
+}
+
 double ThreadCpuMs() {
     FILETIME created, ended, kernel, user;
     GetThreadTimes(GetCurrentThread(), &created, &ended, &kernel, &user);
@@ -356,6 +409,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                         argc >= 7 ? argv[6] : L"");
     if (cmd == L"idle" && argc >= 6)
         return CmdIdle(argv[2], argv[3], Arg(argv[4]), Arg(argv[5]), argc >= 7 ? Arg(argv[6]) : kDefaultTimeoutMs);
+    if (cmd == L"guard" && argc >= 6)
+        return CmdGuard(argv[2], argv[3], Arg(argv[4]), Arg(argv[5]), argc >= 7 ? Arg(argv[6]) : kDefaultTimeoutMs);
     if (cmd == L"hook" && argc >= 5)
         return CmdHook(static_cast<int>(Arg(argv[2])), static_cast<int>(Arg(argv[3])), Arg(argv[4]) != 0);
     if (cmd == L"delay" && argc >= 4) return CmdDelay(Arg(argv[2]), Arg(argv[3]));
