@@ -103,6 +103,7 @@ TEST(ErrorsStack, AnAccessViolationIsDescribedLikeTheOtherFailures) {
     EXPECT_FALSE(platform::win32::IsFault(0x40010006));  // OutputDebugString's notification
 }
 
+// (A fault also runs the filter's last words, after the handler: where the program restores the desktop.)
 TEST(ErrorsStack, AFaultInAHandlerReachesTheApplicationsHandlerWithItsStack) {
     const std::wstring dir = ExeDir();
     struct Case {
@@ -127,6 +128,9 @@ TEST(ErrorsStack, AFaultInAHandlerReachesTheApplicationsHandlerWithItsStack) {
             EXPECT_NE(text.find("in module 'faultprobe.exe'. Write of address 0000000000000000."), std::string::npos)
                 << text;
         }
+        const std::string last = "\r\nlast words\r\n";
+        const bool lastWords = text.size() >= last.size() && text.compare(text.size() - last.size(), last.size(), last) == 0;
+        EXPECT_EQ(lastWords, c.exitCode != 0u) << text;
         EXPECT_NE(text.find(" faultprobe.exe+0x"), std::string::npos) << text;
         if (UnderWine()) {
             EXPECT_NE(text.find(c.procedure), std::string::npos) << text;

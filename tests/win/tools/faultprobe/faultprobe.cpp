@@ -1,8 +1,9 @@
 // faultprobe.exe LOG fault|error: runs the Win32 host with the program's fault filter and a timer
 // whose handler fails, and writes what reaches the application's exception handler into LOG as the
 // error log would (the error text with its stack). "fault" writes through a null pointer, which ends
-// the process after the handler ran; "error" raises the program's own exception, after which the
-// probe ends normally.
+// the process after the handler ran and then the filter's last words (which append the line "last
+// words" to LOG, as the program restores the desktop there); "error" raises the program's own
+// exception, after which the probe ends normally.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -26,6 +27,19 @@ namespace {
 
 [[gnu::noinline]] void RaiseProgramError() { throw zl::Error("Raised in a timer handler"); }
 
+// The log named on the command line.
+std::string LogPath() {
+    int argc = 0;
+    std::unique_ptr<LPWSTR, decltype(&::LocalFree)> argv(::CommandLineToArgvW(::GetCommandLineW(), &argc),
+                                                          &::LocalFree);
+    return argv && argc >= 2 ? platform::win32::Narrow(argv.get()[1]) : std::string();
+}
+
+void LastWords() noexcept {
+    platform::win32::Win32Files files;
+    files.AppendFile(LogPath(), "last words\r\n");
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
@@ -39,7 +53,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     ui::win32::Win32Host host;
     ui::Application app(host);
     host.Attach(app);
-    ui::win32::FaultFilter faults(app);
+    ui::win32::FaultFilter faults(app, &LastWords);
     platform::win32::Win32Diagnostics diagnostics;
     platform::win32::Win32Files files;
     app.OnException = [&](std::exception_ptr e) {
