@@ -18,6 +18,8 @@ std::uint64_t CreationTime(HANDLE process) {
 // taken by a newer process).
 OwnedHandle OpenIdentity(const ProcessIdentity& p) {
     OwnedHandle h(::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, p.pid));
+    // Windows XP knows only the full query right.
+    if (!h.Valid()) h.Reset(::OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, p.pid));
     if (!h.Valid() || CreationTime(h.Get()) != p.started) return OwnedHandle();
     return h;
 }
