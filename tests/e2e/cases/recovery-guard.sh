@@ -6,7 +6,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 zl_current_settings
-zl_need_fixture_shell
+# The fixture shell is what this case is about: without it the case fails, it never skips.
+shell_line=$(windows | grep -m1 '^0x[0-9a-f]* class="Progman"' || true)
+[[ -n "$shell_line" ]] || zl_fail "the fixture shell is not running (build fixtureshell.exe)"
+ZL_SHELL_PID=${shell_line##*pid=}
 
 # desktop_is 0|1: from one window list, the shell's icons, taskbar and Start hidden and the taskbar
 # disabled (0), or all shown and enabled (1).
