@@ -181,12 +181,14 @@ void TfrmAdvSettings::btnHelpClick() {
     if (auto* help = prog.frmAbout->FindAs<ui::Button>("btnHelp"); help && help->OnClick) help->OnClick();
 }
 
+// The pointer goes where the user is to act next, and the application comes to the front with that
+// window taking the keys.
 void TfrmAdvSettings::PointCursorAt(int target) {
     platform::Point at;
     switch (target) {
         case 0: {
             auto& main = *prog.frmMain;
-            main.BringToFront();
+            main.BringToForeground();
             at = {main.Left() + static_cast<int>(std::lround(main.Width() / 3.0)), main.Top() + main.btnHead->Height()};
             break;
         }
@@ -194,13 +196,13 @@ void TfrmAdvSettings::PointCursorAt(int target) {
             // The Active box of the sets page, whose left the page decides.
             const auto* active = FindAs<ui::Control>("chkSetxActive");
             if (!active) return;
-            BringToFront();
+            BringToForeground();
             at = {Left() + treeAdvConfig->Width() + active->Left() + 20, Top() + 110};
             break;
         }
         case 3:
             if (!prog.frmAbout) return;
-            prog.frmAbout->BringToFront();
+            prog.frmAbout->BringToForeground();
             // A point of the box's design, scaled as the box is: it stays inside the box on any screen.
             at = {prog.frmAbout->Left() + prog.frmAbout->Scaled(360), prog.frmAbout->Top() + prog.frmAbout->Scaled(210)};
             break;

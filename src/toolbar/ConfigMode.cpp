@@ -54,6 +54,8 @@ void TfrmMain::ShowConfig() {
     btnRestoreOriginalSettings->SetEnabled(false);
 
     adv.Show();
+    // Opened from a hotkey, the tray or the menu, the dialog is what the user types into next.
+    adv.BringToForeground();
     pctrlMain->SetActivePageIndex(kConfigPage);
 }
 
@@ -78,7 +80,7 @@ void TfrmMain::btnAdvSettingsClick() {
     // Shift held: the hidden relaunch option comes into view.
     if (prog.os.windows.IsKeyDown(platform::kVkShift)) adv.chkRestartOnError->SetVisible(true);
     if (adv.Visible()) {
-        adv.BringToFront();
+        adv.BringToForeground();
         return;
     }
     adv.pctrlAdvConfig->SetActivePageIndex(0);
@@ -93,7 +95,7 @@ void TfrmMain::btnAdvSettingsClick() {
 void TfrmMain::btnConfigSetsClick() {
     // The first click shows the small configuration page, the second opens the dialog.
     if (DialogShowing()) {
-        prog.frmAdvSettings->BringToFront();
+        prog.frmAdvSettings->BringToForeground();
         pctrlMain->SetActivePageIndex(kConfigPage);
     } else if (pctrlMain->ActivePageIndex() == kConfigPage) {
         btnAdvSettingsClick();

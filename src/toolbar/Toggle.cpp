@@ -48,6 +48,8 @@ void TfrmMain::ApplyStayOnTop() {
 }
 
 void TfrmMain::PointCursorAtHead() {
+    // The user asked for the toolbar (its hotkey, the tray, the dialog closing): it takes the keys too.
+    BringToForeground();
     const int x = Left() + static_cast<int>(std::lround(Width() / 3.0));
     const int y = Top() + btnHead->Height();
     prog.os.windows.SetCursorPos({x, y});
@@ -61,7 +63,7 @@ void TfrmMain::mnuToggleZephLoomClick() {
         Show();
         doExpand();
         BringToFront();
-        adv->BringToFront();
+        adv->BringToForeground();
         return;
     }
     if (Visible()) {

@@ -139,6 +139,11 @@ void Form::BringToFront() {
     if (view_) view_->BringToFront();
 }
 
+void Form::BringToForeground() {
+    foregroundPending_ = Visible() && holds_ > 0;
+    if (view_ && OnScreen() && Enabled()) view_->SetForeground();
+}
+
 void Form::ShowBalloonHint(Control& c, const std::string& text) {
     balloonControl_ = &c;
     balloonText_ = text;

@@ -69,7 +69,11 @@ public:
         // Through the dispatcher: a failure while the window appears goes to the exception handler,
         // not out of a destructor.
         ~WindowHold() {
-            if (--form_.holds_ == 0) form_.Fire([this] { form_.NotifyFormChanged(); });
+            if (--form_.holds_ == 0)
+                form_.Fire([this] {
+                    form_.NotifyFormChanged();
+                    if (form_.foregroundPending_) form_.BringToForeground();
+                });
         }
         WindowHold(const WindowHold&) = delete;
         WindowHold& operator=(const WindowHold&) = delete;
@@ -87,6 +91,10 @@ public:
     // ends the application.
     void Close();
     void BringToFront();
+    // Brings the application to the front with this window as its active one: on top and taking the
+    // keyboard's input (a window that is hidden or disabled is left alone; one still held takes it as
+    // it appears).
+    void BringToForeground();
     void Repaint();
 
     FormStyle Style() const { return style_; }
@@ -161,6 +169,7 @@ private:
     int alpha_ = 255;
     bool modal_ = false;
     int holds_ = 0;
+    bool foregroundPending_ = false;  // asked while held: taken as the window appears
     const Control* balloonControl_ = nullptr;
     std::string balloonText_;
     std::vector<Control*> guests_;

@@ -43,7 +43,12 @@ public:
     virtual void SyncForm() = 0;
     // One control's properties changed (or it was just created).
     virtual void SyncControl(Control& c) = 0;
+    // Raises the window within its band (the z-order only).
     virtual void BringToFront() = 0;
+    // Makes the window the foreground one, which takes the keyboard, as far as the system lets the
+    // program (it does right after the user's own input to the program: a hotkey, a click on its
+    // notification icon or menu).
+    virtual void SetForeground() { BringToFront(); }
     virtual void Repaint() = 0;
     // The keyboard focus goes to one control's window (a view without focus ignores it).
     virtual void FocusControl(Control& c) { (void)c; }

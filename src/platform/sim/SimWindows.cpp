@@ -83,6 +83,7 @@ void SimWindows::RemoveWindow(WindowId id) {
                                       return std::find(doomed.begin(), doomed.end(), w.id) != doomed.end();
                                   }),
                    windows_.end());
+    if (std::find(doomed.begin(), doomed.end(), foreground_) != doomed.end()) foreground_ = 0;
 }
 
 void SimWindows::BringToTop(WindowId id) {
@@ -91,6 +92,18 @@ void SimWindows::BringToTop(WindowId id) {
     SimWindow w = *it;
     windows_.erase(it);
     windows_.insert(windows_.begin(), w);
+}
+
+void SimWindows::SetForeground(WindowId id) {
+    if (id == 0) {
+        foreground_ = 0;
+        return;
+    }
+    const SimWindow* w = FindById(id);
+    if (!w) return;
+    Log("SetForegroundWindow " + w->className);
+    BringToTop(id);
+    foreground_ = id;
 }
 
 void SimWindows::SendToBottom(WindowId id) {
@@ -171,7 +184,10 @@ bool SimWindows::ShowWindow(WindowId w, ShowCmd cmd) {
     if (!s) return false;
     bool was = s->visible;
     switch (cmd) {
-        case ShowCmd::Hide: s->visible = false; break;
+        case ShowCmd::Hide:
+            s->visible = false;
+            if (foreground_ == w) foreground_ = 0;  // a hidden window takes no keys
+            break;
         case ShowCmd::ShowMinimized:
         case ShowCmd::Minimize: s->visible = true; s->iconic = true; break;
         case ShowCmd::Restore:

@@ -66,6 +66,10 @@ public:
     void RemoveWindow(WindowId id);
     void BringToTop(WindowId id);
     void SendToBottom(WindowId id);
+    // The foreground window, the one the keyboard types into (0: none). Making a window the
+    // foreground one also puts it on top, as Windows does; 0 leaves no window in the foreground.
+    WindowId Foreground() const { return foreground_; }
+    void SetForeground(WindowId id);
     void SetTitle(WindowId id, const std::string& title) { Window(id).title = title; }
 
     void SetRegDword(RegRoot root, const std::string& key, const std::string& name, std::uint32_t v);
@@ -370,6 +374,7 @@ private:
     std::string userLanguage_ = "en_US";
     std::uint32_t tick_ = 100000;
     Point cursor_{640, 400};
+    WindowId foreground_ = 0;
     int mouseClicks_ = 0;
     std::vector<int> keysDown_;
     int systemMoves_ = 0;

@@ -29,6 +29,8 @@ public:
             if (w.visible) {
                 host_.Sim().BringToTop(id_);
                 if (host_.OnFormWindowShown) host_.OnFormWindowShown(form_);
+            } else if (host_.Sim().Foreground() == id_) {
+                host_.Sim().SetForeground(0);  // a hidden window takes no keys
             }
         }
         auto& w2 = host_.Sim().Window(id_);
@@ -39,6 +41,9 @@ public:
     }
     void SyncControl(Control&) override {}
     void BringToFront() override { host_.Sim().BringToTop(id_); }
+    void SetForeground() override {
+        if (form_.OnScreen() && form_.Enabled()) host_.Sim().SetForeground(id_);
+    }
     void Repaint() override { ++repaints_; }
     int TabAt(const PageControl& pc, platform::Point screen) const override {
         // Tabs as the model lays them out: in a row along the top, or stacked down the left edge.

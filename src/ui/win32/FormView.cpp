@@ -233,6 +233,13 @@ void Win32FormView::BringToFront() {
     if (hwnd_) ::SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
+void Win32FormView::SetForeground() {
+    if (!hwnd_) return;
+    // Only what Windows grants a program that has just had the user's input (its hotkey, a click on
+    // its notification icon or menu): anything else leaves the foreground where it is and flashes.
+    ::SetForegroundWindow(hwnd_);
+}
+
 void Win32FormView::Repaint() {
     if (!hwnd_) return;
     // Colours that windows keep themselves follow the skin.

@@ -67,6 +67,7 @@ public:
     void SyncForm() override;
     void SyncControl(Control& c) override;
     void BringToFront() override;
+    void SetForeground() override;
     void Repaint() override;
     void FocusControl(Control& c) override;
     platform::WindowId ControlHandle(Control& c) override;

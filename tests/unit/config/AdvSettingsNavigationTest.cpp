@@ -162,8 +162,12 @@ TEST_F(AdvSettingsNavigationTest, ThePointerGoesToTheHeadTheActiveBoxOrTheAboutW
     };
     for (const Case& c : cases) {
         sim.SetCursorPos({1, 1});
+        sim.SetForeground(0);
         dlg->PointCursorAt(c.target);
         EXPECT_EQ(sim.CursorPos(), c.at) << c.target;
+        // The window the pointer goes to takes the keys; the about window is not showing here.
+        const platform::WindowId front[] = {main->Handle(), 0, dlg->Handle(), 0};
+        EXPECT_EQ(sim.Foreground(), front[c.target]) << c.target;
     }
     sim.SetCursorPos({1, 1});
     dlg->PointCursorAt(1);

@@ -39,6 +39,7 @@ TEST_F(AboutBoxTest, ShowingPutsThePointerInTheBoxAndStartsOnTheFirstPage) {
         EXPECT_EQ(about->CloseCounter, 17);
         // The box's design point, scaled as the box is: inside it on this 96-dpi screen too.
         EXPECT_EQ(sim.CursorPos(), (platform::Point{about->Left() + Scaled(360), about->Top() + Scaled(210)}));
+        EXPECT_EQ(sim.Foreground(), about->Handle());
         EXPECT_LT(Scaled(360), about->Width());
         EXPECT_LT(Scaled(210), about->Height());
         EXPECT_EQ(about->Width(), Scaled(415));

@@ -16,10 +16,15 @@ TEST_F(HotkeysTest, TheToggleHotkeyHidesAndShowsTheToolbarWhileTheDialogIsHidden
     Start();
     main->Show();
     host.Pump();
+    // Another program has the keyboard when the toolbar comes back: the toolbar takes it over, so the
+    // next keys the user types reach it.
+    const auto editor = sim.AddWindow("Notepad", "notes.txt", 0, {10, 10, 600, 400});
     ASSERT_TRUE(Press(kCtrlShiftT));
     EXPECT_FALSE(main->Visible());
+    sim.SetForeground(editor);
     ASSERT_TRUE(Press(kCtrlShiftT));
     EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(sim.Foreground(), main->Handle());
     EXPECT_TRUE(host.Boxes().empty());
 }
 

@@ -133,9 +133,11 @@ TEST_F(CommandsTest, TheConfigurationModeLocksTheHeadRowAndItsEndRestoresIt) {
     EXPECT_FALSE(t.mnuToggleZephLoom->Enabled);
     EXPECT_EQ(t.SavedSkinName, prog->Skins.SkinName());
     EXPECT_TRUE(t.SavedTrayEnabled);
-    // Clicking "Advanced" again only brings the open dialog forward.
+    // Clicking "Advanced" again only brings the open dialog forward, with the keys.
+    sim.SetForeground(t.Handle());
     t.btnAdvSettings->UserClick();
     EXPECT_EQ(sim.TopLevelWindows().front(), adv->Handle());
+    EXPECT_EQ(sim.Foreground(), adv->Handle());
 
     adv->SetAlphaBlendValue(120);
     adv->Hide();
@@ -150,6 +152,7 @@ TEST_F(CommandsTest, TheConfigurationModeLocksTheHeadRowAndItsEndRestoresIt) {
     EXPECT_EQ(adv->AlphaBlendValue(), 255);
     EXPECT_EQ(t.Style(), ui::FormStyle::Normal);
     EXPECT_EQ(sim.CursorPos(), (platform::Point{t.Left() + 41, t.Top() + t.btnHead->Height()}));
+    EXPECT_EQ(sim.Foreground(), t.Handle());
     EXPECT_FALSE(app.ApplicationWindowVisible());
 }
 

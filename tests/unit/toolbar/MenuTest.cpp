@@ -130,11 +130,14 @@ TEST_F(MenuTest, TheToggleCommandHidesShowsOrBringsTheDialogsToolbarForward) {
     // Shown again with the pointer on the head; with mouse-over control off it comes collapsed.
     adv->chkMouseControl->SetChecked(false);
     PointerAway();
+    const auto editor = sim.AddWindow("Notepad", "notes.txt", 0, {10, 10, 600, 400});
+    sim.SetForeground(editor);
     t.mnuToggleZephLoomClick();
     EXPECT_TRUE(t.Visible());
     EXPECT_EQ(sim.CursorPos(), (platform::Point{t.Left() + 41, t.Top() + t.btnHead->Height()}));
     EXPECT_TRUE(t.Collapsed);
     EXPECT_EQ(sim.TopLevelWindows().front(), t.Handle());
+    EXPECT_EQ(sim.Foreground(), t.Handle());  // on top and taking the keys, not only on top
 
     // With the dialog open the toolbar stays, expanded and on top, the dialog in front of it.
     t.btnAdvSettings->UserClick();
@@ -145,6 +148,7 @@ TEST_F(MenuTest, TheToggleCommandHidesShowsOrBringsTheDialogsToolbarForward) {
     EXPECT_EQ(t.Style(), ui::FormStyle::StayOnTop);
     EXPECT_EQ(sim.TopLevelWindows()[0], adv->Handle());
     EXPECT_EQ(sim.TopLevelWindows()[1], t.Handle());
+    EXPECT_EQ(sim.Foreground(), adv->Handle());
 }
 
 TEST_F(MenuTest, WhileTheToolbarCanBeSeenEachMessageRefreshesTheStateAndAltF4IsSwallowed) {
