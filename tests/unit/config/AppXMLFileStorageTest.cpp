@@ -2,6 +2,8 @@
 // after a failure, and the writable-folder probe.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ConfigTestSupport.h"
 #include "config/ConfigError.h"
 #include "config/XmlWriter.h"
@@ -117,19 +119,23 @@ TEST_F(SettingsFileTest, WritableFolderProbe) {
 }
 
 TEST_F(SettingsFileTest, EscapedNamesSurviveTheFile) {
-    auto storage = OpenStorage();
-    zltest::SettingsForms forms(app, *storage);
-    forms.RestoreAll();
+    // A set's name as the sets' storage keeps it: a stored value of text.
+    const auto run = [&](const std::function<void(zl::config::FormStorage&)>& act) {
+        auto storage = OpenStorage();
+        ui::Form form(app, "frmSets", "TfrmSets");
+        auto& sets = form.Make<zl::config::FormStorage>("frmstorSets");
+        sets.AppStorage = storage.get();
+        sets.AppStoragePath = "Sets_Configuration";
+        sets.AddStoredValue("btnNameSet0", std::string("..."));
+        sets.RestoreFormPlacement();
+        act(sets);
+        sets.SaveFormPlacement();
+        ASSERT_TRUE(storage->Flush());
+        zltest::RecordXml("escaped_name", FileText(), storage->Document());
+    };
     const std::string name = "Tom & Jerry's caf\xC3\xA9 \xE2\x82\xAC";
-    forms.sets->SetStoredValue("btnNameSet0", name);
-    forms.SaveAll();
-    ASSERT_TRUE(storage->Flush());
+    run([&](zl::config::FormStorage& sets) { sets.SetStoredValue("btnNameSet0", name); });
     EXPECT_NE(FileText().find("<btnNameSet0>Tom &amp; Jerry&apos;s caf&#xE9; &#x20AC;</btnNameSet0>"),
               std::string::npos);
-    zltest::RecordXml("escaped_name", FileText(), storage->Document());
-
-    auto again = OpenStorage();
-    zltest::SettingsForms next(app, *again);
-    next.RestoreAll();
-    EXPECT_EQ(next.sets->StoredString("btnNameSet0"), name);
+    run([&](zl::config::FormStorage& sets) { EXPECT_EQ(sets.StoredString("btnNameSet0"), name); });
 }

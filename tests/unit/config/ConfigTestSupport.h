@@ -1,5 +1,5 @@
-// Shared pieces of the settings tests: a SimWindows fixture, forms that carry the program's real
-// settings keys, golden files and the record of written files for the independent XML check.
+// Shared pieces of the settings tests: a SimWindows fixture, the golden files and the record of
+// written files for the independent XML check.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,37 +31,8 @@ struct SettingsFileTest : ::testing::Test {
     std::string FileText() { return sim.FileContent(kCfgPath).value_or("<missing>"); }
 };
 
-// A skin manager stand-in: a component with the string property the settings keep.
-class SkinManagerStub : public ui::Component {
-public:
-    SkinManagerStub(ui::Form* owner, std::string name) : ui::Component(owner, std::move(name)) {
-        AddProperty("SkinName", ui::PropType::String, [this] { return ui::PropValue{skin}; },
-                    [this](const ui::PropValue& v) { skin = ui::AsString(v); });
-    }
-    std::string skin = "Aluminium";
-};
-
-// The program's three windows, reduced to the controls and storages of the settings file, with the
-// keys, types and initial values the file is specified with.
-struct SettingsForms {
-    explicit SettingsForms(ui::Application& app, zl::config::AppXMLFileStorage& storage);
-
-    ui::Form main;
-    ui::Form adv;
-    ui::Form about;
-    zl::config::FormStorage* options = nullptr;   // frmstorConfiguration, section Options
-    zl::config::FormStorage* general = nullptr;   // frmstorGeneral, GeneralConfig
-    zl::config::FormStorage* sets = nullptr;      // frmstorSets, Sets_Configuration
-    zl::config::FormStorage* skin = nullptr;      // frmstorSkin, SkinConfig
-    zl::config::FormStorage* setup = nullptr;     // frmstorAbout, Setup
-
-    void RestoreAll();  // the order of a wizard's last page: Setup, Options, then the dialog's three
-    void SaveAll();
-};
-
-// The golden file's bytes (tests/unit/config/golden/<name>); with ZL_WRITE_GOLDEN=1 set, the actual
-// bytes are written there instead, for a person to review.
-std::string Golden(const std::string& name, const std::string& actual);
+// The golden file's bytes (tests/unit/config/golden/<name>). The tests only read them; a reviewer
+// renews them with scripts/settings-goldens.
 std::string ReadGolden(const std::string& name);
 
 // Copies a file the writer produced, with a JSON sidecar of the document's elements, to the folder in

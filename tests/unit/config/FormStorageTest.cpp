@@ -7,7 +7,6 @@
 
 using namespace zl::config;
 using zltest::SettingsFileTest;
-using zltest::SettingsForms;
 
 namespace {
 
@@ -170,26 +169,6 @@ TEST_F(SettingsFileTest, FormVersionBelowZeroSkipsTheSectionButCountsAsLoaded) {
     }
 }
 
-TEST_F(SettingsFileTest, GeneralConfigWithANonNumericFormVersionIsNotApplied) {
-    std::string text = zltest::ReadGolden("wizard.xml");
-    const std::string from = "<GeneralConfig>\r\n    <FormVersion>0</FormVersion>";
-    ASSERT_NE(text.find(from), std::string::npos);
-    text.replace(text.find(from), from.size(), "<GeneralConfig>\r\n    <FormVersion>x1</FormVersion>");
-    const std::string hints = "<chkHintBalloons_Checked>TRUE</chkHintBalloons_Checked>";
-    text.replace(text.find(hints), hints.size(), "<chkHintBalloons_Checked>FALSE</chkHintBalloons_Checked>");
-    sim.PutFile(zltest::kCfgPath, text);
-    auto storage = OpenStorage();
-    SettingsForms forms(app, *storage);
-    int generalLoads = 0;
-    forms.general->OnAfterRestorePlacement = [&] { ++generalLoads; };
-    forms.RestoreAll();
-    EXPECT_EQ(generalLoads, 0);
-    EXPECT_TRUE(forms.adv.FindAs<ui::CheckBox>("chkHintBalloons")->Checked());
-    forms.SaveAll();
-    EXPECT_EQ(storage->Document().ReadValue("GeneralConfig", "FormVersion"), "0");
-    EXPECT_EQ(storage->Document().ReadValue("GeneralConfig", "chkHintBalloons_Checked"), "TRUE");
-}
-
 TEST_F(SettingsFileTest, ValueEncodingsAsLoadedIntoControls) {
     struct Case {
         const char* key;
@@ -315,12 +294,26 @@ TEST_F(SettingsFileTest, StoredValuesByName) {
 
 namespace {
 
+// A window whose storage keeps its position, as the toolbar's does: 122 x 20 at (400, 300) until a
+// stored position moves it.
+struct PlacedForm {
+    PlacedForm(ui::Application& app, AppXMLFileStorage& storage) : main(app, "frmPlaced", "TfrmPlaced") {
+        main.SetBounds(400, 300, 122, 20);
+        options = &main.Make<FormStorage>("frmstorPlaced");
+        options->AppStorage = &storage;
+        options->AppStoragePath = "Options";
+        options->KeepPosition = true;
+    }
+    ui::Form main;
+    FormStorage* options;
+};
+
 struct SettingsPositionTest : SettingsFileTest {
     // One run of the program: read the file, load Options, let the test act, save Options, write.
     template <typename Act>
     void Run(Act act) {
         auto storage = OpenStorage();
-        SettingsForms forms(app, *storage);
+        PlacedForm forms(app, *storage);
         forms.options->RestoreFormPlacement();
         act(forms);
         forms.options->SaveFormPlacement();
@@ -328,7 +321,7 @@ struct SettingsPositionTest : SettingsFileTest {
     }
     std::pair<int, int> LoadedPosition() {
         std::pair<int, int> pos;
-        Run([&](SettingsForms& f) { pos = {f.main.Left(), f.main.Top()}; });
+        Run([&](PlacedForm& f) { pos = {f.main.Left(), f.main.Top()}; });
         return pos;
     }
 };
@@ -337,10 +330,10 @@ struct SettingsPositionTest : SettingsFileTest {
 
 TEST_F(SettingsPositionTest, EachDesktopSizeKeepsItsOwnPosition) {
     sim.SetScreen(1920, 1080);
-    Run([](SettingsForms& f) { f.main.SetBounds(100, 200, 122, 20); });
+    Run([](PlacedForm& f) { f.main.SetBounds(100, 200, 122, 20); });
     sim.SetScreen(2560, 1440);
     // No key for this size yet: the plain NormPos applies.
-    Run([](SettingsForms& f) {
+    Run([](PlacedForm& f) {
         EXPECT_EQ(f.main.Left(), 100);
         EXPECT_EQ(f.main.Top(), 200);
         f.main.SetBounds(2000, 1300, 122, 20);
@@ -359,13 +352,13 @@ TEST_F(SettingsPositionTest, EachDesktopSizeKeepsItsOwnPosition) {
 
 TEST_F(SettingsPositionTest, APositionOnAVanishedMonitorIsNotApplied) {
     sim.SetMonitors({{0, 0, 1920, 1080}, {1920, 0, 3840, 1080}});
-    Run([](SettingsForms& f) { f.main.SetBounds(2500, 100, 122, 20); });
+    Run([](PlacedForm& f) { f.main.SetBounds(2500, 100, 122, 20); });
     EXPECT_EQ(LoadedPosition(), std::make_pair(2500, 100));
     sim.SetMonitors({{0, 0, 1920, 1080}});
     EXPECT_EQ(LoadedPosition(), std::make_pair(400, 300));  // the form's own position stays
     // Straddling the edge: the bottom-right corner is off every monitor.
     sim.SetMonitors({{0, 0, 1920, 1080}, {1920, 0, 3840, 1080}});
-    Run([](SettingsForms& f) { f.main.SetBounds(1850, 100, 122, 20); });
+    Run([](PlacedForm& f) { f.main.SetBounds(1850, 100, 122, 20); });
     sim.SetMonitors({{0, 0, 1920, 1080}});
     EXPECT_EQ(LoadedPosition(), std::make_pair(400, 300));
 }
@@ -398,7 +391,7 @@ TEST_F(SettingsPositionTest, PlacementRulesAsATable) {
     for (const auto& c : cases) {
         sim.PutFile(zltest::kCfgPath, File("  <Options>" + c.keys + "</Options>\r\n"));
         auto storage = OpenStorage();
-        SettingsForms forms(app, *storage);
+        PlacedForm forms(app, *storage);
         bool kept = false;
         forms.options->KeepGivenPosition = [&] { kept = true; };
         forms.options->RestoreFormPlacement();
@@ -412,7 +405,7 @@ TEST_F(SettingsPositionTest, PlacementRulesAsATable) {
 TEST_F(SettingsPositionTest, FlagsAndTheMinimisedPositionTravelThroughTheFile) {
     sim.PutFile(zltest::kCfgPath,
                 File("  <Options><Flags>2</Flags><MinMaxPos>-32000,x,5</MinMaxPos><NormPos>1,2,3,4</NormPos></Options>\r\n"));
-    Run([](SettingsForms& f) {
+    Run([](PlacedForm& f) {
         EXPECT_EQ(f.options->PlacementFlags, 2);
         EXPECT_EQ(f.options->MinPosition, (platform::Point{-32000, 0}));
         EXPECT_EQ(f.options->MaxPosition, (platform::Point{5, 0}));

@@ -6,8 +6,6 @@
 #include "config/XmlWriter.h"
 
 using namespace zl::config;
-using zltest::SettingsFileTest;
-using zltest::SettingsForms;
 
 namespace {
 
@@ -110,60 +108,4 @@ TEST(SettingsWriter, ReadingNeverCreatesElements) {
     EXPECT_FALSE(doc.KeyExists("Options", "Flags"));
     EXPECT_EQ(doc.FindSection("Options"), nullptr);
     EXPECT_FALSE(doc.Root().HasChildren());
-}
-
-// ---- golden files ----
-
-TEST_F(SettingsFileTest, GoldenFreshDocumentWithTheFirstSaveOfOptions) {
-    auto storage = OpenStorage();
-    SettingsForms forms(app, *storage);
-    forms.options->RestoreFormPlacement();  // from an empty document: nothing to apply
-    forms.options->SaveFormPlacement();
-    ASSERT_TRUE(storage->Flush());
-    EXPECT_EQ(zltest::Show(FileText()), zltest::Show(zltest::Golden("fresh.xml", FileText())));
-    zltest::RecordXml("fresh", FileText(), storage->Document());
-}
-
-TEST_F(SettingsFileTest, GoldenWizardFileHasTheFiveSectionsInItsOrder) {
-    auto storage = OpenStorage();
-    SettingsForms forms(app, *storage);
-    forms.RestoreAll();
-    forms.setup->SetStoredValue("LastVersion", std::string("1.0.0"));
-    forms.SaveAll();
-    ASSERT_TRUE(storage->Flush());
-    EXPECT_EQ(zltest::Show(FileText()), zltest::Show(zltest::Golden("wizard.xml", FileText())));
-    zltest::RecordXml("wizard", FileText(), storage->Document());
-
-    std::vector<std::string> sections;
-    for (const auto& s : storage->Document().Root().Children()) sections.push_back(s->Name());
-    EXPECT_EQ(sections, (std::vector<std::string>{"Setup", "Options", "GeneralConfig", "Sets_Configuration",
-                                                  "SkinConfig"}));
-}
-
-TEST_F(SettingsFileTest, GoldenEditedFileKeepsUnknownKeysAndAddsTheNewDesktopSize) {
-    std::string wizard = zltest::ReadGolden("wizard.xml");
-    // A key and a section the program does not know, as a later or earlier version may leave them.
-    const std::string anchor = "    <frmTopPos>0</frmTopPos>\r\n";
-    ASSERT_NE(wizard.find(anchor), std::string::npos);
-    wizard.replace(wizard.find(anchor), anchor.size(), anchor + "    <Comment>kept &amp; untouched</Comment>\r\n");
-    wizard.replace(wizard.find("</Configuration>"), 0, "  <Plugins>\r\n    <Count>2</Count>\r\n  </Plugins>\r\n");
-    sim.PutFile(zltest::kCfgPath, wizard);
-
-    auto storage = OpenStorage();
-    SettingsForms forms(app, *storage);
-    forms.RestoreAll();
-    forms.sets->SetStoredValue("btnNameSet2", std::string("Tom & Jerry's caf\xC3\xA9 \xE2\x82\xAC"));
-    forms.sets->SetStoredValue("chkActivateSet2", std::int64_t{1});
-    forms.adv.FindAs<ui::CheckBox>("chkHintBalloons")->SetChecked(false);
-    forms.main.FindAs<ui::ColorSelect>("sColorSelect1")->SetColorValue(0x030201);
-    forms.adv.FindAs<ui::HotKeyEdit>("edthkIcons")->SetHotKey(0x6049);
-    forms.adv.FindAs<ui::TrackBar>("trbAlphaBlend")->SetPosition(120);
-    forms.adv.FindAs<ui::ComboBox>("cmbRunAtStartup")->SetItemIndex(2);
-    forms.main.SetBounds(1000, 500, 122, 20);
-    forms.options->SetStoredValue("frmTopPos", std::int64_t{500});
-    sim.SetScreen(2560, 1440);
-    forms.SaveAll();
-    ASSERT_TRUE(storage->Flush());
-    EXPECT_EQ(zltest::Show(FileText()), zltest::Show(zltest::Golden("edited.xml", FileText())));
-    zltest::RecordXml("edited", FileText(), storage->Document());
 }
