@@ -57,6 +57,7 @@ void SkinManager::SetSkin(const std::string& name) {
     } done{changing_};
     if (OnBeforeChange) OnBeforeChange(name);
     name_ = name;
+    ++serial_;
     Recompute();
     Changed();
 }
@@ -138,8 +139,15 @@ ui::ThemeLook SkinManager::Look(ui::ThemePart part, ui::ThemeState state) const 
 int SkinManager::Radius(ui::ThemePart part) const { return effective_.Radius(static_cast<Element>(part)); }
 
 ui::ThemeAnimations SkinManager::Animations() const {
-    return ui::ThemeAnimations{Animation.formShow ? kFadeMs : 0, Animation.formHide ? kFadeMs : 0,
-                               Animation.pageChange ? kPageChangeMs : 0};
+    ui::ThemeAnimations a;
+    a.formShow = Animation.formShow ? kFadeMs : 0;
+    a.formHide = Animation.formHide ? kFadeMs : 0;
+    a.pageChange = Animation.pageChange ? kPageChangeMs : 0;
+    a.dialogShow = Animation.dialogShow ? kFadeMs : 0;
+    a.dialogHide = Animation.dialogHide ? kFadeMs : 0;
+    a.minimize = Animation.minimizing ? kFadeMs : 0;
+    a.skinChange = Animation.skinChange ? kPageChangeMs : 0;
+    return a;
 }
 
 void SkinManager::Recompute() {

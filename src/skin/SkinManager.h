@@ -83,6 +83,7 @@ public:
     int Radius(ui::ThemePart part) const override;
     ui::Finish Surface() const override { return effective_.finish; }
     ui::ThemeAnimations Animations() const override;
+    unsigned SkinSerial() const override { return serial_; }
 
     // False for the skins whose colours ignore hue and saturation (the controls for them are off).
     bool ToneAdjustable() const;
@@ -117,6 +118,7 @@ private:
     int updating_ = 0;
     bool dirty_ = false;
     int changing_ = 0;
+    unsigned serial_ = 0;  // counts the skins applied
     bool active_ = true;
     Palette base_;
     Palette effective_;

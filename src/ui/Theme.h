@@ -41,11 +41,16 @@ struct ThemeLook {
     platform::Color text = 0;
 };
 
-// Window animations in milliseconds; 0 switches one off.
+// Window animations in milliseconds; 0 switches one off. A dialog is a window with a dialog's frame
+// or one shown modally; every other window shows and hides as a form.
 struct ThemeAnimations {
     int formShow = 0;
     int formHide = 0;
     int pageChange = 0;
+    int dialogShow = 0;
+    int dialogHide = 0;
+    int minimize = 0;    // the application's windows going with a minimised application window
+    int skinChange = 0;  // the old look fading into the new one
 };
 
 class Theme {
@@ -57,6 +62,9 @@ public:
     virtual int Radius(ThemePart part) const = 0;
     virtual Finish Surface() const = 0;
     virtual ThemeAnimations Animations() const = 0;
+    // Changes each time a skin is applied (not with hue or saturation): a repaint after a change
+    // of it is a skin change.
+    virtual unsigned SkinSerial() const { return 0; }
 };
 
 }  // namespace ui

@@ -247,7 +247,9 @@ void Win32FormView::Repaint() {
     skin_.ApplyTipColors(tooltip_.get());
     // The model runs OnPaint itself after this; the paint this causes must not run it again.
     inRepaint_ = true;
-    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    skin_.Repaint(hwnd_, [this] {
+        ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    });
     inRepaint_ = false;
 }
 

@@ -759,7 +759,17 @@ void SkinView::ApplyTipColors(HWND tooltip) {
 
 void SkinView::ShowForm(HWND h, bool show) {
     const Theme* t = Active();
-    const int ms = t ? (show ? t->Animations().formShow : t->Animations().formHide) : 0;
+    int ms = 0;
+    if (t) {
+        const ThemeAnimations a = t->Animations();
+        // A framed window and one shown modally come and go as dialogs; the borderless toolbar and the
+        // wizard as forms.
+        const bool dialog = form_.Border == BorderStyle::Dialog || form_.Border == BorderStyle::ToolWindow ||
+                            form_.Modal();
+        ms = show ? (dialog ? a.dialogShow : a.formShow) : (dialog ? a.dialogHide : a.formHide);
+        // It appears in the skin of the moment: no skin change is left to fade in.
+        if (show) paintedSerial_ = t->SkinSerial();
+    }
     if (ms > 0 && ::AnimateWindow(h, static_cast<DWORD>(ms), AW_BLEND | (show ? AW_ACTIVATE : AW_HIDE))) {
         // The fade uses the window's alpha itself: the form's own value is put back afterwards.
         if (show && form_.AlphaBlend) {
@@ -769,6 +779,47 @@ void SkinView::ShowForm(HWND h, bool show) {
         return;
     }
     ::ShowWindow(h, show ? SW_SHOW : SW_HIDE);
+}
+
+void SkinView::Repaint(HWND h, const std::function<void()>& paint) {
+    const Theme* t = Active();
+    const unsigned serial = t ? t->SkinSerial() : paintedSerial_;
+    const bool newSkin = serial != paintedSerial_;
+    paintedSerial_ = serial;
+    const int ms = t && newSkin && ::IsWindowVisible(h) && !::IsIconic(h) ? t->Animations().skinChange : 0;
+    if (ms <= 0) {
+        paint();
+        return;
+    }
+    // The window's present picture, on a cover of its own over it; the window repaints in the new
+    // skin underneath, and the cover fades away.
+    RECT r{};
+    ::GetWindowRect(h, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    UniqueBitmap picture;
+    {
+        ScreenDc screen;
+        UniqueDc mem(::CreateCompatibleDC(screen.Get()));
+        picture.reset(::CreateCompatibleBitmap(screen.Get(), width, height));
+        if (!mem || !picture) {
+            paint();
+            return;
+        }
+        Selected into(mem.get(), picture.get());
+        ::BitBlt(mem.get(), 0, 0, width, height, screen.Get(), r.left, r.top, SRCCOPY | CAPTUREBLT);
+    }
+    UniqueWindow cover(::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TOPMOST | WS_EX_TRANSPARENT,
+                                         L"STATIC", nullptr, WS_POPUP | SS_BITMAP, r.left, r.top, width, height,
+                                         nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr));
+    if (!cover) {
+        paint();
+        return;
+    }
+    ::SendMessageW(cover.get(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.get()));
+    ::SetWindowPos(cover.get(), HWND_TOPMOST, r.left, r.top, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    paint();
+    if (!::AnimateWindow(cover.get(), static_cast<DWORD>(ms), AW_BLEND | AW_HIDE)) ::ShowWindow(cover.get(), SW_HIDE);
+    cover.reset();  // before the picture it shows
 }
 
 void SkinView::ShowPage(HWND page, bool formShowing) {

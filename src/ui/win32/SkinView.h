@@ -80,6 +80,9 @@ public:
     void ShowForm(HWND h, bool show);
     // Shows a page that became the visible one, with the page-change animation when there is one.
     void ShowPage(HWND page, bool formShowing);
+    // Repaints the form's window through `paint`; when a new skin was applied since its last repaint,
+    // the old picture fades into the new one as the theme asks.
+    void Repaint(HWND h, const std::function<void()>& paint);
 
 private:
     // Paints what lies behind `child` (the surfaces of its ancestors), in the child's coordinates.
@@ -118,6 +121,7 @@ private:
     std::function<SkinView*(HWND)> skinOf_;
     std::map<COLORREF, UniqueBrush> brushes_;
     SkinFrame frame_;
+    unsigned paintedSerial_ = 0;  // the theme's skin at the last repaint
 };
 
 // How a control's caption treats "&" when it is drawn (DrawText's prefix flags): as a mnemonic's mark,

@@ -43,6 +43,52 @@ void RegisterHostClass(HINSTANCE inst, const wchar_t* name, WNDPROC proc, HBRUSH
     ::RegisterClassExW(&wc);  // already registered by an earlier host of this process: fine
 }
 
+// The application's windows fade out before the minimised application window takes them along (the
+// system hides an owner's windows when it is minimised, and shows them again as it is restored, at
+// the transparency they had).
+struct Faded {
+    HWND h;
+    LONG_PTR exStyle;
+    BYTE alpha;
+    bool layered;
+};
+
+std::vector<Faded> FadeOwnedWindows(HWND owner, int ms) {
+    std::vector<Faded> windows;
+    for (HWND h = ::GetTopWindow(nullptr); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        if (::GetWindow(h, GW_OWNER) != owner || !::IsWindowVisible(h)) continue;
+        Faded f{h, ::GetWindowLongPtrW(h, GWL_EXSTYLE), 255, false};
+        DWORD flags = 0;
+        f.layered = (f.exStyle & WS_EX_LAYERED) && ::GetLayeredWindowAttributes(h, nullptr, &f.alpha, &flags) &&
+                    (flags & LWA_ALPHA);
+        if (!f.layered) f.alpha = 255;
+        windows.push_back(f);
+    }
+    if (windows.empty()) return windows;
+    for (const Faded& f : windows) ::SetWindowLongPtrW(f.h, GWL_EXSTYLE, f.exStyle | WS_EX_LAYERED);
+    const DWORD start = ::GetTickCount();
+    for (DWORD spent = 0; spent < static_cast<DWORD>(ms); spent = ::GetTickCount() - start) {
+        for (const Faded& f : windows) {
+            const BYTE alpha = static_cast<BYTE>(f.alpha * (static_cast<DWORD>(ms) - spent) / static_cast<DWORD>(ms));
+            ::SetLayeredWindowAttributes(f.h, 0, alpha, LWA_ALPHA);
+            ::UpdateWindow(f.h);
+        }
+        ::Sleep(10);
+    }
+    return windows;
+}
+
+// Their transparency as before the fade, for when they are shown again.
+void UnfadeWindows(const std::vector<Faded>& windows) {
+    for (const Faded& f : windows) {
+        if (f.layered) {
+            ::SetLayeredWindowAttributes(f.h, 0, f.alpha, LWA_ALPHA);
+        } else {
+            ::SetWindowLongPtrW(f.h, GWL_EXSTYLE, f.exStyle);
+        }
+    }
+}
+
 }  // namespace
 
 HostCore::HostCore() : instance_(::GetModuleHandleW(nullptr)), uiThread_(::GetCurrentThreadId()) {
@@ -201,6 +247,15 @@ LRESULT CALLBACK HostCore::AppProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         // The taskbar button's "Close" closes the program as the main form's close does.
         if (self->app_ && self->app_->MainForm) self->Guard([&] { self->app_->MainForm->Close(); });
         return 0;
+    }
+    if (self && msg == WM_SYSCOMMAND && (wp & 0xFFF0) == SC_MINIMIZE && !::IsIconic(h)) {
+        const Theme* skin = self->app_ ? self->app_->Skin : nullptr;
+        const int ms = skin && skin->Active() ? skin->Animations().minimize : 0;
+        std::vector<Faded> faded;
+        if (ms > 0) faded = FadeOwnedWindows(h, ms);
+        const LRESULT r = ::DefWindowProcW(h, msg, wp, lp);
+        UnfadeWindows(faded);
+        return r;
     }
     return ::DefWindowProcW(h, msg, wp, lp);
 }

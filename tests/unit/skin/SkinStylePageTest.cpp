@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "config/AdvSettingsTest.h"
@@ -342,9 +343,16 @@ TEST_F(SkinStylePage, StartUpActivatesTheEngineWithTheExecutablesFolderAndTheAni
         EXPECT_TRUE(prog->Skins.Active());
         EXPECT_EQ(prog->Skins.SkinDirectory(), "C:\\Program Files\\zephLoom\\");
         const auto anim = prog->Skins.Animations();
-        EXPECT_EQ(anim.formShow, c.animations ? 300 : 0);
-        EXPECT_EQ(anim.formHide, c.animations ? 300 : 0);
-        EXPECT_EQ(anim.pageChange, c.animations ? 200 : 0);
+        // Every animation the renderer reads, with its length; none before Vista.
+        for (const auto& [what, ms, want] : {std::tuple{"form show", anim.formShow, 300},
+                                            std::tuple{"form hide", anim.formHide, 300},
+                                            std::tuple{"dialog show", anim.dialogShow, 300},
+                                            std::tuple{"dialog hide", anim.dialogHide, 300},
+                                            std::tuple{"minimising", anim.minimize, 300},
+                                            std::tuple{"page change", anim.pageChange, 200},
+                                            std::tuple{"skin change", anim.skinChange, 200}})
+            EXPECT_EQ(ms, c.animations ? want : 0) << what;
+        const unsigned serial = prog->Skins.SkinSerial();
         OpenDialog();
         EXPECT_EQ(adv->SkinsListBox->Items().back(), "Midnight");
         Choose("Midnight");
@@ -353,6 +361,12 @@ TEST_F(SkinStylePage, StartUpActivatesTheEngineWithTheExecutablesFolderAndTheAni
         repaints = 0;
         Choose("Golden");
         EXPECT_GE(repaints, 1);
+        // The views tell a skin change from other repaints by the serial; hue and saturation are not one.
+        EXPECT_GT(prog->Skins.SkinSerial(), serial);
+        const unsigned afterChange = prog->Skins.SkinSerial();
+        adv->trbHue->SetPosition(40);
+        EXPECT_EQ(prog->Skins.SkinSerial(), afterChange);
+        adv->trbHue->SetPosition(0);
         host.Answers = {platform::MsgResult::Ok};
         adv->btnCancel->UserPress();
         host.Pump();
