@@ -112,6 +112,7 @@ void TfrmMain::ApplyVisibility() {
         Hide();
         prog.app.ShowApplicationWindow(false);
     }
+    TrayIcon->OptionsChanged();
 }
 
 void TfrmMain::frmstorConfigurationAfterRestorePlacement() {

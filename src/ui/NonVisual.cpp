@@ -74,7 +74,7 @@ void PopupMenu::Popup(platform::Point at) {
 
 TrayIcon::TrayIcon(Form* owner, std::string name) : Component(owner, std::move(name)) {}
 
-TrayIcon::~TrayIcon() = default;
+TrayIcon::~TrayIcon() { CancelPendingPopup(); }
 
 void TrayIcon::SetHint(const std::string& v) {
     hint_ = v;
@@ -99,10 +99,40 @@ void TrayIcon::Recreate() {
     if (view_) view_->Sync();
 }
 
-void TrayIcon::UserDblClick() { Fire(OnDblClick); }
+void TrayIcon::OptionsChanged() {
+    if (!VisibleTaskBar && Owner() && Owner()->App().ApplicationWindowVisible())
+        Owner()->App().ShowApplicationWindow(false);
+    if (view_) view_->Sync();
+}
+
+bool TrayIcon::CancelPendingPopup() {
+    if (!popupTimer_) return false;
+    if (Owner()) Owner()->App().host().StopTimer(popupTimer_);
+    popupTimer_ = 0;
+    return true;
+}
+
+void TrayIcon::UserClick() {
+    if (CancelPendingPopup()) return;
+    Fire(OnClick);
+}
+
+void TrayIcon::UserDblClick() {
+    CancelPendingPopup();
+    Fire(OnDblClick);
+}
 
 void TrayIcon::UserRightClick(platform::Point at) {
-    if (Menu) Menu->Popup(at);
+    // A second click while the menu waits: the user changed their mind.
+    if (CancelPendingPopup() || !Menu || !Owner()) return;
+    if (PopupDelayMs == 0) {
+        Menu->Popup(at);
+        return;
+    }
+    popupTimer_ = Owner()->App().host().StartTimer(PopupDelayMs, [this, at] {
+        CancelPendingPopup();  // once
+        if (Menu) Fire([this, at] { Menu->Popup(at); });
+    });
 }
 
 }  // namespace ui

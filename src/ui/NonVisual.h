@@ -88,20 +88,42 @@ public:
     void SetHint(const std::string& v);
     bool Active() const { return active_; }
     void SetActive(bool v);
-    // Whether the application shows a taskbar button (tvVisibleTaskBar).
+    // Visibility options, as the notification-area icon of the toolkit knows them:
+    // - VisibleTaskBar: the application's window may keep its taskbar button; without it the button
+    //   goes (the toolbar's "in Tray" start takes it away).
+    // - VisibleTaskList: the application's window is listed among the running windows (Alt+Tab)
+    //   while it is shown; without it, it is a tool window that no list shows.
+    // - AutoHide: a minimised application goes to the notification area: its taskbar button goes
+    //   and only the icon is left.
+    // - RestoreClick: a click on the icon brings back an application that AutoHide took there.
+    // - AnimateToTray: the window's caption flies to the icon as it goes there. Windows since Vista
+    //   draw this only without desktop composition, so on a modern desktop it shows nothing.
     bool VisibleTaskBar = true;
+    bool VisibleTaskList = true;
+    bool AutoHide = true;
+    bool RestoreClick = true;
+    bool AnimateToTray = true;
+    // The menu opens this long after a right click; another click in that time cancels it.
+    std::uint32_t PopupDelayMs = 300;
     PopupMenu* Menu = nullptr;
     Handler OnDblClick;
     Handler OnClick;
+    void UserClick();
     void UserDblClick();
     void UserRightClick(platform::Point at);
+    bool PopupPending() const { return popupTimer_ != 0; }
+    // The options changed: the icon's window and the application's follow them.
+    void OptionsChanged();
     // Explorer restarted: add the icon again.
     void Recreate();
 
 private:
+    // A click that comes while a right click's menu waits to open cancels it; true when it did.
+    bool CancelPendingPopup();
     std::string hint_;
     bool active_ = false;
     std::unique_ptr<TrayView> view_;
+    std::uintptr_t popupTimer_ = 0;
 };
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "platform/win32/DynamicLibrary.h"
 #include "ui/Application.h"
 #include "ui/Host.h"
+#include "ui/NonVisual.h"
 #include "ui/win32/Gdi.h"
 
 namespace ui::win32::detail {
@@ -74,6 +75,13 @@ public:
     std::uintptr_t PostCall(std::function<void()> call);
     void CancelCall(std::uintptr_t id) { calls_.erase(id); }
 
+    // The notification-area icon while it is shown (its options decide what a minimised application
+    // does), and whether it took the minimised application's taskbar button away.
+    const TrayIcon* tray = nullptr;
+    bool hiddenInTray = false;
+    // A click on the icon: an application its icon took there comes back (false when none was there).
+    bool RestoreFromTray();
+
     // The last message PeekMessage took, so that dispatching it keeps its time and point.
     MSG last{};
     bool haveLast = false;
@@ -81,6 +89,8 @@ public:
 private:
     static LRESULT CALLBACK TimerProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
     static LRESULT CALLBACK AppProc(HWND h, UINT msg, WPARAM wp, LPARAM lp);
+    // After the application window was minimised, with the icon's AutoHide.
+    void HideInTray(HWND app);
     void OnTimer(std::uintptr_t id);
 
     HINSTANCE instance_;

@@ -27,6 +27,10 @@ public:
         if (!pending_) Make();
     }
     ~Win32TrayView() override {
+        if (core_.tray == &tray_) {
+            core_.tray = nullptr;
+            core_.hiddenInTray = false;
+        }
         if (pending_) core_.CancelCall(pending_);
         if (added_) {
             NOTIFYICONDATAW nid = Data(0);
@@ -38,6 +42,8 @@ public:
     Win32TrayView& operator=(const Win32TrayView&) = delete;
 
     void Sync() override {
+        core_.tray = &tray_;
+        ApplyToApplicationWindow();
         if (!added_) {
             if (!pending_) Add();  // the pending add takes the current hint
             return;
@@ -53,7 +59,10 @@ public:
                     core_.Guard([&] { tray_.UserDblClick(); });
                     break;
                 case WM_LBUTTONUP:
-                    if (tray_.OnClick && tray_.Owner()) tray_.Owner()->App().Dispatch(tray_.OnClick);
+                    core_.Guard([&] {
+                        // The shell lets the icon's owner take the foreground after the click.
+                        if (!core_.RestoreFromTray()) tray_.UserClick();
+                    });
                     break;
                 case WM_RBUTTONUP: {
                     POINT pt{};
@@ -76,6 +85,16 @@ public:
     }
 
 private:
+    // The application window's place in the task list, as the options say (its taskbar button is
+    // the model's: TrayIcon::OptionsChanged).
+    void ApplyToApplicationWindow() {
+        HWND app = core_.AppWindow();
+        if (!app) return;
+        const LONG_PTR ex = ::GetWindowLongPtrW(app, GWL_EXSTYLE);
+        const LONG_PTR want = tray_.VisibleTaskList ? (ex & ~LONG_PTR{WS_EX_TOOLWINDOW}) : (ex | WS_EX_TOOLWINDOW);
+        if (want != ex) ::SetWindowLongPtrW(app, GWL_EXSTYLE, want);
+    }
+
     NOTIFYICONDATAW Data(UINT flags) const {
         NOTIFYICONDATAW nid{};
         // The Windows 2000 layout: every system since understands it.

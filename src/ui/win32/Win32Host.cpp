@@ -241,6 +241,30 @@ LRESULT CALLBACK HostCore::TimerProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     return ::DefWindowProcW(h, msg, wp, lp);
 }
 
+void HostCore::HideInTray(HWND app) {
+    if (tray->AnimateToTray) {
+        // The caption flies from the taskbar button to the notification area. Windows draws this only
+        // without desktop composition (before Vista, or with it off): on a modern desktop it shows
+        // nothing, and the icon simply stays.
+        RECT from{}, to{};
+        HWND bar = ::FindWindowW(L"Shell_TrayWnd", nullptr);
+        HWND area = bar ? ::FindWindowExW(bar, nullptr, L"TrayNotifyWnd", nullptr) : nullptr;
+        if (::GetWindowRect(app, &from) && area && ::GetWindowRect(area, &to))
+            ::DrawAnimatedRects(app, IDANI_CAPTION, &from, &to);
+    }
+    // Its taskbar button goes; the icon is what is left of the application.
+    ::ShowWindow(app, SW_HIDE);
+    hiddenInTray = true;
+}
+
+bool HostCore::RestoreFromTray() {
+    if (!hiddenInTray || !tray || !tray->RestoreClick || !appWindow_) return false;
+    hiddenInTray = false;
+    ::ShowWindow(appWindow_.get(), SW_RESTORE);
+    ::SetForegroundWindow(appWindow_.get());
+    return true;
+}
+
 LRESULT CALLBACK HostCore::AppProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     auto* self = reinterpret_cast<HostCore*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
     if (self && msg == WM_CLOSE) {
@@ -255,6 +279,7 @@ LRESULT CALLBACK HostCore::AppProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         if (ms > 0) faded = FadeOwnedWindows(h, ms);
         const LRESULT r = ::DefWindowProcW(h, msg, wp, lp);
         UnfadeWindows(faded);
+        if (self->tray && self->tray->Active() && self->tray->AutoHide) self->HideInTray(h);
         return r;
     }
     return ::DefWindowProcW(h, msg, wp, lp);

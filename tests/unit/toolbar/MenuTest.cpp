@@ -86,14 +86,59 @@ TEST_F(MenuTest, OpeningTheMenuMarksItOpenAndShowsTheElementsAsTheyAreNow) {
     EXPECT_EQ(iconsPicture, 72);
     EXPECT_EQ(t.PopupMenu->Tag, 0);
 
-    // The tray icon opens the same menu; its double click toggles the toolbar.
+    // The tray icon opens the same menu, 300 ms after the right click; its double click toggles the
+    // toolbar.
     EXPECT_EQ(t.TrayIcon->Menu, t.PopupMenu);
     t.TrayIcon->UserRightClick({1250, 790});
+    host.RunFor(299);
+    EXPECT_EQ(host.PopupCount(), 1);
+    host.RunFor(1);
     EXPECT_EQ(host.PopupCount(), 2);
+    host.RunFor(1000);
+    EXPECT_EQ(host.PopupCount(), 2);  // once
     t.TrayIcon->UserDblClick();
     EXPECT_FALSE(t.Visible());
     t.TrayIcon->UserDblClick();
     EXPECT_TRUE(t.Visible());
+}
+
+TEST_F(MenuTest, ASecondClickOnTheTrayIconWhileItsMenuWaitsCancelsTheMenu) {
+    auto& t = Start();
+    struct Case {
+        const char* second;
+        std::function<void()> click;
+        bool toggled;  // the second click is a double click, which runs its own command
+    };
+    const Case cases[] = {
+        {"right click", [&] { t.TrayIcon->UserRightClick({1250, 790}); }, false},
+        {"left click", [&] { t.TrayIcon->UserClick(); }, false},
+        {"double click", [&] { t.TrayIcon->UserDblClick(); }, true},
+    };
+    for (const Case& c : cases) {
+        const int before = host.PopupCount();
+        const bool visible = t.Visible();
+        t.TrayIcon->UserRightClick({1250, 790});
+        host.RunFor(150);
+        c.click();
+        EXPECT_FALSE(t.TrayIcon->PopupPending()) << c.second;
+        host.RunFor(1000);
+        EXPECT_EQ(host.PopupCount(), before) << c.second;
+        EXPECT_EQ(t.Visible(), c.toggled ? !visible : visible) << c.second;
+    }
+    // After a cancelled one, the next right click opens the menu again.
+    t.TrayIcon->UserRightClick({1250, 790});
+    host.RunFor(300);
+    EXPECT_EQ(host.PopupCount(), 1);
+}
+
+TEST_F(MenuTest, TheIconsTaskbarOptionDecidesWhetherTheApplicationKeepsItsTaskbarButton) {
+    auto& t = Start();
+    for (const bool option : {true, false}) {
+        app.ShowApplicationWindow(true);
+        t.TrayIcon->VisibleTaskBar = option;
+        t.TrayIcon->OptionsChanged();
+        EXPECT_EQ(app.ApplicationWindowVisible(), option) << option;
+    }
 }
 
 TEST_F(MenuTest, EveryMenuItemRunsItsCommand) {
