@@ -10,6 +10,8 @@
 //   zldriver hotkey <hwnd|class> <id> <mods> <vk>        posts WM_HOTKEY
 //   zldriver close <hwnd|class>                          posts WM_CLOSE
 //   zldriver rect <hwnd|class>                           prints "left top right bottom"
+//   zldriver foreground                                  prints the foreground window: hwnd, class and text
+//                                                        ("0x0" when there is none)
 //   zldriver list                                        every top-level window and its children
 //   zldriver post <hwnd|class> <msg> <wparam> <lparam>   posts a message (numbers decimal or 0x hex)
 //   zldriver menu-keys [timeout-ms] <key>...             waits for an open popup menu and types keys
@@ -438,6 +440,13 @@ int RectCmd(const std::vector<std::wstring>& a) {
     return kOk;
 }
 
+int Foreground(const std::vector<std::wstring>& a) {
+    if (!a.empty()) return Usage();
+    HWND h = GetForegroundWindow();
+    Out(h ? HwndText(h) + " class=" + Quoted(ClassOf(h)) + " text=" + Quoted(TextOf(h)) : "0x0");
+    return kOk;
+}
+
 std::string Describe(HWND h) {
     DWORD pid = 0;
     GetWindowThreadProcessId(h, &pid);
@@ -591,6 +600,7 @@ int wmain(int argc, wchar_t** argv) {
     if (cmd == L"hotkey") return HotKey(a);
     if (cmd == L"close") return Close(a);
     if (cmd == L"rect") return RectCmd(a);
+    if (cmd == L"foreground") return Foreground(a);
     if (cmd == L"list") return List(a);
     if (cmd == L"keepalive") return KeepAlive(a);
     if (cmd == L"post") return Post(a);
