@@ -19,6 +19,10 @@
 //   zldriver select-tab <hwnd|class> <index>             selects a tab of the first tab control in it,
 //                                                        as a click on the tab does
 //   zldriver click-at <x> <y>                            a left click of the mouse at a screen point
+//   zldriver select-tree <hwnd|class> <row>              selects the row-th visible item (from 0) of the first
+//                                                        tree view in it, as a click on the item does
+//   zldriver trackbar <hwnd|class> <max> <pos>           moves the visible track bar in it whose range ends
+//                                                        at max to pos, as a drag of its thumb does
 //   zldriver keepalive <ms>                              holds the Wine desktop open for at most ms
 //   zldriver processes <exe-name>                        the ids of the running processes of that
 //                                                        executable name, a line each
@@ -543,6 +547,47 @@ int SelectTab(const std::vector<std::wstring>& a) {
     return NotFound(L"a tab control");
 }
 
+int SelectTree(const std::vector<std::wstring>& a) {
+    if (a.size() != 2) return Usage();
+    auto row = ParseNumber(a[1]);
+    if (!row || *row > 1000) return Usage();
+    HWND top = Resolve(a[0]);
+    if (!top) return NotFound(a[0]);
+    for (HWND c : Descendants(top)) {
+        if (Lower(ClassOf(c)) != L"systreeview32") continue;
+        // Item handles are plain values: they travel between processes; the tree tells its parent.
+        auto item = SendMessageW(c, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0);
+        for (auto i = *row; item && i > 0; --i) item = SendMessageW(c, TVM_GETNEXTITEM, TVGN_NEXTVISIBLE, item);
+        if (!item) return NotFound(L"that row of the tree");
+        if (!SendMessageW(c, TVM_SELECTITEM, TVGN_CARET, item)) return NotFound(L"a selectable row");
+        Out(HwndText(c));
+        return kOk;
+    }
+    return NotFound(L"a tree view");
+}
+
+int TrackBar(const std::vector<std::wstring>& a) {
+    if (a.size() != 3) return Usage();
+    auto max = ParseNumber(a[1]);
+    auto pos = ParseNumber(a[2]);
+    if (!max || !pos || *pos > *max || *max > 0xFFFF) return Usage();
+    HWND top = Resolve(a[0]);
+    if (!top) return NotFound(a[0]);
+    for (HWND c : Descendants(top)) {
+        if (Lower(ClassOf(c)) != L"msctls_trackbar32" || !IsWindowVisible(c)) continue;
+        if (static_cast<unsigned long long>(SendMessageW(c, TBM_GETRANGEMAX, 0, 0)) != *max) continue;
+        // The thumb dropped at pos: the bar moves, then tells its parent as it does for the mouse.
+        const auto p = static_cast<WORD>(*pos);
+        SendMessageW(c, TBM_SETPOS, TRUE, static_cast<LPARAM>(p));
+        const UINT scroll = (GetWindowLongW(c, GWL_STYLE) & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
+        SendMessageW(GetParent(c), scroll, MAKEWPARAM(TB_THUMBPOSITION, p), reinterpret_cast<LPARAM>(c));
+        SendMessageW(GetParent(c), scroll, MAKEWPARAM(TB_ENDTRACK, 0), reinterpret_cast<LPARAM>(c));
+        Out(HwndText(c));
+        return kOk;
+    }
+    return NotFound(L"a track bar with that range");
+}
+
 int List(const std::vector<std::wstring>& a) {
     if (!a.empty()) return Usage();
     for (HWND top : TopLevelWindows()) {
@@ -608,5 +653,7 @@ int wmain(int argc, wchar_t** argv) {
     if (cmd == L"select-tab") return SelectTab(a);
     if (cmd == L"click-at") return ClickAt(a);
     if (cmd == L"processes") return Processes(a);
+    if (cmd == L"select-tree") return SelectTree(a);
+    if (cmd == L"trackbar") return TrackBar(a);
     return Usage();
 }
