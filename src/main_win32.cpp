@@ -74,8 +74,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // Processor faults in handlers reach the application's exception handler too, and the desktop
     // comes back before the process ends.
     ui::win32::FaultFilter faults(app, &RestoreDesktopOfFailingProcess);
+    // The registry's change notifications come to the message loop's wait.
+    host.WaitAlso(os.events.WaitHandle(), [&os] { os.events.Signalled(); });
     zl::Program program(os.AsPlatform(), app);
     program.audio.emplace(audio.AsServices());
     program.processWatch = &watch;
-    return program.Run();
+    const int code = program.Run();
+    host.WaitAlso(nullptr, nullptr);
+    return code;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DesktopEvents.h"
 #include "platform/DesktopSettings.h"
 #include "platform/Diagnostics.h"
 #include "platform/HotKeys.h"
@@ -206,6 +207,7 @@ struct Platform {
     IDiagnostics& diagnostics;
     ISystemInfo& systemInfo;
     IHotKeys& hotkeys;
+    IDesktopEvents& events;
 };
 
 }  // namespace platform

@@ -52,6 +52,7 @@ WindowId SimWindows::AddWindow(const std::string& className, const std::string& 
     w.rect = rect;
     w.visible = visible;
     windows_.insert(windows_.begin(), w);  // new windows come to the top
+    NoteWindowChange(w.id);
     return w.id;
 }
 
@@ -74,6 +75,7 @@ SimWindow& SimWindows::Window(WindowId id) {
 }
 
 void SimWindows::RemoveWindow(WindowId id) {
+    NoteWindowChange(id);
     std::vector<WindowId> doomed{id};
     for (std::size_t i = 0; i < doomed.size(); ++i)
         for (const auto& w : windows_)
@@ -115,6 +117,7 @@ void SimWindows::SendToBottom(WindowId id) {
 }
 
 std::vector<WindowId> SimWindows::TopLevelWindows() {
+    Query();
     std::vector<WindowId> out;
     for (const auto& w : windows_)
         if (w.parent == 0) out.push_back(w.id);
@@ -123,6 +126,7 @@ std::vector<WindowId> SimWindows::TopLevelWindows() {
 
 WindowId SimWindows::FindWindowEx(WindowId parent, WindowId after, const std::string& className,
                                   const std::optional<std::string>& title) {
+    Query();
     bool passed = after == 0;
     for (const auto& w : windows_) {
         if (w.parent != parent) continue;
@@ -138,26 +142,33 @@ WindowId SimWindows::FindWindowEx(WindowId parent, WindowId after, const std::st
 }
 
 std::vector<WindowId> SimWindows::Children(WindowId parent) {
+    Query();
     std::vector<WindowId> out;
     for (const auto& w : windows_)
         if (w.parent == parent && parent != 0) out.push_back(w.id);
     return out;
 }
 
-bool SimWindows::IsWindow(WindowId w) { return Find(w) != nullptr; }
+bool SimWindows::IsWindow(WindowId w) {
+    Query();
+    return Find(w) != nullptr;
+}
 
 std::string SimWindows::ClassName(WindowId w) {
+    Query();
     SimWindow* s = Find(w);
     return s ? s->className : std::string();
 }
 
 std::string SimWindows::WindowText(WindowId w, int maxChars) {
+    Query();
     SimWindow* s = Find(w);
     if (!s || maxChars <= 0) return {};
     return s->title.substr(0, static_cast<std::size_t>(maxChars - 1));
 }
 
 bool SimWindows::IsVisible(WindowId w) {
+    Query();
     // Like IsWindowVisible: the window and all its parents carry the visible style.
     for (SimWindow* s = Find(w); s; s = s->parent ? Find(s->parent) : nullptr)
         if (!s->visible) return false;
@@ -165,16 +176,19 @@ bool SimWindows::IsVisible(WindowId w) {
 }
 
 bool SimWindows::IsIconic(WindowId w) {
+    Query();
     SimWindow* s = Find(w);
     return s && s->iconic;
 }
 
 bool SimWindows::IsEnabled(WindowId w) {
+    Query();
     SimWindow* s = Find(w);
     return s && s->enabled;
 }
 
 std::uint32_t SimWindows::ExStyle(WindowId w) {
+    Query();
     SimWindow* s = Find(w);
     return s ? s->exStyle : 0;
 }
@@ -195,6 +209,7 @@ bool SimWindows::ShowWindow(WindowId w, ShowCmd cmd) {
         default: s->visible = true; break;
     }
     Log("ShowWindow " + s->className + " " + std::to_string(static_cast<int>(cmd)));
+    if (was != s->visible) NoteWindowChange(w);
     return was;
 }
 
@@ -208,11 +223,13 @@ bool SimWindows::EnableWindow(WindowId w, bool enable) {
 }
 
 Rect SimWindows::WindowRect(WindowId w) {
+    Query();
     SimWindow* s = Find(w);
     return s ? s->rect : Rect{};
 }
 
 Rect SimWindows::ClientRectOnScreen(WindowId w) {
+    Query();
     SimWindow* s = Find(w);
     if (!s) return {};
     if (s->client.Empty()) return s->rect;
@@ -245,6 +262,7 @@ void SimWindows::SetKeyDown(int virtualKey, bool down) {
 }
 
 bool SimWindows::IsKeyDown(int virtualKey) {
+    Query();
     return std::find(keysDown_.begin(), keysDown_.end(), virtualKey) != keysDown_.end();
 }
 
@@ -260,15 +278,22 @@ std::string SimWindows::KeyPath(RegRoot root, const std::string& key) {
     return Lower(std::string(RootName(root)) + "\\" + Trim(key));
 }
 
-void SimWindows::CreateRegKey(RegRoot root, const std::string& key) { registry_[KeyPath(root, key)]; }
+void SimWindows::CreateRegKey(RegRoot root, const std::string& key) {
+    registry_[KeyPath(root, key)];
+    NoteKeyChange(KeyPath(root, key));
+}
 
-void SimWindows::DeleteRegKey(RegRoot root, const std::string& key) { registry_.erase(KeyPath(root, key)); }
+void SimWindows::DeleteRegKey(RegRoot root, const std::string& key) {
+    registry_.erase(KeyPath(root, key));
+    NoteKeyChange(KeyPath(root, key));
+}
 
 void SimWindows::SetRegDword(RegRoot root, const std::string& key, const std::string& name, std::uint32_t v) {
     RegValue rv;
     rv.kind = RegValue::Kind::Dword;
     rv.dword = v;
     registry_[KeyPath(root, key)].values[Lower(name)] = rv;
+    NoteKeyChange(KeyPath(root, key));
 }
 
 void SimWindows::SetRegString(RegRoot root, const std::string& key, const std::string& name, const std::string& v) {
@@ -276,6 +301,7 @@ void SimWindows::SetRegString(RegRoot root, const std::string& key, const std::s
     rv.kind = RegValue::Kind::String;
     rv.text = v;
     registry_[KeyPath(root, key)].values[Lower(name)] = rv;
+    NoteKeyChange(KeyPath(root, key));
 }
 
 void SimWindows::SetRegBinary(RegRoot root, const std::string& key, const std::string& name, const std::string& v) {
@@ -283,6 +309,7 @@ void SimWindows::SetRegBinary(RegRoot root, const std::string& key, const std::s
     rv.kind = RegValue::Kind::Binary;
     rv.text = v;
     registry_[KeyPath(root, key)].values[Lower(name)] = rv;
+    NoteKeyChange(KeyPath(root, key));
 }
 
 std::optional<RegValue> SimWindows::RegValueOf(RegRoot root, const std::string& key, const std::string& name) const {
@@ -293,13 +320,18 @@ std::optional<RegValue> SimWindows::RegValueOf(RegRoot root, const std::string& 
     return v->second;
 }
 
-bool SimWindows::KeyExists(RegRoot root, const std::string& key) { return registry_.count(KeyPath(root, key)) > 0; }
+bool SimWindows::KeyExists(RegRoot root, const std::string& key) {
+    Query();
+    return registry_.count(KeyPath(root, key)) > 0;
+}
 
 bool SimWindows::ValueExists(RegRoot root, const std::string& key, const std::string& name) {
+    Query();
     return RegValueOf(root, key, name).has_value();
 }
 
 std::optional<std::uint32_t> SimWindows::ReadDword(RegRoot root, const std::string& key, const std::string& name) {
+    Query();
     auto v = RegValueOf(root, key, name);
     if (!v) return std::nullopt;
     if (v->kind != RegValue::Kind::Dword)
@@ -308,6 +340,7 @@ std::optional<std::uint32_t> SimWindows::ReadDword(RegRoot root, const std::stri
 }
 
 std::optional<std::string> SimWindows::ReadString(RegRoot root, const std::string& key, const std::string& name) {
+    Query();
     auto v = RegValueOf(root, key, name);
     if (!v) return std::nullopt;
     if (v->kind != RegValue::Kind::String)
@@ -322,6 +355,7 @@ bool SimWindows::WriteDword(RegRoot root, const std::string& key, const std::str
     rv.dword = v;
     k->second.values[Lower(name)] = rv;
     Log(std::string("RegWrite ") + RootName(root) + "\\" + Trim(key) + " " + name + "=" + std::to_string(v));
+    NoteKeyChange(KeyPath(root, key));
     return true;
 }
 
@@ -333,6 +367,7 @@ bool SimWindows::WriteString(RegRoot root, const std::string& key, const std::st
     rv.text = v;
     k->second.values[Lower(name)] = rv;
     Log(std::string("RegWrite ") + RootName(root) + "\\" + Trim(key) + " " + name + "=" + v);
+    NoteKeyChange(KeyPath(root, key));
     return true;
 }
 
@@ -340,7 +375,10 @@ bool SimWindows::DeleteValue(RegRoot root, const std::string& key, const std::st
     auto k = registry_.find(KeyPath(root, key));
     if (k == registry_.end()) return false;
     bool erased = k->second.values.erase(Lower(name)) > 0;
-    if (erased) Log(std::string("RegDelete ") + RootName(root) + "\\" + Trim(key) + " " + name);
+    if (erased) {
+        Log(std::string("RegDelete ") + RootName(root) + "\\" + Trim(key) + " " + name);
+        NoteKeyChange(KeyPath(root, key));
+    }
     return erased;
 }
 
@@ -367,14 +405,80 @@ bool SimWindows::FlushKey(RegRoot root, const std::string& key) {
     return true;
 }
 
+// ---------------- desktop events ----------------
+
+void SimWindows::Watch(const DesktopWatch& what, std::function<void()> changed) {
+    watch_ = what;
+    watchChanged_ = std::move(changed);
+}
+
+void SimWindows::StopWatching() {
+    watch_ = DesktopWatch{};
+    watchChanged_ = nullptr;
+}
+
+void SimWindows::ReportChange() {
+    if (!watchChanged_) return;
+    ++changesReported_;
+    auto changed = watchChanged_;  // the program may stop watching from inside
+    changed();
+}
+
+bool SimWindows::WatchedWindow(const SimWindow& w) {
+    const SimWindow* top = &w;
+    while (top->parent) {
+        const SimWindow* up = FindById(top->parent);
+        if (!up) break;
+        top = up;
+    }
+    for (const auto& cls : watch_.windowClasses)
+        if (Lower(cls) == Lower(top->className)) return true;
+    if (top->pid == 0) return false;
+    for (const auto& p : processes_) {
+        if (p.pid != top->pid) continue;
+        const std::string base = Lower(p.exeFile.substr(p.exeFile.find_last_of('\\') + 1));
+        for (const auto& name : watch_.processes)
+            if (Lower(name) == base) return true;
+    }
+    return false;
+}
+
+void SimWindows::NoteWindowChange(WindowId id) {
+    if (!watchChanged_) return;
+    const SimWindow* w = FindById(id);
+    if (w && WatchedWindow(*w)) ReportChange();
+}
+
+void SimWindows::NoteKeyChange(const std::string& keyPath) {
+    if (!watchChanged_) return;
+    for (const auto& key : watch_.currentUserKeys) {
+        const std::string watched = KeyPath(RegRoot::CurrentUser, key);
+        // The key itself, or one on the way to it (made or removed while the key is missing).
+        if (watched == keyPath || (watched.size() > keyPath.size() && watched.compare(0, keyPath.size(), keyPath) == 0 &&
+                                   watched[keyPath.size()] == '\\')) {
+            ReportChange();
+            return;
+        }
+    }
+}
+
+void SimWindows::NoteProcessChange(const std::string& exeFile) {
+    if (!watchChanged_) return;
+    const std::string base = Lower(exeFile.substr(exeFile.find_last_of('\\') + 1));
+    for (const auto& name : watch_.processes)
+        if (Lower(name) == base) return ReportChange();
+}
+
 // ---------------- processes ----------------
 
 std::uint32_t SimWindows::AddProcess(const std::string& exeFile) {
     processes_.push_back(ProcessEntry{nextPid_, exeFile});
+    NoteProcessChange(exeFile);
     return nextPid_++;
 }
 
 void SimWindows::KillProcess(const std::string& exeFile) {
+    NoteProcessChange(exeFile);
     processes_.erase(std::remove_if(processes_.begin(), processes_.end(),
                                     [&](const ProcessEntry& p) {
                                         std::string base = p.exeFile.substr(p.exeFile.find_last_of('\\') + 1);
@@ -383,7 +487,10 @@ void SimWindows::KillProcess(const std::string& exeFile) {
                      processes_.end());
 }
 
-std::vector<ProcessEntry> SimWindows::Snapshot() { return processes_; }
+std::vector<ProcessEntry> SimWindows::Snapshot() {
+    Query();
+    return processes_;
+}
 
 std::optional<bool> SimWindows::IsWow64Process() {
     if (wow64Fails_) throw OsError(6, "The handle is invalid.");
@@ -460,7 +567,10 @@ void SimWindows::SetEnv(const std::string& name, const std::optional<std::string
     }
 }
 
-bool SimWindows::Exists(const std::string& path) { return files_.count(NormPath(path)) > 0; }
+bool SimWindows::Exists(const std::string& path) {
+    Query();
+    return files_.count(NormPath(path)) > 0;
+}
 
 bool SimWindows::IsDirectory(const std::string& path) {
     auto it = files_.find(NormPath(path));
@@ -468,6 +578,7 @@ bool SimWindows::IsDirectory(const std::string& path) {
 }
 
 std::optional<std::int64_t> SimWindows::Size(const std::string& path) {
+    Query();
     auto it = files_.find(NormPath(path));
     if (it == files_.end()) return std::nullopt;
     return static_cast<std::int64_t>(it->second.bytes.size());
@@ -549,6 +660,7 @@ std::vector<std::string> SimWindows::ListDirectories(const std::string& path) {
 }
 
 std::optional<std::string> SimWindows::GetEnv(const std::string& name) {
+    Query();
     std::string k = name;
     for (auto& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     auto it = env_.find(k);
@@ -642,6 +754,7 @@ std::string ColorText(Color c) {
 }  // namespace
 
 std::uint32_t SimWindows::ShellStateWord() {
+    Query();
     auto v = RegValueOf(RegRoot::CurrentUser, kExplorerAdvancedKey, "HideIcons");
     const bool hidden = v && v->kind == RegValue::Kind::Dword && v->dword != 0;
     return shellState_ | (hidden ? kShellStateHideIcons : 0u);
@@ -656,7 +769,10 @@ void SimWindows::SetShellStateWord(std::uint32_t word) {
     SetRegDword(RegRoot::CurrentUser, kExplorerAdvancedKey, "HideIcons", hide ? 1u : 0u);
 }
 
-Rect SimWindows::WorkArea() { return workArea_.value_or(Rect{0, 0, screenW_, screenH_}); }
+Rect SimWindows::WorkArea() {
+    Query();
+    return workArea_.value_or(Rect{0, 0, screenW_, screenH_});
+}
 
 bool SimWindows::SetWorkArea(const Rect& r, unsigned spifFlags) {
     workArea_ = r;
@@ -673,6 +789,7 @@ bool SimWindows::SetDeskWallpaper(const std::string& path, unsigned spifFlags) {
 }
 
 Color SimWindows::SysColor(int index) {
+    Query();
     auto it = sysColors_.find(index);
     return it == sysColors_.end() ? 0 : it->second;
 }

@@ -49,11 +49,14 @@ class SimWindows final : public IWindowManager,
                          public IDesktopSettings,
                          public IPower,
                          public IDiagnostics,
-                         public ISystemInfo {
+                         public ISystemInfo,
+                         public IDesktopEvents {
 public:
     SimWindows();
 
-    Platform AsPlatform() { return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, hotKeys_}; }
+    Platform AsPlatform() {
+        return Platform{*this, *this, *this, *this, *this, *this, *this, *this, *this, *this, hotKeys_, *this};
+    }
 
     // The program's hotkey registrations, in a table that other programs of the session may share.
     SimHotKeys& HotKeys() { return hotKeys_; }
@@ -132,6 +135,20 @@ public:
     void ClearJournal() { journal_.clear(); }
     void Log(const std::string& entry) { journal_.push_back(entry); }
 
+    // Calls that ask the system something (window, registry, process, file and desktop queries): a
+    // test takes the count before and after to see that a path asked nothing.
+    std::uint64_t Queries() const { return queries_; }
+
+    // The watch the program asked for (IDesktopEvents), and how often it has been told of a change.
+    // Changes made through this object (windows of the watched classes or processes created, removed,
+    // shown or hidden; values or keys on the watched paths written or deleted; processes of the
+    // watched names started or ended) tell the program at once, from inside the changing call.
+    bool Watching() const { return watchChanged_ != nullptr; }
+    const DesktopWatch& WatchedThings() const { return watch_; }
+    int ChangesReported() const { return changesReported_; }
+    // The system's settings or the display changed (WM_SETTINGCHANGE, WM_DISPLAYCHANGE).
+    void BroadcastSettingChange() { ReportChange(); }
+
     // Mouse clicks synthesised by the program (at the pointer's position).
     int MouseClicks() const { return mouseClicks_; }
     // Keys held down, by virtual-key code (IsKeyDown).
@@ -160,7 +177,10 @@ public:
     Rect WindowRect(WindowId w) override;
     Rect ClientRectOnScreen(WindowId w) override;
     bool MoveWindow(WindowId w, const Rect& r) override;
-    Point CursorPos() override { return cursor_; }
+    Point CursorPos() override {
+        Query();
+        return cursor_;
+    }
     void SetCursorPos(Point p) override;
     void MouseClick() override;
     bool IsKeyDown(int virtualKey) override;
@@ -223,6 +243,10 @@ public:
     std::uint32_t TickCount() override { return tick_; }
     std::uint32_t AnsiCodePage() override { return acp_; }
     std::string UserLanguage() override { return userLanguage_; }
+
+    // ---- IDesktopEvents ----
+    void Watch(const DesktopWatch& what, std::function<void()> changed) override;
+    void StopWatching() override;
 
     // ======== desktop settings: shell state, app-bar, system parameters, Active Desktop ========
     // The hide-icons bit of the shell state is kept where the shell keeps it, in the value "HideIcons"
@@ -335,6 +359,17 @@ private:
     static std::string NormPath(const std::string& path);
     static std::string ParentDir(const std::string& path);
     SimWindow* Find(WindowId id);
+    void Query() { ++queries_; }
+    void ReportChange();
+    bool WatchedWindow(const SimWindow& w);
+    void NoteWindowChange(WindowId id);
+    void NoteKeyChange(const std::string& keyPath);
+    void NoteProcessChange(const std::string& exeFile);
+
+    std::uint64_t queries_ = 0;
+    DesktopWatch watch_;
+    std::function<void()> watchChanged_;
+    int changesReported_ = 0;
 
     std::vector<SimWindow> windows_;  // z-order: index 0 is the topmost
     // Where the next look-up starts: callers mostly walk the windows in z-order, so the window asked

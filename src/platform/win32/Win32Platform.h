@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "platform/win32/Win32Desktop.h"
+#include "platform/win32/Win32DesktopEvents.h"
 #include "platform/win32/Win32Diagnostics.h"
 #include "platform/win32/Win32Files.h"
 #include "platform/win32/Win32HotKeys.h"
@@ -20,7 +21,8 @@ namespace platform::win32 {
 class Win32Platform {
 public:
     Platform AsPlatform() {
-        return Platform{windows, registry, processes, files, shell, system, desktop, power, diagnostics, systemInfo, hotkeys};
+        return Platform{windows,     registry,   processes, files,  shell, system, desktop,
+                        power,       diagnostics, systemInfo, hotkeys, events};
     }
 
     Win32WindowManager windows;
@@ -34,6 +36,7 @@ public:
     Win32Diagnostics diagnostics;
     Win32SystemInfo systemInfo;
     Win32HotKeys hotkeys;
+    Win32DesktopEvents events;
 };
 
 }  // namespace platform::win32

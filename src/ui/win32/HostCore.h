@@ -41,6 +41,9 @@ public:
     DWORD UiThread() const { return uiThread_; }
 
     Application* App() const { return app_; }
+    // A kernel object the message loop waits on beside the queue, and what runs when it is set.
+    HANDLE extraWait = nullptr;
+    std::function<void()> extraSignalled;
     void Attach(Application& app) {
         if (!app_) app_ = &app;
     }

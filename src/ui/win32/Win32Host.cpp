@@ -451,10 +451,21 @@ void Win32Host::PostMessage(const Message& m) {
     }
 }
 
+void Win32Host::WaitAlso(void* handle, std::function<void()> signalled) {
+    core_->extraWait = static_cast<HANDLE>(handle);
+    core_->extraSignalled = handle ? std::move(signalled) : nullptr;
+}
+
 void Win32Host::WaitMessage(std::uint32_t timeoutMs) {
     // Returns at once when input is already queued (seen or not), so a wait never outlasts a message.
-    ::MsgWaitForMultipleObjectsEx(0, nullptr, timeoutMs == 0xFFFFFFFFu ? INFINITE : timeoutMs, QS_ALLINPUT,
-                                  MWMO_INPUTAVAILABLE);
+    HANDLE extra = core_->extraWait;
+    const DWORD r = ::MsgWaitForMultipleObjectsEx(extra ? 1 : 0, extra ? &extra : nullptr,
+                                                  timeoutMs == 0xFFFFFFFFu ? INFINITE : timeoutMs, QS_ALLINPUT,
+                                                  MWMO_INPUTAVAILABLE);
+    if (extra && r == WAIT_OBJECT_0 && core_->extraSignalled) {
+        auto signalled = core_->extraSignalled;
+        core_->Guard(signalled);
+    }
 }
 
 std::uint32_t Win32Host::TickCount() { return ::GetTickCount(); }

@@ -3,6 +3,7 @@
 // Kept free of <windows.h>; handles cross as platform::WindowId.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "ui/Application.h"
@@ -31,6 +32,10 @@ public:
     // The hidden message-only window that carries the timers, and the application's own window.
     platform::WindowId TimerWindow() const;
     platform::WindowId ApplicationWindow();
+
+    // A kernel object (a HANDLE) the message loop waits on beside the queue; `signalled` runs on this
+    // thread, from WaitMessage, each time it is set. One at most; a null handle removes it.
+    void WaitAlso(void* handle, std::function<void()> signalled);
 
     // ---- Host ----
     std::unique_ptr<FormView> CreateFormView(Form& form) override;
