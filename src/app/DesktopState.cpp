@@ -39,6 +39,9 @@ ElementOperationFrame::ElementOperationFrame(TfrmMain& form, ui::Button* button,
 ElementOperationFrame::~ElementOperationFrame() {
     form_.prog.app.SetScreenCursor(ui::Cursor::Default);
     button_->SetEnabled(true);
+    // The operation changed a state field or the desktop itself: the pictures follow on the next idle
+    // turn.
+    form_.DesktopMayHaveChanged();
 }
 
 void ElementOperationFrame::Finish() {
@@ -84,6 +87,7 @@ private:
 
 void TfrmMain::TakeStartSnapshot() {
     tBlinkRestorebtn->OnTimer = [this] { tBlinkRestorebtnTimer(); };
+    tDesktopState->OnTimer = [this] { DesktopMayHaveChanged(); };
     sColorSelect1->OnChange = [this] { sColorSelect1Change(); };
     sColorSelect1->OnMouseDown = [this](const ui::MouseArgs&) { sColorSelect1MouseDown(); };
 
@@ -115,6 +119,7 @@ void TfrmMain::TakeStartSnapshot() {
 
 void TfrmMain::RefreshDesktopState() {
     auto& os = prog.os;
+    desktopStale_ = false;
     DSK_STATE_BEFORE = DSK_STATE;
     if (desktop::IsFencesActive(os.files, os.registry)) {
         STATE_ICONS = 1 - desktop::ReadFencesQuickHide(os.registry);
@@ -122,11 +127,51 @@ void TfrmMain::RefreshDesktopState() {
         STATE_ICONS = 1 - desktop::ReadHideIcons(os.registry);
     }
     if (auto gadgets = desktop::ReadGadgetsState(os)) STATE_GADGETS = *gadgets;
+    // Another program may hide or show the taskbar too; its picture follows as the others do.
+    STATE_TASKBAR = desktop::IsTaskbarVisible(os.windows) ? 1 : 0;
     DSK_STATE = StateMask();
     if (DSK_STATE == DSK_STATE_BEFORE) return;
     ShowElementGlyphs(*this);
     UpdateRestoreButton();
     RepaintSkinnedForms(prog);
+}
+
+void TfrmMain::DesktopMayHaveChanged() {
+    desktopStale_ = true;
+    // Hidden (menu closed), the state is read when the toolbar shows again.
+    if (desktopRefreshQueued_ || (!Visible() && PopupMenu->Tag != 1)) return;
+    desktopRefreshQueued_ = true;
+    prog.app.PostIdle([this, alive = std::weak_ptr<const bool>(lifetime_)] {
+        if (alive.expired()) return;
+        desktopRefreshQueued_ = false;
+        if (desktopStale_ && (Visible() || PopupMenu->Tag == 1)) RefreshDesktopState();
+    });
+}
+
+void TfrmMain::WatchDesktop() {
+    platform::DesktopWatch what;
+    // The taskbar with its Start button, the desktop with its icon list, a top-level Start button and
+    // the sidebar programs' windows.
+    what.windowClasses = {"Shell_TrayWnd", "Progman", "WorkerW", "Button"};
+    what.processes = {"sidebar.exe", "dsidebar.exe"};
+    what.currentUserKeys = {desktop::kExplorerAdvancedKey, desktop::kFencesKey, desktop::kFencesSettingsKey,
+                            desktop::kSidebarSettingsKey};
+    prog.os.events.Watch(what, [this, alive = std::weak_ptr<const bool>(lifetime_)] {
+        if (!alive.expired()) DesktopMayHaveChanged();
+    });
+}
+
+void TfrmMain::StopWatchingDesktop() { prog.os.events.StopWatching(); }
+
+void TfrmMain::DesktopStateShown() {
+    tDesktopState->SetEnabled(true);
+    if (desktopStale_) DesktopMayHaveChanged();
+}
+
+void TfrmMain::DesktopStateHidden() {
+    tDesktopState->SetEnabled(false);
+    // What changes while the toolbar is hidden is read when it shows.
+    desktopStale_ = true;
 }
 
 void TfrmMain::UpdateRestoreButton() {

@@ -22,6 +22,9 @@ inline constexpr int kGlyphRestoreBlink = 31;
 inline constexpr int kGlyphConfigSetsLight = 12;
 inline constexpr int kGlyphColorOverlay = 4;
 
+// The safety net of the event-driven desktop state: a refresh this often while the toolbar shows.
+inline constexpr unsigned kDesktopStateSafetyNetMs = 3000;
+
 // The glyph of an element state: 72 off, 73 on. A state other than 0 and 1 (gadgets 2: no sidebar
 // installed) shows as off rather than as some unrelated image.
 int ElementGlyph(int state);

@@ -66,6 +66,10 @@ void TfrmMain::FormCreate() {
     prog.Skins.SetSkinDirectory(files, prog.ExeDir());
 
     TakeStartSnapshot();
+    // The watch costs the start a window of its own: it begins once the toolbar has shown.
+    prog.app.PostIdle([this, alive = std::weak_ptr<const bool>(lifetime_)] {
+        if (!alive.expired()) WatchDesktop();
+    });
 
     // A configuration file too short to hold anything is removed; the wizard then creates a new one.
     const std::string cfg = prog.ConfigPath();

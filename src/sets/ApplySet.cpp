@@ -103,6 +103,8 @@ void TfrmMain::ApplySet(int N) {
     if (RegenerateShortcutTexts) RegenerateShortcutTexts();
     doTaskbar(sets::SetInt(store, "chkHideTaskbarSet", i) != 0 ? zlacHide : zlacShow);
     if (Visible()) UpdateRestoreButton();
+    // The background's picture follows on the next idle turn.
+    DesktopMayHaveChanged();
 
     const std::string app = sets::SetString(store, "edtAppnameSet", i);
     const std::string file = sets::SetString(store, "edtFilenameSet", i);

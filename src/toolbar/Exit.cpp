@@ -34,6 +34,7 @@ void TfrmMain::CloseProc() {
     app.OnIdle = nullptr;
     app.OnMessage = nullptr;
     RemoveErrorHandler();
+    StopWatchingDesktop();
 
     // Each step runs even when one before it failed: a desktop left half restored is bad, settings
     // left unsaved are lost. A failure is still reported to the application.

@@ -59,6 +59,16 @@ public:
     void NoteDesktopChange(unsigned changes);
     void UpdateRestoreButton();
     void RefreshDesktopState();
+    // Told by the system, the program's own operations and the safety-net timer that the desktop
+    // state may have changed: one refresh for a burst, on the loop's next idle turn, while the toolbar
+    // or its menu can show it; otherwise when the toolbar next shows.
+    void DesktopMayHaveChanged();
+    // Starts and stops the watch on the shell's windows and the registry keys the state is read from.
+    void WatchDesktop();
+    void StopWatchingDesktop();
+    // The toolbar shown and hidden: the state brought up to date, the safety-net timer on and off.
+    void DesktopStateShown();
+    void DesktopStateHidden();
     void tBlinkRestorebtnTimer();
     void sColorSelect1Change();
     void sColorSelect1MouseDown();
@@ -221,6 +231,9 @@ public:
     ui::Timer* tAppIdle = nullptr;
     ui::Timer* tBtnHead = nullptr;
     ui::Timer* tBlinkRestorebtn = nullptr;
+    // The safety net of the event-driven desktop state, for a change no event reports (Fences
+    // installed, a process started without a window); runs only while the toolbar shows.
+    ui::Timer* tDesktopState = nullptr;
 
     // ---- Exit Windows (toolbar/ExitWindows.cpp) ----
     // Runs the action chosen in cmbActionForExitWin at once.
@@ -261,6 +274,11 @@ private:
     bool AboutShowing() const;
     bool shownOnce_ = false;
     bool exiting_ = false;
+    // The desktop state may differ from the fields (as it may before the first refresh); a refresh is
+    // queued for the next idle turn.
+    bool desktopStale_ = true;
+    bool desktopRefreshQueued_ = false;
+    std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
     // Where the head button was pressed (in its own coordinates).
     platform::Point headPressAt_{};
     ui::MenuItem* AddMenuItem(std::vector<ui::MenuItem*>& into, const std::string& name, const std::string& caption,

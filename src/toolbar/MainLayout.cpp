@@ -1,6 +1,7 @@
 // The toolbar window's components as designed (positions for 120 pixels per inch).
 #include <string>
 
+#include "app/DesktopState.h"
 #include "app/Program.h"
 #include "i18n/Texts.h"
 #include "toolbar/MainForm.h"
@@ -18,6 +19,7 @@ TfrmMain::~TfrmMain() {
     prog.app.OnIdle = nullptr;
     prog.app.OnMessage = nullptr;
     prog.Skins.OnBeforeChange = nullptr;
+    StopWatchingDesktop();
 }
 
 ui::MenuItem* TfrmMain::AddMenuItem(std::vector<ui::MenuItem*>& into, const std::string& name,
@@ -212,6 +214,8 @@ void TfrmMain::CreateComponents() {
     tBtnHead->SetInterval(200);
     tBlinkRestorebtn = &Make<ui::Timer>("tBlinkRestorebtn");
     tBlinkRestorebtn->SetInterval(1000);
+    tDesktopState = &Make<ui::Timer>("tDesktopState");
+    tDesktopState->SetInterval(kDesktopStateSafetyNetMs);
 }
 
 }  // namespace zl

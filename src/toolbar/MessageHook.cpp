@@ -1,6 +1,6 @@
-// The application's message hook: while the toolbar can be seen, every message taken from the queue
-// refreshes the desktop state (so the element pictures and the restore button follow changes other
-// programs make), and Alt+F4 closes none of the program's windows.
+// The application's message hook. While the toolbar can be seen, Alt+F4 closes none of the program's
+// windows. The hook asks the system nothing for any other message: the desktop state follows the
+// events that can change it (see DesktopMayHaveChanged), not the traffic in the program's queue.
 #include "app/Program.h"
 #include "desktop/WindowUtils.h"
 #include "toolbar/MainForm.h"
@@ -8,10 +8,10 @@
 namespace zl {
 
 void TfrmMain::ApplicationEventsMessage(const ui::Message& Msg, bool& Handled) {
-    if (!desktop::IsFormExposed(prog.os.windows, *this)) return;
+    if (Msg.msg != ui::kWmSysKeyDown || Msg.wParam != ui::kVkF4) return;
     if (!Visible() && PopupMenu->Tag != 1) return;
-    RefreshDesktopState();
-    if (Msg.msg == ui::kWmSysKeyDown && Msg.wParam == ui::kVkF4) Handled = true;
+    if (!desktop::IsFormExposed(prog.os.windows, *this)) return;
+    Handled = true;
 }
 
 }  // namespace zl

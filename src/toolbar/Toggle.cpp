@@ -22,6 +22,7 @@ void TfrmMain::FormShow() {
         // Now that every window exists, their pictures follow the skin.
         ApplyIconRows(prog.Skins.SkinName());
     }
+    DesktopStateShown();
     UpdateRestoreButton();
     SetMainTabIndex();
     HideApplicationWindow();
@@ -32,6 +33,7 @@ void TfrmMain::FormHide() {
     // Nothing of the toolbar needs its timers while it cannot be seen.
     tBlinkRestorebtn->SetEnabled(false);
     tAppIdle->SetEnabled(false);
+    DesktopStateHidden();
 }
 
 void TfrmMain::FormActivate() { HideApplicationWindow(); }

@@ -125,17 +125,24 @@ TEST_F(BlinkTest, TheDarkGlyphSetBlinksBetween47And31) {
     EXPECT_EQ(Glyph(), 47);
 }
 
-TEST_F(BlinkTest, TheStateReadBackCoversIconsAndGadgetsOnly) {
+TEST_F(BlinkTest, TheStateReadBackCoversIconsGadgetsAndTheTaskbarButNotTheBackground) {
     InstallFences(1);
     sim.SetRegDword(RegRoot::CurrentUser, kSidebarSettingsKey, "ShowGadgets", 0);
-    m->STATE_TASKBAR = 0;  // never read back
+    sim.ShowWindow(taskbar, platform::ShowCmd::Hide);  // by another program
+    m->STATE_BACKGROUND = 0;  // never read back: only the program replaces the background
     m->RefreshDesktopState();
     EXPECT_EQ(m->STATE_ICONS, 0);  // Fences hides the icons
     EXPECT_EQ(m->STATE_GADGETS, 0);
     EXPECT_EQ(m->STATE_TASKBAR, 0);
-    EXPECT_EQ(m->DSK_STATE, 8);
+    EXPECT_EQ(m->STATE_BACKGROUND, 0);
+    EXPECT_EQ(m->DSK_STATE, 0);
     EXPECT_EQ(m->btnTaskbar->ImageIndex(), 72);
     EXPECT_EQ(m->pupGadgets->ImageIndex, 72);
+    EXPECT_EQ(m->btnBackground->ImageIndex(), 72);
+    sim.ShowWindow(taskbar, platform::ShowCmd::Show);
+    m->RefreshDesktopState();
+    EXPECT_EQ(m->STATE_TASKBAR, 1);
+    EXPECT_EQ(m->btnTaskbar->ImageIndex(), 73);
 }
 
 TEST_F(StateTest, TheRestoreRunsInItsOrderAndBringsTheStartDesktopBack) {

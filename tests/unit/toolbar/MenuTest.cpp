@@ -196,7 +196,7 @@ TEST_F(MenuTest, TheToggleCommandHidesShowsOrBringsTheDialogsToolbarForward) {
     EXPECT_EQ(sim.Foreground(), adv->Handle());
 }
 
-TEST_F(MenuTest, WhileTheToolbarCanBeSeenEachMessageRefreshesTheStateAndAltF4IsSwallowed) {
+TEST_F(MenuTest, WhileTheToolbarCanBeSeenTheStateFollowsOutsideChangesAndAltF4IsSwallowed) {
     auto& t = Start();
     std::vector<unsigned> toolbar, dialog;
     t.OnWindowMessage = [&](const ui::Message& msg) {
@@ -225,17 +225,17 @@ TEST_F(MenuTest, WhileTheToolbarCanBeSeenEachMessageRefreshesTheStateAndAltF4IsS
     EXPECT_TRUE(dialog.empty());
     EXPECT_TRUE(t.Visible());
 
-    // Entirely covered, the toolbar neither refreshes nor keeps Alt+F4 from the windows.
+    // Entirely covered, the toolbar keeps Alt+F4 from no window; the state still follows the change
+    // (it is read when the change is reported, not when a message comes).
     const auto cover = sim.AddWindow("Notepad", "cover", 0, {0, 0, kW, kH});
-    sim.SetRegDword(RegRoot::CurrentUser, zl::desktop::kExplorerAdvancedKey, "HideIcons", 0);
     post(t, ui::kWmSysKeyDown, ui::kVkF4);
-    EXPECT_EQ(t.STATE_ICONS, 0);
     EXPECT_EQ(toolbar.back(), ui::kWmSysKeyDown);
     EXPECT_EQ(toolbar.size(), 3u);
-    sim.RemoveWindow(cover);
-    post(t, ui::kWmUser, 0);
+    sim.SetRegDword(RegRoot::CurrentUser, zl::desktop::kExplorerAdvancedKey, "HideIcons", 0);
+    host.Pump();
     EXPECT_EQ(t.STATE_ICONS, 1);
     EXPECT_FALSE(t.tBlinkRestorebtn->Enabled());
+    sim.RemoveWindow(cover);
 }
 
 }  // namespace
