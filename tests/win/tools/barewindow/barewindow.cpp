@@ -1,11 +1,16 @@
 // barewindow: the least a Win32 program can do to show a window (register a class, create one
 // top-level window, show it, pump messages). scripts/bench starts it beside zephLoom.exe as the
-// baseline for the start-up time and the working set.
+// baseline for the start-up time and the working set. A left click in its window is handled at once
+// (its title becomes "Bare window clicked"): the baseline of the first click a program answers.
 #include <windows.h>
 
 namespace {
 
 LRESULT CALLBACK WndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+    if (msg == WM_LBUTTONUP) {
+        SetWindowTextW(h, L"Bare window clicked");
+        return 0;
+    }
     if (msg == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;

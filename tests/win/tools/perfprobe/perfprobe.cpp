@@ -7,6 +7,16 @@
 //       window has a child window of each of these texts (controls that take input): ready_ms; then,
 //       <settle-ms> later, the
 //       process's peak working set (GetProcessMemoryInfo): peak_ws_kb. The process is ended afterwards.
+//   perfprobe offset <exe> <class> <child-text> [timeout-ms]
+//       starts <exe>, waits for its visible window of <class> and that window's child of <child-text>,
+//       and prints the child's centre relative to the window's top-left corner: dx, dy.
+//   perfprobe click <exe> <class> <dx> <dy> <effect> [interval-ms] [timeout-ms]
+//       starts <exe> and, as soon as its window of <class> is visible, clicks the left mouse button
+//       with real input (SendInput) at the window's top-left corner + (dx, dy), and again every
+//       <interval-ms> (default 50) until the click's effect shows: shown_ms, first_click_ms,
+//       effect_ms (from CreateProcess; effect_ms is the first poll, every millisecond, that sees the
+//       effect), clicks. Effects: "title" (the window's text changes), "icons" (the desktop's icon
+//       list, Progman > SHELLDLL_DefView > SysListView32, is hidden; shown again afterwards).
 //   perfprobe idle <exe> <class> <settle-ms> <measure-ms> [timeout-ms]
 //       starts <exe>, waits until a top-level window of <class> owned by it exists (shown or not),
 //       lets it settle, then the processor time it uses (GetProcessTimes, user + kernel) over
@@ -22,13 +32,21 @@
 //       runs the program in this process (settings file in this program's folder), adds <windows>
 //       other top-level windows (above the toolbar when <below> is 1), and times the application's
 //       message hook, alone (hook_us, and this thread's processor time for it: hook_cpu_us) and with
-//       the trip through the thread's queue (queue_us), per message.
+//       the trip through the thread's queue (queue_us), per message; and, in the same process, a bare
+//       window's loop over the same trip (post, PeekMessage, TranslateMessage, DispatchMessage to a
+//       window that only calls DefWindowProc): bare_queue_us.
+//   perfprobe follow <settle-ms>
+//       runs the program in this process (settings file in this program's folder) with its message
+//       loop, and, <settle-ms> after the toolbar shows, hides the taskbar of the fixture shell (another
+//       process's window) from a second thread: follow_ms, the time until the toolbar's "Taskbar"
+//       button shows its off picture. The taskbar is shown again afterwards.
 //   perfprobe delay <ms> <times>
 //       the processor time this thread uses during <times> calls of DelayWithMessages(<ms>) with an
 //       idle queue: cpu_ms and wall_ms (summed, since Wine counts processor time in 10 ms steps).
 //
 // Exit codes: 0 measured, 1 the measurement failed (message on stderr), 2 usage.
 // The program's headers come before <windows.h>, whose PostMessage macro would rename the host's member.
+#include "app/DesktopState.h"
 #include "app/Program.h"
 #include "desktop/WindowUtils.h"
 #include "platform/win32/Win32Platform.h"
@@ -233,6 +251,111 @@ int CmdStart(const std::wstring& exe, const std::wstring& cls, DWORD settleMs, D
     return kOk;
 }
 
+// The centre of the child window of text, relative to the top-left corner of top.
+bool ChildOffset(HWND top, const std::wstring& text, POINT& offset) {
+    struct Args {
+        const std::wstring* text;
+        HWND found;
+    } args{&text, nullptr};
+    EnumChildWindows(
+        top,
+        [](HWND h, LPARAM lp) -> BOOL {
+            auto& a = *reinterpret_cast<Args*>(lp);
+            wchar_t buf[256];
+            if (GetWindowTextW(h, buf, 256) > 0 && *a.text == buf) {
+                a.found = h;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&args));
+    RECT topRect{}, childRect{};
+    if (!args.found || !GetWindowRect(top, &topRect) || !GetWindowRect(args.found, &childRect)) return false;
+    offset.x = (childRect.left + childRect.right) / 2 - topRect.left;
+    offset.y = (childRect.top + childRect.bottom) / 2 - topRect.top;
+    return true;
+}
+
+int CmdOffset(const std::wstring& exe, const std::wstring& cls, const std::wstring& text, DWORD timeoutMs) {
+    Child child;
+    if (!child.Start(exe)) return Fail("could not start the program");
+    HWND top = WaitForWindow(child, cls.c_str(), true, timeoutMs);
+    if (!top) return Fail("no visible window of the class appeared");
+    if (!WaitForChildTexts(top, text, timeoutMs)) return Fail("no child window of the text appeared");
+    POINT offset{};
+    if (!ChildOffset(top, text, offset)) return Fail("the child window has no place");
+    Out("dx=" + std::to_string(offset.x) + " dy=" + std::to_string(offset.y));
+    return kOk;
+}
+
+// The desktop's icon list of the shell (the newest Progman that has one), or nullptr.
+HWND DesktopIconList() {
+    for (HWND progman = FindWindowExW(nullptr, nullptr, L"Progman", nullptr); progman;
+         progman = FindWindowExW(nullptr, progman, L"Progman", nullptr)) {
+        HWND view = FindWindowExW(progman, nullptr, L"SHELLDLL_DefView", nullptr);
+        HWND list = view ? FindWindowExW(view, nullptr, L"SysListView32", nullptr) : nullptr;
+        if (list) return list;
+    }
+    return nullptr;
+}
+
+std::wstring WindowText(HWND h) {
+    wchar_t buf[256] = {};
+    GetWindowTextW(h, buf, 256);
+    return buf;
+}
+
+int CmdClick(const std::wstring& exe, const std::wstring& cls, int dx, int dy, const std::wstring& effect,
+             DWORD intervalMs, DWORD timeoutMs) {
+    if (effect != L"title" && effect != L"icons") return Fail("unknown effect");
+    HWND iconList = nullptr;
+    if (effect == L"icons") {
+        iconList = DesktopIconList();
+        if (!iconList) return Fail("the shell has no desktop icon list");
+        ShowWindow(iconList, SW_SHOW);
+    }
+    // The X11 driver places the pointer and takes input only once this process owns a window.
+    HWND inputWindow = CreateWindowExW(0, L"STATIC", L"perfprobe", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+    if (!inputWindow) return Fail("could not make the input window");
+    Child child;
+    const Stopwatch watch;
+    if (!child.Start(exe)) return Fail("could not start the program");
+    HWND top = WaitForWindow(child, cls.c_str(), true, timeoutMs);
+    if (!top) return Fail("no visible window of the class appeared");
+    const double shown = watch.Ms();
+    const std::wstring titleBefore = WindowText(top);
+    auto done = [&] { return iconList ? !IsWindowVisible(iconList) : WindowText(top) != titleBefore; };
+    double firstClick = -1, effectAt = -1;
+    int clicks = 0;
+    while (effectAt < 0 && watch.Ms() < timeoutMs) {
+        RECT r{};
+        if (!GetWindowRect(top, &r)) return Fail("the window went away");
+        if (!SetCursorPos(r.left + dx, r.top + dy)) return Fail("SetCursorPos failed");
+        INPUT in[2] = {};
+        in[0].type = INPUT_MOUSE;
+        in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        in[1].type = INPUT_MOUSE;
+        in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        if (SendInput(2, in, sizeof(INPUT)) != 2) return Fail("SendInput failed");
+        if (clicks++ == 0) firstClick = watch.Ms();
+        const double clickedAt = watch.Ms();
+        while (watch.Ms() - clickedAt < intervalMs) {
+            if (done()) {
+                effectAt = watch.Ms();
+                break;
+            }
+            Sleep(1);
+        }
+    }
+    if (iconList) ShowWindow(iconList, SW_SHOW);
+    DestroyWindow(inputWindow);
+    if (effectAt < 0) return Fail("no click took effect");
+    Out("shown_ms=" + Num(shown) + " first_click_ms=" + Num(firstClick) + " effect_ms=" + Num(effectAt) +
+        " clicks=" + std::to_string(clicks));
+    return kOk;
+}
+
 bool ProcessCpuMs(HANDLE process, double& ms) {
     FILETIME created, ended, kernel, user;
     if (!GetProcessTimes(process, &created, &ended, &kernel, &user)) return false;
@@ -386,11 +509,98 @@ int CmdHook(int windows, int messages, bool below) {
         app.ProcessOneMessage();
     }
     const double queueUs = queueWatch.Ms() * 1000.0 / messages;
-    Out("hook_us=" + Num(hookUs) + " hook_cpu_us=" + Num(hookCpuUs) + " queue_us=" + Num(queueUs) + " windows=" + std::to_string(others.size()) +
+    // The same trip through a bare window's loop, in the same process and moment.
+    HWND bare = CreateWindowExW(0, wc.lpszClassName, L"bare", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance,
+                                nullptr);
+    if (!bare) return Fail("could not create the bare window");
+    const Stopwatch bareWatch;
+    for (int i = 0; i < messages; ++i) {
+        PostMessageW(bare, WM_USER + 1, 0, 0);
+        MSG msg;
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    const double bareQueueUs = bareWatch.Ms() * 1000.0 / messages;
+    DestroyWindow(bare);
+    Out("hook_us=" + Num(hookUs) + " hook_cpu_us=" + Num(hookCpuUs) + " queue_us=" + Num(queueUs) +
+        " bare_queue_us=" + Num(bareQueueUs) + " windows=" + std::to_string(others.size()) +
         " below=" + std::to_string(below ? 1 : 0));
     for (HWND h : others) DestroyWindow(h);
     // The program's own exit sequence would write the settings and restore the desktop: not wanted
     // here, so the measurement ends the process at once.
+    ExitProcess(0);
+}
+
+// The fixture shell's taskbar: a Shell_TrayWnd with a notification area (Wine's own has none).
+HWND FixtureTaskbar() {
+    for (HWND h = FindWindowExW(nullptr, nullptr, L"Shell_TrayWnd", nullptr); h;
+         h = FindWindowExW(nullptr, h, L"Shell_TrayWnd", nullptr))
+        if (FindWindowExW(h, nullptr, L"TrayNotifyWnd", nullptr)) return h;
+    return nullptr;
+}
+
+struct HideArgs {
+    HWND taskbar;
+    LARGE_INTEGER* at;
+};
+
+DWORD WINAPI HideTaskbar(LPVOID p) {
+    auto& a = *static_cast<HideArgs*>(p);
+    QueryPerformanceCounter(a.at);
+    ShowWindow(a.taskbar, SW_HIDE);
+    return 0;
+}
+
+int CmdFollow(DWORD settleMs) {
+    HWND taskbar = FixtureTaskbar();
+    if (!taskbar || !IsWindowVisible(taskbar)) return Fail("the fixture shell's taskbar is not shown");
+    platform::win32::Win32Platform os;
+    ui::win32::Win32Host host;
+    ui::Application app(host);
+    host.Attach(app);
+    host.WaitAlso(os.events.WaitHandle(), [&os] { os.events.Signalled(); });
+    zl::Program program(os.AsPlatform(), app);
+    if (!program.Start()) return Fail("the program did not start");
+    // The loop as Application::Run turns it, with a look at the button after every turn.
+    auto turn = [&](DWORD waitMs) {
+        if (!app.ProcessOneMessage()) {
+            app.RunIdle();
+            app.WaitMessage(waitMs);
+        }
+    };
+    const DWORD start = GetTickCount();
+    while (!program.frmMain || !program.frmMain->Visible()) {
+        turn(50);
+        if (GetTickCount() - start > kDefaultTimeoutMs) return Fail("the toolbar did not show");
+    }
+    const DWORD settled = GetTickCount();
+    while (GetTickCount() - settled < settleMs) turn(10);
+    auto& toolbar = *program.frmMain;
+    if (toolbar.btnTaskbar->ImageIndex() != zl::kGlyphElementOn) return Fail("the taskbar's button is not on");
+
+    LARGE_INTEGER freq, hiddenAt{}, seenAt{};
+    QueryPerformanceFrequency(&freq);
+    HideArgs args{taskbar, &hiddenAt};
+    // Another thread hides it, so that this thread's loop learns of it as it would of any program's.
+    HANDLE hider = CreateThread(nullptr, 0, HideTaskbar, &args, 0, nullptr);
+    if (!hider) return Fail("could not start the hiding thread");
+    Handle hiderHandle(hider);
+    const DWORD waitStart = GetTickCount();
+    while (toolbar.btnTaskbar->ImageIndex() != zl::kGlyphElementOff) {
+        if (GetTickCount() - waitStart > 10000) {
+            ShowWindow(taskbar, SW_SHOWNA);
+            return Fail("the taskbar's button did not follow within 10 s");
+        }
+        // The loop waits as the program's does; the bound only lets the give-up above be seen.
+        turn(1000);
+    }
+    QueryPerformanceCounter(&seenAt);
+    WaitForSingleObject(hider, INFINITE);
+    ShowWindow(taskbar, SW_SHOWNA);
+    const double ms = static_cast<double>(seenAt.QuadPart - hiddenAt.QuadPart) * 1000.0 / static_cast<double>(freq.QuadPart);
+    Out("follow_ms=" + Num(ms));
     ExitProcess(0);
 }
 
@@ -407,6 +617,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (cmd == L"start" && argc >= 5)
         return CmdStart(argv[2], argv[3], Arg(argv[4]), argc >= 6 ? Arg(argv[5]) : kDefaultTimeoutMs,
                         argc >= 7 ? argv[6] : L"");
+    if (cmd == L"offset" && argc >= 5)
+        return CmdOffset(argv[2], argv[3], argv[4], argc >= 6 ? Arg(argv[5]) : kDefaultTimeoutMs);
+    if (cmd == L"click" && argc >= 7)
+        return CmdClick(argv[2], argv[3], std::wcstol(argv[4], nullptr, 10), std::wcstol(argv[5], nullptr, 10),
+                        argv[6], argc >= 8 ? Arg(argv[7]) : 50, argc >= 9 ? Arg(argv[8]) : kDefaultTimeoutMs);
     if (cmd == L"idle" && argc >= 6)
         return CmdIdle(argv[2], argv[3], Arg(argv[4]), Arg(argv[5]), argc >= 7 ? Arg(argv[6]) : kDefaultTimeoutMs);
     if (cmd == L"guard" && argc >= 6)
@@ -414,5 +629,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (cmd == L"hook" && argc >= 5)
         return CmdHook(static_cast<int>(Arg(argv[2])), static_cast<int>(Arg(argv[3])), Arg(argv[4]) != 0);
     if (cmd == L"delay" && argc >= 4) return CmdDelay(Arg(argv[2]), Arg(argv[3]));
+    if (cmd == L"follow" && argc >= 3) return CmdFollow(Arg(argv[2]));
     return Fail("usage: see the head of tests/win/tools/perfprobe/perfprobe.cpp") + 1;
 }

@@ -23,6 +23,11 @@
 //                                                        tree view in it, as a click on the item does
 //   zldriver trackbar <hwnd|class> <max> <pos>           moves the visible track bar in it whose range ends
 //                                                        at max to pos, as a drag of its thumb does
+//   zldriver click-shown <class> <dx> <dy> [timeout-ms]  waits (polling every millisecond) until a
+//                                                        top-level window of the class is visible and
+//                                                        clicks the mouse at its corner + (dx, dy) at
+//                                                        once; prints the milliseconds between the two
+//   zldriver show <hwnd|class> <0|1>                     hides or shows a window (of any process)
 //   zldriver keepalive <ms>                              holds the Wine desktop open for at most ms
 //   zldriver processes <exe-name>                        the ids of the running processes of that
 //                                                        executable name, a line each
@@ -269,7 +274,8 @@ int Usage() {
         "press-button <hwnd|class> <text> | visible <hwnd|class> [title] | "
         "hotkey <hwnd|class> <id> <mods> <vk> | close <hwnd|class> | rect <hwnd|class> | list | "
         "keepalive <ms> | post <hwnd|class> <msg> <wparam> <lparam> | menu-keys [timeout-ms] <key>... | "
-        "select-tab <hwnd|class> <index> | click-at <x> <y>");
+        "select-tab <hwnd|class> <index> | click-at <x> <y> | click-shown <class> <dx> <dy> [timeout-ms] | "
+        "show <hwnd|class> <0|1>");
     return kUsage;
 }
 
@@ -531,6 +537,51 @@ int ClickAt(const std::vector<std::wstring>& a) {
     return kOk;
 }
 
+int ClickShown(const std::vector<std::wstring>& a) {
+    if (a.size() < 3 || a.size() > 4) return Usage();
+    auto dx = ParseNumber(a[1]);
+    auto dy = ParseNumber(a[2]);
+    if (!dx || !dy || *dx > 10000 || *dy > 10000) return Usage();
+    DWORD timeout = kDefaultTimeoutMs;
+    if (a.size() == 4) {
+        auto t = ParseTimeout(a[3]);
+        if (!t) return Usage();
+        timeout = *t;
+    }
+    InputWindow input;  // made before the wait: the click must not wait for the X11 driver
+    const ULONGLONG deadline = GetTickCount64() + timeout;
+    HWND h = nullptr;
+    for (;;) {
+        h = FindTopLevel(a[0], std::nullopt);
+        if (h && IsWindowVisible(h)) break;
+        if (GetTickCount64() >= deadline) return NotFound(a[0]);
+        Sleep(1);
+    }
+    const ULONGLONG shown = GetTickCount64();
+    RECT r{};
+    GetWindowRect(h, &r);
+    if (!SetCursorPos(r.left + static_cast<int>(*dx), r.top + static_cast<int>(*dy))) return NotFound(L"the pointer");
+    INPUT in[2] = {};
+    in[0].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].type = INPUT_MOUSE;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    if (SendInput(2, in, sizeof(INPUT)) != 2) {
+        Err("the mouse click did not go through");
+        return kNotFound;
+    }
+    Out(std::to_string(GetTickCount64() - shown));
+    return kOk;
+}
+
+int ShowWindowCmd(const std::vector<std::wstring>& a) {
+    if (a.size() != 2 || (a[1] != L"0" && a[1] != L"1")) return Usage();
+    HWND h = Resolve(a[0]);
+    if (!h) return NotFound(a[0]);
+    ShowWindow(h, a[1] == L"1" ? SW_SHOWNA : SW_HIDE);
+    return kOk;
+}
+
 int SelectTab(const std::vector<std::wstring>& a) {
     if (a.size() != 2) return Usage();
     auto index = ParseNumber(a[1]);
@@ -655,5 +706,7 @@ int wmain(int argc, wchar_t** argv) {
     if (cmd == L"processes") return Processes(a);
     if (cmd == L"select-tree") return SelectTree(a);
     if (cmd == L"trackbar") return TrackBar(a);
+    if (cmd == L"click-shown") return ClickShown(a);
+    if (cmd == L"show") return ShowWindowCmd(a);
     return Usage();
 }
