@@ -35,11 +35,12 @@
 //       the trip through the thread's queue (queue_us), per message; and, in the same process, a bare
 //       window's loop over the same trip (post, PeekMessage, TranslateMessage, DispatchMessage to a
 //       window that only calls DefWindowProc): bare_queue_us.
-//   perfprobe follow <settle-ms>
+//   perfprobe follow <settle-ms> <zldriver>
 //       runs the program in this process (settings file in this program's folder) with its message
-//       loop, and, <settle-ms> after the toolbar shows, hides the taskbar of the fixture shell (another
-//       process's window) from a second thread: follow_ms, the time until the toolbar's "Taskbar"
-//       button shows its off picture. The taskbar is shown again afterwards.
+//       loop, and, <settle-ms> after the toolbar shows, has zldriver (another process) hide the fixture
+//       shell's taskbar: follow_ms, from the moment the taskbar is hidden (polled every millisecond)
+//       until the toolbar's "Taskbar" button shows its off picture. The taskbar is shown again
+//       afterwards.
 //   perfprobe delay <ms> <times>
 //       the processor time this thread uses during <times> calls of DelayWithMessages(<ms>) with an
 //       idle queue: cpu_ms and wall_ms (summed, since Wine counts processor time in 10 ms steps).
@@ -62,6 +63,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -541,19 +543,21 @@ HWND FixtureTaskbar() {
     return nullptr;
 }
 
-struct HideArgs {
-    HWND taskbar;
+// Polls (every millisecond) until the window is no longer visible and notes when.
+struct WatchArgs {
+    HWND window;
     LARGE_INTEGER* at;
 };
 
-DWORD WINAPI HideTaskbar(LPVOID p) {
-    auto& a = *static_cast<HideArgs*>(p);
+DWORD WINAPI NoteHidden(LPVOID p) {
+    auto& a = *static_cast<WatchArgs*>(p);
+    const DWORD start = GetTickCount();
+    while (IsWindowVisible(a.window) && GetTickCount() - start < 20000) Sleep(1);
     QueryPerformanceCounter(a.at);
-    ShowWindow(a.taskbar, SW_HIDE);
     return 0;
 }
 
-int CmdFollow(DWORD settleMs) {
+int CmdFollow(DWORD settleMs, const std::wstring& driver) {
     HWND taskbar = FixtureTaskbar();
     if (!taskbar || !IsWindowVisible(taskbar)) return Fail("the fixture shell's taskbar is not shown");
     platform::win32::Win32Platform os;
@@ -582,11 +586,21 @@ int CmdFollow(DWORD settleMs) {
 
     LARGE_INTEGER freq, hiddenAt{}, seenAt{};
     QueryPerformanceFrequency(&freq);
-    HideArgs args{taskbar, &hiddenAt};
-    // Another thread hides it, so that this thread's loop learns of it as it would of any program's.
-    HANDLE hider = CreateThread(nullptr, 0, HideTaskbar, &args, 0, nullptr);
-    if (!hider) return Fail("could not start the hiding thread");
-    Handle hiderHandle(hider);
+    WatchArgs args{taskbar, &hiddenAt};
+    HANDLE watcher = CreateThread(nullptr, 0, NoteHidden, &args, 0, nullptr);
+    if (!watcher) return Fail("could not start the watching thread");
+    Handle watcherHandle(watcher);
+    // Another process hides it, as any program might; the time counts from the moment it is hidden.
+    wchar_t hwndText[32];
+    std::swprintf(hwndText, 32, L"%llu", static_cast<unsigned long long>(reinterpret_cast<ULONG_PTR>(taskbar)));
+    std::wstring cmd = L"\"" + driver + L"\" show " + hwndText + L" 0";
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(driver.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return Fail("could not start the driver");
+    CloseHandle(pi.hThread);
+    Handle hiderHandle(pi.hProcess);
     const DWORD waitStart = GetTickCount();
     while (toolbar.btnTaskbar->ImageIndex() != zl::kGlyphElementOff) {
         if (GetTickCount() - waitStart > 10000) {
@@ -597,7 +611,7 @@ int CmdFollow(DWORD settleMs) {
         turn(1000);
     }
     QueryPerformanceCounter(&seenAt);
-    WaitForSingleObject(hider, INFINITE);
+    WaitForSingleObject(watcher, INFINITE);
     ShowWindow(taskbar, SW_SHOWNA);
     const double ms = static_cast<double>(seenAt.QuadPart - hiddenAt.QuadPart) * 1000.0 / static_cast<double>(freq.QuadPart);
     Out("follow_ms=" + Num(ms));
@@ -629,6 +643,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (cmd == L"hook" && argc >= 5)
         return CmdHook(static_cast<int>(Arg(argv[2])), static_cast<int>(Arg(argv[3])), Arg(argv[4]) != 0);
     if (cmd == L"delay" && argc >= 4) return CmdDelay(Arg(argv[2]), Arg(argv[3]));
-    if (cmd == L"follow" && argc >= 3) return CmdFollow(Arg(argv[2]));
+    if (cmd == L"follow" && argc >= 4) return CmdFollow(Arg(argv[2]), argv[3]);
     return Fail("usage: see the head of tests/win/tools/perfprobe/perfprobe.cpp") + 1;
 }
