@@ -1,6 +1,7 @@
 #include "config/XmlReader.h"
 
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "config/ConfigError.h"
@@ -229,6 +230,8 @@ private:
     }
 
     void Attributes(XmlElement& e) {
+        // Repeats are found through a set: a tag with many thousand attributes costs linear time.
+        std::unordered_set<std::string> seen;
         for (;;) {
             const std::size_t before = pos_;
             SkipSpace();
@@ -237,8 +240,7 @@ private:
             if (pos_ == before) Fail("Expected white space before an attribute");
             const std::size_t at = pos_;
             std::string name = Name();
-            for (const auto& a : e.Attributes)
-                if (a.name == name) Fail("Repeated attribute \"" + name + "\"", at);
+            if (!seen.insert(name).second) Fail("Repeated attribute \"" + name + "\"", at);
             SkipSpace();
             Expect("=");
             SkipSpace();

@@ -234,3 +234,23 @@ TEST(SettingsKeyNames, AreMadeSafeAndWhiteSpaceIsRefused) {
     EXPECT_THROW(doc.WriteValue("My Section", "key", "1"), InvalidKeyName);
     EXPECT_FALSE(doc.Root().HasChildren());  // a refused name creates nothing
 }
+
+// A tag with a great many attributes (a hostile file) is read in linear time: every name is kept in
+// order, and a repeat at the very end is still found. Compared name by name, 100 000 attributes would
+// take billions of comparisons and stall the start.
+TEST(SettingsReader, ManyAttributesAreCheckedForRepeatsInOneSweep) {
+    constexpr int kCount = 100000;
+    std::string tag = "<Configuration";
+    for (int i = 0; i < kCount; ++i) tag += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    const SettingsDocument doc = ReadDocument(tag + "/>");
+    const auto& attributes = doc.Root().Attributes;
+    ASSERT_EQ(attributes.size(), static_cast<std::size_t>(kCount));
+    EXPECT_EQ(attributes.front(), (XmlAttribute{"a0", "0"}));
+    EXPECT_EQ(attributes.back(), (XmlAttribute{"a99999", "99999"}));
+    try {
+        ReadDocument(tag + " a5=\"again\"/>");
+        FAIL() << "a repeated attribute was accepted";
+    } catch (const XmlParseError& e) {
+        EXPECT_NE(std::string(e.what()).find("Repeated attribute \"a5\""), std::string::npos) << e.what();
+    }
+}
