@@ -4,6 +4,7 @@
 // Each method does only what its comment promises; rules of the program live in the subsystems.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -108,6 +109,15 @@ struct VersionNumbers {
     std::uint16_t major = 0, minor = 0, release = 0, build = 0;
 };
 
+// What reading a whole file found. Missing only when nothing of that name exists; a file that exists
+// but cannot be opened or read (held open by another program without sharing, no read access, a read
+// error, a folder of that name) is Unreadable, so that no caller takes it for absent.
+enum class ReadStatus { Ok, Missing, Unreadable, TooLarge };
+struct FileRead {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;  // the whole file when Ok, empty otherwise
+};
+
 // Files and environment.
 class IFiles {
 public:
@@ -125,6 +135,10 @@ public:
     // file cannot be read or the offset lies beyond its end.
     virtual std::optional<std::string> ReadFilePart(const std::string& path, std::uint64_t offset,
                                                     std::size_t count) = 0;
+    // The whole file when it holds at most maxBytes (TooLarge without reading it otherwise).
+    virtual FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) = 0;
+    // Creates or truncates the file (its folder must exist) and writes the bytes through to the disk
+    // before closing it: true means they survive a power loss that follows.
     virtual bool WriteFile(const std::string& path, const std::string& bytes) = 0;
     // Adds the bytes at the end of the file, creating the file when it is missing (its folder must
     // exist); false when nothing could be written.
@@ -134,11 +148,19 @@ public:
     virtual bool CanCreateNewFile(const std::string& path) = 0;
     // Replaces `to` by `from` in one step (MoveFileEx with replace-existing).
     virtual bool ReplaceFile(const std::string& from, const std::string& to) = 0;
+    // Renames `from` to `to` only while nothing of the name `to` exists: never replaces a file.
+    virtual bool MoveToNewName(const std::string& from, const std::string& to) = 0;
+    // Whether two paths name the same folder, however each is spelt: relative or full, short (8.3) or
+    // long names, "." and ".." steps, any case, with or without a trailing separator.
+    virtual bool SameFolder(const std::string& a, const std::string& b) = 0;
     virtual bool CreateDirectory(const std::string& path) = 0;
     // Subfolder names of a folder in the file system's order.
     virtual std::vector<std::string> ListDirectories(const std::string& path) = 0;
     virtual std::string CurrentDirectory() = 0;
     virtual std::optional<std::string> GetEnv(const std::string& name) = 0;
+    // Sets (or, with nullopt, removes) a variable of this process's environment, which the programs
+    // it starts inherit.
+    virtual void SetEnv(const std::string& name, const std::optional<std::string>& value) = 0;
     // The fixed file information of the executable's version resource; nullopt without one.
     virtual std::optional<VersionNumbers> ExecutableVersion() = 0;
 };

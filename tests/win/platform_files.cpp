@@ -259,3 +259,81 @@ TEST(PlatformFiles, ExecutableVersionIsThisProgramsVersionResource) {
     EXPECT_EQ(Win32Files::FileVersion(Narrow(ExeDir() + L"\\sidebar.exe")).has_value(), false);
     EXPECT_EQ(Win32Files::FileVersion(Narrow(ExeDir() + L"\\missing.exe")).has_value(), false);
 }
+
+// Missing is only "nothing of that name": a file held open without sharing, or a folder of that name,
+// is there and unreadable. A file over the bound is refused unread.
+TEST(PlatformFiles, ReadWholeFileTellsMissingFromUnreadable) {
+    TempDir dir("readwhole");
+    dir.Put("settings.xml", "<Configuration/>");
+    std::filesystem::create_directory(Widen(dir / "folder"));
+    Win32Files files;
+    using platform::ReadStatus;
+
+    auto ok = files.ReadWholeFile(dir / "settings.xml", 100);
+    EXPECT_EQ(ok.status, ReadStatus::Ok);
+    EXPECT_EQ(ok.bytes, "<Configuration/>");
+    EXPECT_EQ(files.ReadWholeFile(dir / "settings.xml", 16).status, ReadStatus::Ok);
+    EXPECT_EQ(files.ReadWholeFile(dir / "settings.xml", 15).status, ReadStatus::TooLarge);
+    EXPECT_EQ(files.ReadWholeFile(dir / "missing.xml", 100).status, ReadStatus::Missing);
+    EXPECT_EQ(files.ReadWholeFile(dir / "no folder\\settings.xml", 100).status, ReadStatus::Missing);
+    EXPECT_EQ(files.ReadWholeFile(dir / "folder", 100).status, ReadStatus::Unreadable);
+
+    HANDLE held = ::CreateFileW(Widen(dir / "settings.xml").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const auto whileHeld = files.ReadWholeFile(dir / "settings.xml", 100);
+    EXPECT_EQ(whileHeld.status, ReadStatus::Unreadable);
+    EXPECT_TRUE(whileHeld.bytes.empty());
+    // Held like this it cannot be renamed either, and nothing replaces it.
+    EXPECT_FALSE(files.MoveToNewName(dir / "settings.xml", dir / "settings.xml.bad"));
+    ::CloseHandle(held);
+    EXPECT_EQ(dir.Get("settings.xml"), "<Configuration/>");
+}
+
+TEST(PlatformFiles, MoveToNewNameNeverReplacesAFile) {
+    TempDir dir("movenew");
+    dir.Put("a.xml", "new");
+    dir.Put("a.xml.bad", "older");
+    Win32Files files;
+    EXPECT_FALSE(files.MoveToNewName(dir / "a.xml", dir / "a.xml.bad"));
+    EXPECT_EQ(dir.Get("a.xml"), "new");
+    EXPECT_EQ(dir.Get("a.xml.bad"), "older");
+    EXPECT_TRUE(files.MoveToNewName(dir / "a.xml", dir / "a.xml.bad.1"));
+    EXPECT_FALSE(dir.Has("a.xml"));
+    EXPECT_EQ(dir.Get("a.xml.bad.1"), "new");
+}
+
+TEST(PlatformFiles, SameFolderComparesFoldersNotText) {
+    TempDir dir("samefolder");
+    const std::string longName = dir / "A folder with a long name";
+    std::filesystem::create_directories(Widen(longName + "\\sub"));
+    std::filesystem::create_directories(Widen(dir / "other"));
+    Win32Files files;
+
+    std::wstring shortBuf(MAX_PATH, L'\0');
+    const DWORD n = ::GetShortPathNameW(Widen(longName).c_str(), shortBuf.data(), MAX_PATH);
+    ASSERT_GT(n, 0u);
+    shortBuf.resize(n);
+    const std::string shortName = Narrow(shortBuf);
+    ASSERT_NE(Lower(shortName), Lower(longName)) << "the file system gave no short name";
+
+    std::string upper = longName;
+    for (auto& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string same[] = {
+        longName + "\\", upper, shortName, shortName + "\\", longName + "\\sub\\..", longName + "\\.\\",
+        dir / "other\\..\\A folder with a long name",
+    };
+    for (const auto& spelling : same) EXPECT_TRUE(files.SameFolder(spelling, longName)) << spelling;
+    EXPECT_FALSE(files.SameFolder(dir / "other", longName));
+    EXPECT_FALSE(files.SameFolder(longName + "\\sub", longName));
+    // A folder that is not there is compared by its full path.
+    EXPECT_TRUE(files.SameFolder(dir / "gone\\x\\..", dir / "GONE\\"));
+    EXPECT_FALSE(files.SameFolder(dir / "gone", dir / "gone2"));
+}
+
+TEST(PlatformFiles, SetEnvIsSeenByGetEnvAndRemovable) {
+    Win32Files files;
+    files.SetEnv("ZL_TEST_SETENV", "1 2345");
+    EXPECT_EQ(files.GetEnv("ZL_TEST_SETENV"), "1 2345");
+    files.SetEnv("ZL_TEST_SETENV", std::nullopt);
+    EXPECT_EQ(files.GetEnv("ZL_TEST_SETENV"), std::nullopt);
+}

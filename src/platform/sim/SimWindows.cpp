@@ -585,10 +585,10 @@ std::optional<std::int64_t> SimWindows::Size(const std::string& path) {
 }
 
 bool SimWindows::Delete(const std::string& path) {
-    auto it = files_.find(NormPath(path));
+    // Any spelling of the file reaches it, as on Windows: short names, "." and "..", relative paths.
+    auto it = files_.find(Canonical(path));
     if (it == files_.end() || it->second.directory) return false;
-    for (const auto& ro : readOnlyDirs_)
-        if (NormPath(ParentDir(path)) == ro) return false;
+    if (InReadOnlyDir(path) || LockOf(path) != FileLock::None) return false;
     files_.erase(it);
     Log("DeleteFile " + path);
     return true;
@@ -606,9 +606,84 @@ bool SimWindows::ShellDelete(const std::string& path) {
     return Delete(path);
 }
 
-std::optional<std::string> SimWindows::ReadFile(const std::string& path) { return FileContent(path); }
+void SimWindows::LockFile(const std::string& path, FileLock lock) {
+    if (lock == FileLock::None) {
+        locks_.erase(NormPath(path));
+    } else {
+        locks_[NormPath(path)] = lock;
+    }
+}
+
+void SimWindows::SetShortName(const std::string& alias, const std::string& target) {
+    shortNames_[NormPath(alias)] = NormPath(target);
+}
+
+SimWindows::FileLock SimWindows::LockOf(const std::string& path) const {
+    auto it = locks_.find(NormPath(path));
+    return it == locks_.end() ? FileLock::None : it->second;
+}
+
+bool SimWindows::InReadOnlyDir(const std::string& path) const {
+    const std::string parent = NormPath(ParentDir(path));
+    return std::find(readOnlyDirs_.begin(), readOnlyDirs_.end(), parent) != readOnlyDirs_.end();
+}
+
+std::string SimWindows::Canonical(const std::string& path) const {
+    std::string p = path;
+    std::replace(p.begin(), p.end(), '/', '\\');
+    const bool absolute = (p.size() >= 2 && p[1] == ':') || p.rfind("\\\\", 0) == 0;
+    if (!absolute) p = cwd_ + "\\" + p;
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= p.size()) {
+        std::size_t end = p.find('\\', start);
+        if (end == std::string::npos) end = p.size();
+        const std::string part = p.substr(start, end - start);
+        if (part == "..") {
+            if (parts.size() > 1) parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    std::string out;
+    for (const auto& part : parts) {
+        out += out.empty() ? part : "\\" + part;
+        // A short name stands for its folder from here on.
+        auto alias = shortNames_.find(NormPath(out));
+        if (alias != shortNames_.end()) out = alias->second;
+    }
+    return NormPath(out);
+}
+
+bool SimWindows::SameFolder(const std::string& a, const std::string& b) { return Canonical(a) == Canonical(b); }
+
+FileRead SimWindows::ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+    auto it = files_.find(NormPath(path));
+    if (it == files_.end()) return {ReadStatus::Missing, {}};
+    if (it->second.directory || LockOf(path) == FileLock::Exclusive) return {ReadStatus::Unreadable, {}};
+    if (it->second.bytes.size() > maxBytes) return {ReadStatus::TooLarge, {}};
+    return {ReadStatus::Ok, it->second.bytes};
+}
+
+bool SimWindows::MoveToNewName(const std::string& from, const std::string& to) {
+    auto src = files_.find(NormPath(from));
+    if (src == files_.end() || src->second.directory || Exists(to)) return false;
+    if (LockOf(from) != FileLock::None || InReadOnlyDir(from) || InReadOnlyDir(to)) return false;
+    const std::string bytes = src->second.bytes;
+    files_.erase(src);
+    PutFile(to, bytes);
+    Log("MoveFile " + from + " -> " + to);
+    return true;
+}
+
+std::optional<std::string> SimWindows::ReadFile(const std::string& path) {
+    if (LockOf(path) == FileLock::Exclusive) return std::nullopt;
+    return FileContent(path);
+}
 
 std::optional<std::string> SimWindows::ReadFilePart(const std::string& path, std::uint64_t offset, std::size_t count) {
+    if (LockOf(path) == FileLock::Exclusive) return std::nullopt;
     auto content = FileContent(path);
     if (!content || offset > content->size()) return std::nullopt;
     return content->substr(static_cast<std::size_t>(offset), count);
@@ -617,8 +692,7 @@ std::optional<std::string> SimWindows::ReadFilePart(const std::string& path, std
 bool SimWindows::WriteFile(const std::string& path, const std::string& bytes) {
     std::string parent = ParentDir(path);
     if (!parent.empty() && !IsDirectory(parent)) return false;
-    for (const auto& ro : readOnlyDirs_)
-        if (NormPath(parent) == ro) return false;
+    if (InReadOnlyDir(path) || LockOf(path) != FileLock::None) return false;
     PutFile(path, bytes);
     return true;
 }
@@ -635,8 +709,7 @@ bool SimWindows::CanCreateNewFile(const std::string& path) {
 bool SimWindows::ReplaceFile(const std::string& from, const std::string& to) {
     auto src = FileContent(from);
     if (!src) return false;
-    for (const auto& ro : readOnlyDirs_)
-        if (NormPath(ParentDir(to)) == ro) return false;
+    if (InReadOnlyDir(to) || LockOf(from) != FileLock::None || LockOf(to) != FileLock::None) return false;
     PutFile(to, *src);
     files_.erase(NormPath(from));
     return true;

@@ -86,10 +86,18 @@ public:
     void KillProcess(const std::string& exeFile);
 
     void PutFile(const std::string& path, const std::string& bytes);
+    // A file held open by another program: Exclusive (no sharing, or no access for the user) lets
+    // nothing read, write, rename or delete it; ReadShared lets it be read but not renamed, replaced
+    // or deleted. None releases it.
+    enum class FileLock { None, Exclusive, ReadShared };
+    void LockFile(const std::string& path, FileLock lock);
+    // A short (8.3) name of a folder, as the file system gives one to a long name: `alias` (a full
+    // path) names the folder `target`.
+    void SetShortName(const std::string& alias, const std::string& target);
     void PutDirectory(const std::string& path);
     std::optional<std::string> FileContent(const std::string& path) const;
     void SetReadOnlyDirectory(const std::string& path, bool ro);
-    void SetEnv(const std::string& name, const std::optional<std::string>& value);
+    void SetEnv(const std::string& name, const std::optional<std::string>& value) override;
     void SetCurrentDirectory(const std::string& dir) { cwd_ = dir; }
     void SetExecutablePath(const std::string& path) { exePath_ = path; }
     void SetVersion(std::optional<VersionNumbers> v) { version_ = v; }
@@ -221,6 +229,9 @@ public:
     bool AppendFile(const std::string& path, const std::string& bytes) override;
     bool CanCreateNewFile(const std::string& path) override;
     bool ReplaceFile(const std::string& from, const std::string& to) override;
+    FileRead ReadWholeFile(const std::string& path, std::size_t maxBytes) override;
+    bool MoveToNewName(const std::string& from, const std::string& to) override;
+    bool SameFolder(const std::string& a, const std::string& b) override;
     bool CreateDirectory(const std::string& path) override;
     std::vector<std::string> ListDirectories(const std::string& path) override;
     std::string CurrentDirectory() override { return cwd_; }
@@ -387,6 +398,12 @@ private:
     };
     std::map<std::string, SimFile> files_;  // by normalised path
     std::vector<std::string> readOnlyDirs_;
+    std::map<std::string, FileLock> locks_;        // by normalised path
+    std::map<std::string, std::string> shortNames_;  // normalised alias -> normalised folder
+    FileLock LockOf(const std::string& path) const;
+    bool InReadOnlyDir(const std::string& path) const;
+    // A full, normalised path: relative to the current folder, "." and ".." resolved, aliases replaced.
+    std::string Canonical(const std::string& path) const;
     std::map<std::string, std::string> env_;  // by upper-case name
     std::map<std::string, std::string> assoc_;
     std::optional<std::uint32_t> forcedExec_;

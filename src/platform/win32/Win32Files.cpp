@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace platform::win32 {
 
@@ -114,7 +115,88 @@ bool Win32Files::WriteFile(const std::string& path, const std::string& bytes) {
         if (!::WriteFile(f.Get(), bytes.data() + done, chunk, &wrote, nullptr) || wrote == 0) return false;
         done += wrote;
     }
-    return true;
+    // A file renamed over the settings right after a power loss must hold its bytes, not zeros.
+    return ::FlushFileBuffers(f.Get()) != FALSE;
+}
+
+FileRead Win32Files::ReadWholeFile(const std::string& path, std::size_t maxBytes) {
+    OwnedHandle f(::CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!f.Valid()) {
+        const DWORD code = ::GetLastError();
+        // Only "not found" means absent: a sharing violation, a denied access or a folder of that name
+        // is a file that is there and must not be taken for missing.
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) return {ReadStatus::Missing, {}};
+        return {ReadStatus::Unreadable, {}};
+    }
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(f.Get(), &size) || size.QuadPart < 0) return {ReadStatus::Unreadable, {}};
+    if (static_cast<std::uint64_t>(size.QuadPart) > maxBytes) return {ReadStatus::TooLarge, {}};
+    FileRead out{ReadStatus::Ok, std::string(static_cast<std::size_t>(size.QuadPart), '\0')};
+    std::size_t done = 0;
+    while (done < out.bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(out.bytes.size() - done, 1u << 30));
+        DWORD got = 0;
+        if (!::ReadFile(f.Get(), out.bytes.data() + done, chunk, &got, nullptr)) return {ReadStatus::Unreadable, {}};
+        if (got == 0) break;  // the file became shorter meanwhile
+        done += got;
+    }
+    out.bytes.resize(done);
+    return out;
+}
+
+bool Win32Files::MoveToNewName(const std::string& from, const std::string& to) {
+    // Without MOVEFILE_REPLACE_EXISTING the system refuses a target that exists, in the same step.
+    return ::MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
+namespace {
+
+// The full path with long names, "." and ".." resolved, lower case, without a trailing separator.
+std::wstring FolderText(const std::string& path) {
+    std::wstring in = Widen(path);
+    DWORD n = ::GetFullPathNameW(in.c_str(), 0, nullptr, nullptr);
+    std::wstring full(n, L'\0');
+    if (n == 0 || (n = ::GetFullPathNameW(in.c_str(), n, full.data(), nullptr)) == 0 || n >= full.size()) {
+        full = in;
+    } else {
+        full.resize(n);
+    }
+    DWORD m = ::GetLongPathNameW(full.c_str(), nullptr, 0);
+    if (m > 0) {
+        std::wstring longName(m, L'\0');
+        m = ::GetLongPathNameW(full.c_str(), longName.data(), m);
+        if (m > 0 && m < longName.size()) full = longName.substr(0, m);
+    }
+    full = WithoutTrailingSlash(full);
+    std::replace(full.begin(), full.end(), L'/', L'\\');
+    if (!full.empty()) ::CharLowerBuffW(full.data(), static_cast<DWORD>(full.size()));
+    return full;
+}
+
+struct FolderId {
+    DWORD volume = 0, high = 0, low = 0;
+    bool operator==(const FolderId&) const = default;
+};
+
+std::optional<FolderId> IdentityOf(const std::string& path) {
+    // Backup semantics open a folder; no access is asked, only its identity.
+    OwnedHandle h(::CreateFileW(Widen(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!h.Valid()) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(h.Get(), &info) || !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return FolderId{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
+}  // namespace
+
+bool Win32Files::SameFolder(const std::string& a, const std::string& b) {
+    const auto idA = IdentityOf(a);
+    const auto idB = IdentityOf(b);
+    if (idA && idB) return *idA == *idB;
+    return FolderText(a) == FolderText(b);
 }
 
 bool Win32Files::ReplaceFile(const std::string& from, const std::string& to) {
@@ -189,6 +271,11 @@ std::optional<std::string> Win32Files::GetEnv(const std::string& name) {
         n = got;  // it grew meanwhile
     }
     return std::nullopt;
+}
+
+void Win32Files::SetEnv(const std::string& name, const std::optional<std::string>& value) {
+    const std::wstring wvalue = value ? Widen(*value) : std::wstring();
+    ::SetEnvironmentVariableW(Widen(name).c_str(), value ? wvalue.c_str() : nullptr);
 }
 
 std::optional<VersionNumbers> Win32Files::FileVersion(const std::string& path) {
