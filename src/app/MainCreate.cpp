@@ -21,6 +21,10 @@ void TfrmMain::FormCreate() {
     // read is the first entry of the new one.
     files.Delete(ErrorLogPath(files));
     WriteLoadProblemToErrorLog();
+    // A settings file the program cannot use stays as it is; the user hears of it once, when the
+    // windows are up.
+    const bool settingsHeld = AppXMLFileStorage1 && AppXMLFileStorage1->SavesHeld();
+    if (settingsHeld) prog.app.PostIdle([this] { ShowSettingsHeldMessage(); });
 
     // Laid out for 120 pixels per inch; the window's own width and heights are never scaled.
     PixelsPerInch = 120;
@@ -72,8 +76,9 @@ void TfrmMain::FormCreate() {
     });
 
     // A configuration file too short to hold anything is removed; the wizard then creates a new one.
+    // One that could not be read is never removed: its size says nothing about what it holds.
     const std::string cfg = prog.ConfigPath();
-    if (files.Exists(cfg) && desktop::FileSizeOf(files, cfg) < 80) files.Delete(cfg);
+    if (!settingsHeld && files.Exists(cfg) && desktop::FileSizeOf(files, cfg) < 80) files.Delete(cfg);
 
     CheckStarting();
     Collapsed = true;

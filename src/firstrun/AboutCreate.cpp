@@ -49,10 +49,14 @@ void TfrmAbout::FormCreate() {
     }
 
     // The wizard is keyed to major.minor.release: a new build of the same release starts normally.
+    // A settings file that is there but could not be used also starts normally, with defaults: the
+    // wizard exists to write a file, and that file must not be written over.
     const std::string cfg = prog.ConfigPath();
+    const auto* storage = prog.frmMain->AppXMLFileStorage1.get();
+    const bool held = storage && storage->SavesHeld();
     const bool current = files.Exists(cfg) &&
                          frmstorAbout->StoredString("LastVersion").value_or("") == desktop::GetVersionString(files);
-    if (current) {
+    if (current || held) {
         NormalStart();
     } else {
         StartWizard();

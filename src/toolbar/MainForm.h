@@ -174,6 +174,9 @@ public:
     config::FormStorage* frmstorConfiguration = nullptr;
     ui::Component* sSkinManager1 = nullptr;
     void AppXMLFileStorage1Error(const config::FlushFailure& failure);
+    // Tells the user, once, that the settings file is there but cannot be used, so this run keeps
+    // default settings and saves none.
+    void ShowSettingsHeldMessage();
 
     // ---- components ----
     ui::Panel* pnlMain = nullptr;

@@ -161,3 +161,46 @@ TEST_F(StartupTest, WithoutASidebarProgramTheGadgetControlsAreOff) {
 }
 
 }  // namespace
+
+namespace {
+
+struct HeldSettingsTest : StartupTest {
+    const std::string cfg = zl::test::SettingsPath(sim);
+    const std::string log = "C:\\Users\\user\\zephLoom.error.log";
+};
+
+}  // namespace
+
+// A settings file that is there but cannot be read (another program holds it open without sharing) is
+// not taken for a missing one: no wizard, no deletion, the program runs with its defaults, tells the
+// user once, logs it, and its exit writes nothing over the file.
+TEST_F(HeldSettingsTest, AFileThatCannotBeReadIsLeftByteForByteAndTheRunUsesDefaults) {
+    // Small enough for the start's size rule, which must not touch a file it could not read.
+    const std::string users = "<Configuration><Options/></Configuration>";
+    sim.PutFile(cfg, users);
+    sim.LockFile(cfg, platform::sim::SimWindows::FileLock::Exclusive);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(prog->StartCounter, 7);  // a normal start: the wizard would hold the counter back
+    EXPECT_FALSE(prog->Starting);
+    EXPECT_TRUE(prog->frmMain->Visible());
+    EXPECT_TRUE(host.Boxes().empty());  // the windows come first
+
+    host.Pump();
+    host.Pump();
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].caption, "zephLoom Error");
+    EXPECT_NE(host.Boxes()[0].text.find(cfg), std::string::npos) << host.Boxes()[0].text;
+    EXPECT_NE(host.Boxes()[0].text.find("default settings"), std::string::npos) << host.Boxes()[0].text;
+    const std::string logged = sim.FileContent(log).value_or("");
+    EXPECT_NE(logged.find("could not be read"), std::string::npos) << logged;
+
+    // The other program lets go before the exit: the file is still not this run's to write.
+    sim.LockFile(cfg, platform::sim::SimWindows::FileLock::None);
+    prog->frmAdvSettings->btnSave->UserClick();
+    prog->frmMain->Exit1->UserClick();
+    EXPECT_TRUE(app.Terminated());
+    EXPECT_EQ(sim.FileContent(cfg), users);
+    EXPECT_FALSE(sim.Exists(cfg + ".tmp"));
+    EXPECT_FALSE(sim.Exists(cfg + ".bad"));
+    EXPECT_EQ(host.Boxes().size(), 1u);  // said once, not again at each save
+}

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "ConfigTestSupport.h"
 #include "config/ConfigError.h"
@@ -30,13 +32,13 @@ TEST_F(SettingsFileTest, WithoutAFileTheDocumentIsNewInTheAnsiCodePage) {
 TEST_F(SettingsFileTest, AFileThatIsNotWellFormedIsKeptAsBadAndReported) {
     const std::string broken = "<?xml version=\"1.0\" encoding=\"Windows-1252\" standalone=\"no\"?>\r\n"
                                "<Configuration>\r\n  <Options>\r\n    <Flags>0</Flags>\r\n";
-    sim.PutFile(kBadPath, "an older bad file");
     sim.PutFile(kCfgPath, broken);
     std::vector<std::string> reports;
     AppXMLFileStorage storage(sim, sim, kCfgPath, [&](const std::string& m) { reports.push_back(m); });
     EXPECT_FALSE(storage.Document().Root().HasChildren());  // as without a file
-    EXPECT_EQ(sim.FileContent(kBadPath), broken);            // the older one replaced
-    EXPECT_FALSE(sim.FileContent(kCfgPath));                 // so the program starts as without a file
+    EXPECT_EQ(sim.FileContent(kBadPath), broken);
+    EXPECT_FALSE(sim.FileContent(kCfgPath));  // so the program starts as without a file
+    EXPECT_FALSE(storage.SavesHeld());
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_NE(reports[0].find("zephLoomCfg.xml.bad"), std::string::npos) << reports[0];
     EXPECT_NE(reports[0].find("line"), std::string::npos) << reports[0];
@@ -47,14 +49,111 @@ TEST_F(SettingsFileTest, AFileThatIsNotWellFormedIsKeptAsBadAndReported) {
     EXPECT_EQ(sim.FileContent(kBadPath), broken);
 }
 
-TEST_F(SettingsFileTest, ABadFileThatCannotBeSetAsideIsStillReportedAndNotFatal) {
-    sim.PutFile(kCfgPath, "<Configuration><Unclosed>");
-    sim.SetReadOnlyDirectory(kCfgFolder, true);
+// Every malformed file is kept: the first free name of .bad, .bad.1, .bad.2 ... and never one that is there.
+TEST_F(SettingsFileTest, OlderBadFilesAreNeverReplaced) {
+    struct Case {
+        std::vector<std::string> older;  // suffixes already there
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{}, ".bad"},
+        {{".bad"}, ".bad.1"},
+        {{".bad", ".bad.1", ".bad.2"}, ".bad.3"},
+        {{".bad.1"}, ".bad"},
+        {{".bad", ".bad.2"}, ".bad.1"},
+    };
+    for (const Case& c : cases) {
+        platform::sim::SimWindows fresh;
+        for (const auto& suffix : c.older) fresh.PutFile(kCfgPath + suffix, "older " + suffix);
+        fresh.PutFile(kCfgPath, "<Configuration>");
+        AppXMLFileStorage storage(fresh, fresh, kCfgPath);
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(fresh.FileContent(kCfgPath + c.expected), "<Configuration>");
+        for (const auto& suffix : c.older) EXPECT_EQ(fresh.FileContent(kCfgPath + suffix), "older " + suffix);
+        EXPECT_FALSE(fresh.Exists(kCfgPath));
+        ASSERT_TRUE(storage.LoadProblem());
+        EXPECT_NE(storage.LoadProblem()->find(std::string("zephLoomCfg.xml") + c.expected + "\""), std::string::npos)
+            << *storage.LoadProblem();
+    }
+}
+
+// A settings file that cannot be used and stays where it is must never be written over: every Flush of
+// the run writes nothing, raises nothing (the user hears of it once, at the start) and leaves no
+// temporary file.
+TEST_F(SettingsFileTest, AFileThatIsThereButCannotBeUsedIsNeverWrittenOver) {
+    const std::string golden = zltest::ReadGolden("wizard.xml");
+    struct Case {
+        const char* what;
+        std::function<void(platform::sim::SimWindows&)> arrange;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"held open by another program without sharing",
+         [&](auto& s) {
+             s.PutFile(kCfgPath, golden);
+             s.LockFile(kCfgPath, platform::sim::SimWindows::FileLock::Exclusive);
+         },
+         "could not be read"},
+        {"a folder of that name", [](auto& s) { s.PutDirectory(kCfgPath); }, "could not be read"},
+        {"malformed and held open for reading only, so it cannot be renamed",
+         [](auto& s) {
+             s.PutFile(kCfgPath, "<Configuration><Unclosed>");
+             s.LockFile(kCfgPath, platform::sim::SimWindows::FileLock::ReadShared);
+         },
+         "could not be set aside"},
+        {"malformed in a folder that refuses the rename",
+         [](auto& s) {
+             s.PutFile(kCfgPath, "<Configuration><Unclosed>");
+             s.SetReadOnlyDirectory(kCfgFolder, true);
+         },
+         "could not be set aside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::sim::SimWindows fresh;
+        c.arrange(fresh);
+        const auto before = fresh.FileContent(kCfgPath);
+        std::vector<std::string> reports;
+        AppXMLFileStorage storage(fresh, fresh, kCfgPath, [&](const std::string& m) { reports.push_back(m); });
+        int errors = 0;
+        storage.OnError = [&](const FlushFailure&) { ++errors; };
+        EXPECT_TRUE(storage.SavesHeld());
+        EXPECT_FALSE(storage.Document().Root().HasChildren());  // defaults
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_NE(reports[0].find(c.reported), std::string::npos) << reports[0];
+        EXPECT_NE(reports[0].find("default settings"), std::string::npos) << reports[0];
+        EXPECT_FALSE(fresh.Exists(kBadPath));
+
+        // Even once the other program lets go, this run's defaults never replace the user's file.
+        fresh.LockFile(kCfgPath, platform::sim::SimWindows::FileLock::None);
+        fresh.SetReadOnlyDirectory(kCfgFolder, false);
+        storage.Document().WriteValue("Options", "FormVersion", "0");
+        EXPECT_FALSE(storage.Flush());
+        EXPECT_EQ(errors, 0);
+        EXPECT_EQ(fresh.FileContent(kCfgPath), before);
+        EXPECT_FALSE(fresh.Exists(kTmpPath));
+    }
+}
+
+// A file far larger than any the program writes is set aside unread; one at the bound is read.
+TEST_F(SettingsFileTest, TheSizeReadIsBounded) {
+    const std::string head = zltest::ReadGolden("wizard.xml");
+    std::string atBound = head + "<!--";
+    atBound += std::string(kMaxSettingsFileBytes - atBound.size() - 3, 'x') + "-->";
+    ASSERT_EQ(atBound.size(), kMaxSettingsFileBytes);
+    sim.PutFile(kCfgPath, atBound);
+    {
+        auto storage = OpenStorage();
+        EXPECT_FALSE(storage->LoadProblem());
+        EXPECT_TRUE(storage->Document().FindSection("Setup"));
+    }
+    sim.PutFile(kCfgPath, atBound + " ");
     auto storage = OpenStorage();
     ASSERT_TRUE(storage->LoadProblem());
-    EXPECT_NE(storage->LoadProblem()->find("could not be set aside"), std::string::npos);
-    EXPECT_FALSE(storage->Document().Root().HasChildren());
-    EXPECT_EQ(sim.FileContent(kCfgPath), "<Configuration><Unclosed>");
+    EXPECT_NE(storage->LoadProblem()->find("larger than 4 MB"), std::string::npos) << *storage->LoadProblem();
+    EXPECT_FALSE(storage->SavesHeld());
+    EXPECT_EQ(sim.FileContent(kBadPath), atBound + " ");
+    EXPECT_FALSE(sim.Exists(kCfgPath));
 }
 
 TEST_F(SettingsFileTest, FlushWritesTheWholeDocumentThroughATemporaryFile) {

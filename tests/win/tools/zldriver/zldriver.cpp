@@ -31,6 +31,9 @@
 //   zldriver keepalive <ms>                              holds the Wine desktop open for at most ms
 //   zldriver processes <exe-name>                        the ids of the running processes of that
 //                                                        executable name, a line each
+//   zldriver hold-file <path> <ms>                       opens the file without sharing (as another
+//                                                        program may) and holds it for ms; prints
+//                                                        "held" once it has it
 //
 // Exit codes: 0 done, 1 not found (or the window refused), 2 usage.
 // A target is an hwnd when it is a number (decimal or 0x hex, as printed here), a class name
@@ -681,6 +684,19 @@ int Processes(const std::vector<std::wstring>& a) {
     return kOk;
 }
 
+// Holds a file open with no sharing at all: nobody else can read, write, rename or delete it meanwhile.
+int HoldFile(const std::vector<std::wstring>& a) {
+    if (a.size() != 2) return Usage();
+    auto ms = ParseNumber(a[1]);
+    if (!ms) return Usage();
+    HANDLE f = CreateFileW(a[0].c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE) return NotFound(a[0]);
+    const std::unique_ptr<void, decltype(&CloseHandle)> owned(f, &CloseHandle);
+    Out("held");
+    Sleep(static_cast<DWORD>(*ms));
+    return kOk;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -708,5 +724,6 @@ int wmain(int argc, wchar_t** argv) {
     if (cmd == L"trackbar") return TrackBar(a);
     if (cmd == L"click-shown") return ClickShown(a);
     if (cmd == L"show") return ShowWindowCmd(a);
+    if (cmd == L"hold-file") return HoldFile(a);
     return Usage();
 }
