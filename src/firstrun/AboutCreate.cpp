@@ -9,23 +9,6 @@
 
 namespace zl {
 
-namespace {
-
-// Whether two folder names (each with or without a trailing separator) name the same folder, as
-// Windows compares paths: without regard to case, "/" and "\\" alike.
-bool SameFolder(std::string a, std::string b) {
-    for (std::string* s : {&a, &b}) {
-        for (char& c : *s) {
-            if (c == '/') c = '\\';
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        }
-        while (!s->empty() && s->back() == '\\') s->pop_back();
-    }
-    return a == b;
-}
-
-}  // namespace
-
 void TfrmAbout::FormCreate() {
     auto& files = prog.os.files;
     lblVersion->SetCaption("Version " + desktop::GetVersionPart(files, 0) + "." + desktop::GetVersionPart(files, 1) +
@@ -40,7 +23,9 @@ void TfrmAbout::FormCreate() {
     // installer's: that would delete the settings in use.
     const std::string installerDir = frmstorAbout->StoredString("InstallerDir").value_or("");
     if (!installerDir.empty()) {
-        if (!SameFolder(installerDir, prog.ExeDir())) {
+        // Compared as folders, not as text: a short (8.3) name, a ".." step or another case still
+        // names the program's own folder.
+        if (!files.SameFolder(installerDir, prog.ExeDir())) {
             files.Delete(installerDir + "zephLoom.exe");
             files.Delete(installerDir + kConfigFileName);
         }

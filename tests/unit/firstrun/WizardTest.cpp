@@ -303,12 +303,20 @@ TEST_F(WizardTest, TheInstallersCopiesGoAtTheNextStartAndTheFolderIsForgotten) {
 }
 
 TEST_F(WizardTest, TheProgramsOwnFolderIsNeverCleanedUpAsTheInstallers) {
-    for (const char* dir : {"C:\\Program Files\\zephLoom\\", "c:/program files/ZEPHLOOM", "C:\\Program Files\\zephLoom"}) {
+    // Every spelling of the program's folder: as text, short (8.3) names, "." and ".." steps, relative
+    // to the current folder.
+    for (const char* dir :
+         {"C:\\Program Files\\zephLoom\\", "c:/program files/ZEPHLOOM", "C:\\Program Files\\zephLoom",
+          "C:\\PROGRA~1\\zephLoom\\", "C:\\PROGRA~1\\ZEPHLO~1\\", "c:\\progra~1\\zephlo~1",
+          "C:\\Program Files\\Common Files\\..\\zephLoom\\", "C:\\Program Files\\.\\zephLoom\\.\\",
+          "C:\\Windows\\..\\PROGRA~1\\zephLoom\\", "..\\..\\Program Files\\zephLoom\\", "C:\\..\\Program Files\\zephLoom\\"}) {
         SCOPED_TRACE(dir);
         platform::sim::SimWindows s;
         ui::headless::HeadlessHost h(s);
         ui::Application a(h);
         h.Attach(a);
+        s.SetShortName("C:\\PROGRA~1", "C:\\Program Files");
+        s.SetShortName("C:\\Program Files\\ZEPHLO~1", "C:\\Program Files\\zephLoom");
         s.PutFile(kFirstRunExe, "MZ");
         s.PutFile(kFirstRunCfg, SettingsOfVersion("1.0.0", std::string("    <InstallerDir>") + dir + "</InstallerDir>\r\n"));
         zl::Program p(s.AsPlatform(), a);
