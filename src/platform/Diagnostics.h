@@ -20,6 +20,10 @@ public:
     virtual std::string LocalDateTimeText() = 0;
     // The operating system's product name (for example "Windows 7 Professional"); empty when unknown.
     virtual std::string OsProductName() = 0;
+    // Where the calling thread last raised a C++ failure, innermost frame first, as the stack-tracing
+    // hook recorded it when the failure was raised; empty when nothing was recorded. Gives the stack of
+    // failures that do not record their own (those of the standard library, of the system's code).
+    virtual zl::StackFrames RaiseStack() = 0;
 };
 
 }  // namespace platform

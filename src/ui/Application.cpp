@@ -28,6 +28,15 @@ void Application::Dispatch(const std::function<void()>& handler) {
 }
 
 void Application::HandleException(std::exception_ptr e) {
+    // First of all, before anything else raises: where the failure was raised, for failures that do
+    // not carry their stack themselves.
+    raisedAt_.clear();
+    if (RaiseStack) {
+        try {
+            raisedAt_ = RaiseStack();
+        } catch (...) {
+        }
+    }
     if (OnException && !inException_) {
         inException_ = true;
         try {
@@ -39,6 +48,17 @@ void Application::HandleException(std::exception_ptr e) {
         return;
     }
     unhandled_.push_back(DescribeException(e));
+    if (inException_) return;  // the handler's own failure: it is running, and shows nothing
+    // No handler (before the program installs one, or after the exit sequence removed it): the
+    // toolkit's own handling, a standard error box with the failure's message.
+    std::string text = unhandled_.back();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
+    inException_ = true;
+    try {
+        host_.MessageBox(platform::kNoWindow, text, Title, platform::kMbIconError | platform::kMbOk);
+    } catch (...) {
+    }
+    inException_ = false;
 }
 
 void Application::PostIdle(std::function<void()> handler) {

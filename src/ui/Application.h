@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Error.h"
 #include "ui/Host.h"
 #include "ui/Images.h"
 #include "ui/Theme.h"
@@ -42,7 +43,13 @@ public:
     // and the painting they cause, before OnIdle. For work that can wait until the windows are up.
     // User-interface thread only; what escapes the handler goes to HandleException.
     void PostIdle(std::function<void()> handler);
+    // Hands a failure to OnException; without one (or for a failure of OnException itself) it is
+    // recorded, and without one the standard error box shows its message.
     void HandleException(std::exception_ptr e);
+    // Where the failure being handled was raised, when the platform's stack-tracing hook (RaiseStack)
+    // recorded it: for failures that carry no stack of their own. Taken as HandleException begins.
+    std::function<zl::StackFrames()> RaiseStack;
+    const zl::StackFrames& RaisedAt() const { return raisedAt_; }
     // Failures seen while no exception hook was installed (or that the hook itself raised).
     const std::vector<std::string>& UnhandledFailures() const { return unhandled_; }
 
@@ -88,6 +95,7 @@ private:
     Cursor cursor_ = Cursor::Default;
     std::vector<Form*> forms_;
     std::vector<std::string> unhandled_;
+    zl::StackFrames raisedAt_;
     std::deque<std::function<void()>> idleHandlers_;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/ErrorLog.h"
 #include "platform/Error.h"
@@ -41,6 +42,8 @@ std::vector<std::string> Lines(const std::string& text) {
         return e.Frames();
     }
 }
+
+[[gnu::noinline]] void ThrowStandardFailure() { throw std::out_of_range("raised by the standard library"); }
 
 std::string ReadAll(const std::wstring& path) {
     std::ifstream in(std::filesystem::path(path), std::ios::binary);
@@ -134,6 +137,23 @@ TEST(ErrorsStack, AFaultInAHandlerReachesTheApplicationsHandlerWithItsStack) {
         EXPECT_NE(text.find(" faultprobe.exe+0x"), std::string::npos) << text;
         if (UnderWine()) {
             EXPECT_NE(text.find(c.procedure), std::string::npos) << text;
+        }
+    }
+}
+
+// A failure of another type than the program's own carries no stack: the hook records where it was
+// raised, and the raising function is among the frames.
+TEST(ErrorsStack, TheRaiseHookRecordsWhereAStandardFailureWasRaised) {
+    Win32Diagnostics diagnostics;
+    try {
+        ThrowStandardFailure();
+    } catch (const std::out_of_range&) {
+        const zl::StackFrames frames = diagnostics.RaiseStack();
+        ASSERT_GE(frames.size(), 3u);
+        const std::string text = diagnostics.DescribeStack(frames);
+        EXPECT_NE(text.find(" zl_win_tests.exe+0x"), std::string::npos) << text;
+        if (UnderWine()) {
+            EXPECT_NE(text.find("ThrowStandardFailure"), std::string::npos) << text;
         }
     }
 }

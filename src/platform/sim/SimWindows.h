@@ -343,6 +343,9 @@ public:
     // ---- IDiagnostics ----
     std::string DescribeStack(const zl::StackFrames& frames) override;
     std::string LocalDateTimeText() override { return dateTimeText_; }
+    // What the stack-tracing hook recorded for the failure raised last (set by the test).
+    zl::StackFrames RaiseStack() override { return RecordedRaiseStack; }
+    zl::StackFrames RecordedRaiseStack;
     std::string OsProductName() override { return productName_; }
 
     // ======== system information (SimSystemInfo.cpp) ========

@@ -43,11 +43,42 @@ std::string Demangled(const std::string& name) {
     return name;
 }
 
+// The codes under which C++ failures are raised: GCC's (mingw's SEH unwinder) and MSVC's.
+constexpr DWORD kGccThrow = 0x20474343;
+constexpr DWORD kMsvcThrow = 0xE06D7363;
+
+// The stack of the failure the thread raised last. Fixed storage: the hook runs in the middle of the
+// raise and must not allocate.
+struct RaiseRecord {
+    void* frames[zl::kMaxStackFrames];
+    USHORT count;
+};
+thread_local RaiseRecord tRaise{};
+
+LONG CALLBACK RecordRaise(EXCEPTION_POINTERS* info) {
+    const DWORD code = info && info->ExceptionRecord ? info->ExceptionRecord->ExceptionCode : 0;
+    if (code == kGccThrow || code == kMsvcThrow) {
+        // Leaves out this hook's frame; the system's dispatch and the raise itself stay, the thrower
+        // follows them.
+        tRaise.count = ::RtlCaptureStackBackTrace(1, static_cast<DWORD>(zl::kMaxStackFrames), tRaise.frames, nullptr);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 }  // namespace
 
-Win32Diagnostics::Win32Diagnostics() : dbghelp_(std::make_unique<DynamicLibrary>(L"dbghelp.dll")) {}
+Win32Diagnostics::Win32Diagnostics()
+    : dbghelp_(std::make_unique<DynamicLibrary>(L"dbghelp.dll")), raiseHook_(::AddVectoredExceptionHandler(0, RecordRaise)) {}
+
+zl::StackFrames Win32Diagnostics::RaiseStack() {
+    zl::StackFrames frames;
+    for (USHORT i = 0; i < tRaise.count && tRaise.frames[i]; ++i)
+        frames.push_back(reinterpret_cast<std::uintptr_t>(tRaise.frames[i]));
+    return frames;
+}
 
 Win32Diagnostics::~Win32Diagnostics() {
+    if (raiseHook_) ::RemoveVectoredExceptionHandler(raiseHook_);
     if (!symbols_) return;
     if (auto* cleanup = dbghelp_->Proc<decltype(::SymCleanup)>("SymCleanup")) cleanup(::GetCurrentProcess());
 }

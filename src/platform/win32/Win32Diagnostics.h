@@ -26,6 +26,9 @@ public:
     std::string LocalDateTimeText() override;
     // ProductName of the system's version key.
     std::string OsProductName() override;
+    // Recorded by a vectored exception handler, installed for the life of this object, that sees
+    // every C++ failure as it is raised.
+    zl::StackFrames RaiseStack() override;
 
     std::string DescribeFrame(std::uintptr_t address);
     // The file name of the module that holds the address, and where that module starts; empty when
@@ -37,6 +40,7 @@ private:
     std::unique_ptr<DynamicLibrary> dbghelp_;  // loaded with the first frame that is named
     bool symbolsTried_ = false;
     bool symbols_ = false;
+    void* raiseHook_ = nullptr;  // the vectored handler's registration
 };
 
 }  // namespace platform::win32
