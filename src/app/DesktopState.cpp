@@ -92,24 +92,32 @@ void TfrmMain::TakeStartSnapshot() {
     sColorSelect1->OnMouseDown = [this](const ui::MouseArgs&) { sColorSelect1MouseDown(); };
 
     auto& os = prog.os;
+    // Each element is read on its own: one that cannot be read (a registry value of the wrong type)
+    // is logged, keeps what it would be without the reading, and the start goes on with the others.
+    const auto element = [&a = prog.app](const std::function<void()>& read) { a.Dispatch(read); };
+
     // The icons are made visible whatever their state.
-    doIcons(zlacShow);
+    element([&] { doIcons(zlacShow); });
     STATE_ICONS = 1;
 
-    WallpaperAtStart = desktop::GetWallpaper(os);
+    element([&] { WallpaperAtStart = desktop::GetWallpaper(os); });
     STATE_BACKGROUND = 1;
-    WallpaperOrientationAtStart = desktop::GetWallpaperOrientation(os);
+    element([&] { WallpaperOrientationAtStart = desktop::GetWallpaperOrientation(os); });
 
-    DesktopBGcolorAtStart = os.desktop.SysColor(DskColorKind);
-    sColorSelect1->SetColorValue(DesktopBGcolorAtStart);
+    element([&] {
+        DesktopBGcolorAtStart = os.desktop.SysColor(DskColorKind);
+        sColorSelect1->SetColorValue(DesktopBGcolorAtStart);
+    });
     imgBgColorSel->Images = ui::ImageListKind::Icons16;
     imgBgColorSel->SetImageIndex(kGlyphColorOverlay);
 
-    STATE_TASKBAR = desktop::IsTaskbarVisible(os.windows) ? 1 : 0;
+    // A taskbar that cannot be told counts as shown, which the exit brings back in any case.
+    STATE_TASKBAR = 1;
+    element([&] { STATE_TASKBAR = desktop::IsTaskbarVisible(os.windows) ? 1 : 0; });
     btnTaskbar->SetImageIndex(ElementGlyph(STATE_TASKBAR));
     pupTaskbar->ImageIndex = ElementGlyph(STATE_TASKBAR);
 
-    IsSidebarRunningAtStart = desktop::ReadGadgetsState(os).value_or(0) == 1;
+    element([&] { IsSidebarRunningAtStart = desktop::ReadGadgetsState(os).value_or(0) == 1; });
     STATE_GADGETS = IsSidebarRunningAtStart ? 1 : 0;
     btnGadgets->SetImageIndex(ElementGlyph(STATE_GADGETS));
     pupGadgets->ImageIndex = ElementGlyph(STATE_GADGETS);

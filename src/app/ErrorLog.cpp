@@ -4,6 +4,8 @@
 #include "desktop/WindowUtils.h"
 #include "platform/Error.h"
 
+#include <cstdint>
+
 namespace zl {
 
 namespace {
@@ -53,11 +55,12 @@ void AppendFullStop(std::string& text) {
 
 const char* Bitness(bool program64Bit, bool wow64) { return program64Bit || wow64 ? " 64Bit" : " 32Bit"; }
 
-std::string ErrorText(std::exception_ptr failure, platform::IDiagnostics& diagnostics) {
+std::string ErrorText(std::exception_ptr failure, platform::IDiagnostics& diagnostics, const StackFrames& raisedAt) {
     std::string text;
     std::exception_ptr current = std::move(failure);
     for (int depth = 0; current && depth < kMaxChain; ++depth) {
         Failure f = Examine(current);
+        if (depth == 0 && f.frames.empty()) f.frames = raisedAt;
         if (!text.empty()) text += kCrLf;
         text += f.message;
         AppendFullStop(text);
@@ -124,5 +127,49 @@ bool AppendToErrorLog(const platform::Platform& os, const std::string& errorText
         return false;
     }
 }
+
+bool ErrorLogWriter::Write(const platform::Platform& os, const std::string& line) noexcept {
+    if (full_) return false;
+    try {
+        const std::string path = ErrorLogPath(os.files);
+        const std::int64_t size = os.files.Size(path).value_or(0);
+        if (size + static_cast<std::int64_t>(line.size()) + 2 > kMaxErrorLogBytes) {
+            full_ = true;
+            return AppendToErrorLog(os, "The error log is full: later failures are not written.");
+        }
+    } catch (...) {
+    }
+    return AppendToErrorLog(os, line);
+}
+
+void ErrorLogWriter::WriteCount(const platform::Platform& os) noexcept {
+    if (repeats_ == counted_) return;
+    counted_ = repeats_;
+    try {
+        Write(os, "The failure above occurred " + std::to_string(repeats_) + " more time" + (repeats_ == 1 ? "." : "s."));
+    } catch (...) {
+    }
+}
+
+bool ErrorLogWriter::Add(const platform::Platform& os, const std::string& errorText) noexcept {
+    try {
+        if (!last_.empty() && errorText == last_) {
+            ++repeats_;
+            // Now and then, so that a run that never ends normally still shows how often.
+            std::int64_t power = 10;
+            while (power < repeats_ && power <= INT64_MAX / 10) power *= 10;
+            if (power == repeats_) WriteCount(os);
+            return true;
+        }
+        WriteCount(os);
+        last_ = errorText;
+        repeats_ = counted_ = 0;
+        return Write(os, errorText);
+    } catch (...) {
+        return false;
+    }
+}
+
+void ErrorLogWriter::Finish(const platform::Platform& os) noexcept { WriteCount(os); }
 
 }  // namespace zl

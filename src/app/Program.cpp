@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/ErrorLog.h"
 #include "app/Recovery.h"
 #include "config/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
@@ -8,9 +9,47 @@
 
 namespace zl {
 
+namespace {
+
+// The exception handling of the start until the toolbar installs its own: each failure goes into a
+// fresh error log (the previous run's is removed first, as the toolbar's creation would).
+class StartupFailureLog {
+public:
+    explicit StartupFailureLog(Program& prog) : prog_(prog) {
+        if (!prog_.app.OnException) prog_.app.OnException = Handler{this};
+    }
+    ~StartupFailureLog() {
+        if (prog_.app.OnException.target<Handler>()) prog_.app.OnException = nullptr;
+    }
+    StartupFailureLog(const StartupFailureLog&) = delete;
+    StartupFailureLog& operator=(const StartupFailureLog&) = delete;
+
+private:
+    struct Handler {
+        StartupFailureLog* log;
+        void operator()(std::exception_ptr e) const { log->Write(e); }
+    };
+    void Write(std::exception_ptr e) noexcept {
+        try {
+            auto& files = prog_.os.files;
+            if (!started_) files.Delete(ErrorLogPath(files));
+            started_ = true;
+            AppendToErrorLog(prog_.os, ErrorText(e, prog_.os.diagnostics, prog_.app.RaisedAt()));
+        } catch (...) {
+        }
+    }
+
+    Program& prog_;
+    bool started_ = false;
+};
+
+}  // namespace
+
 Program::Program(platform::Platform platformServices, ui::Application& application)
     : os(platformServices), app(application) {
     app.Images = &Pictures;
+    // Failures of the standard library carry no stack: the platform's hook tells where they were raised.
+    app.RaiseStack = [&d = os.diagnostics] { return d.RaiseStack(); };
 }
 
 Program::~Program() {
@@ -18,6 +57,8 @@ Program::~Program() {
     frmAbout.reset();
     frmAdvSettings.reset();
     frmMain.reset();
+    errorLog.Finish(os);
+    app.RaiseStack = nullptr;
     if (app.Images == &Pictures) app.Images = nullptr;
     if (app.Skin == &Skins) app.Skin = nullptr;
     if (!ended_) os.processes.ReleaseInstanceMutex();
@@ -64,18 +105,68 @@ bool Program::Start() {
 
     StartRecovery();
 
-    // The three windows, each creation running to its end before the next begins.
-    frmMain = std::make_unique<TfrmMain>(*this);
-    app.MainForm = frmMain.get();
-    frmMain->CreateView();
-    frmMain->FormCreate();
-    frmAdvSettings = std::make_unique<TfrmAdvSettings>(*this);
-    frmAdvSettings->CreateView();
-    frmAdvSettings->FormCreate();
-    // The about window's own window is made when it first shows: a normal start never shows it.
-    frmAbout = std::make_unique<TfrmAbout>(*this);
-    frmAbout->FormCreate();
-    return true;
+    // Until the toolbar installs the program's handler, a failure of the start goes straight into the
+    // error log: without this it would end the process with no trace, at every start.
+    StartupFailureLog startupLog(*this);
+
+    // The three windows, each creation running to its end before the next begins. A step that fails
+    // leaves the start without its windows or their settings: nothing half-made is run, and a half-read
+    // dialog must never write its defaults over the user's settings.
+    bool toolbarCreated = false;
+    const bool created =
+        CreationStep("toolbar window",
+                     [&] {
+                         frmMain = std::make_unique<TfrmMain>(*this);
+                         app.MainForm = frmMain.get();
+                         frmMain->CreateView();
+                     }) &&
+        (toolbarCreated = CreationStep("toolbar creation", [&] { frmMain->FormCreate(); })) &&
+        CreationStep("dialog window",
+                     [&] {
+                         frmAdvSettings = std::make_unique<TfrmAdvSettings>(*this);
+                         frmAdvSettings->CreateView();
+                     }) &&
+        CreationStep("dialog creation", [&] { frmAdvSettings->FormCreate(); }) &&
+        // The about window's own window is made when it first shows: a normal start never shows it.
+        CreationStep("about window", [&] { frmAbout = std::make_unique<TfrmAbout>(*this); }) &&
+        CreationStep("about creation", [&] { frmAbout->FormCreate(); });
+    if (created) return true;
+    // A handler that relaunched the program has ended this copy already.
+    if (app.Terminated()) return false;
+    if (toolbarCreated) AbandonStart();
+    app.MainForm = nullptr;
+    frmAbout.reset();
+    frmAdvSettings.reset();
+    frmMain.reset();
+    exitCode_ = 1;
+    app.Terminate();
+    return false;
+}
+
+bool Program::CreationStep(const std::string& name, const std::function<void()>& step) {
+    try {
+        if (CreationProbe) CreationProbe(name);
+        step();
+        return true;
+    } catch (...) {
+        app.HandleException(std::current_exception());
+        return false;
+    }
+}
+
+void Program::AbandonStart() noexcept {
+    // The toolbar's snapshot is what the desktop looked like before the start changed it.
+    try {
+        frmMain->RestoreInitialSettings();
+        // Given back: the journal of the changes has nothing left for the guard or the next start.
+        if (journal) journal->Clear();
+    } catch (...) {
+        app.HandleException(std::current_exception());
+    }
+    try {
+        frmMain->RemoveErrorHandler();
+    } catch (...) {
+    }
 }
 
 void Program::StartRecovery() {
@@ -87,7 +178,7 @@ void Program::StartRecovery() {
 }
 
 int Program::Run() {
-    if (!Start()) return 0;
+    if (!Start()) return exitCode_;
     app.Run();
     return 0;
 }

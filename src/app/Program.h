@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ErrorLog.h"
 #include "i18n/CatalogueTable.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
@@ -44,7 +45,8 @@ public:
     // Process start up to the message loop: guards, translation set-up, the three windows.
     // Returns false when the process must end at once (second instance, guest account).
     bool Start();
-    // Start, then run the message loop until the application ends.
+    // Start, then run the message loop until the application ends. The exit code is 1 when the start
+    // failed.
     int Run();
 
     platform::Platform os;
@@ -89,6 +91,9 @@ public:
     // The pictures of the image lists, which the views draw (the application's Images).
     skin::Glyphs Pictures;
 
+    // The error log of this run, as the exception handler writes it.
+    ErrorLogWriter errorLog;
+
     std::unique_ptr<TfrmMain> frmMain;
     std::unique_ptr<TfrmAdvSettings> frmAdvSettings;
     std::unique_ptr<TfrmAbout> frmAbout;
@@ -101,8 +106,21 @@ public:
                                 unsigned iconAndButtons);
     int OsCode();
 
+    // Called with the name of each creation step of the start just before it runs, inside the step:
+    // what it raises fails that step as a failure of the step itself would. Lets the tests make each
+    // step fail; nothing is set in the program.
+    std::function<void(const std::string& step)> CreationProbe;
+
 private:
     bool ended_ = false;
+    int exitCode_ = 0;
+
+    // Runs one creation step of the start. A failure goes through the application's exception
+    // handling (the error log, or the relaunch); the result says whether the step ran to its end.
+    bool CreationStep(const std::string& name, const std::function<void()>& step);
+    // The start cannot go on: what it changed on the desktop is given back, and the windows go
+    // without saving anything.
+    void AbandonStart() noexcept;
 };
 
 }  // namespace zl

@@ -3,6 +3,10 @@
 // error occurs." on, starts a new copy of the program and ends this one at once.
 #include "toolbar/ErrorHandler.h"
 
+#include <sstream>
+
+#include "platform/Platform.h"
+
 #include "app/ErrorLog.h"
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
@@ -16,6 +20,25 @@ namespace {
 // The exit code of a copy that ended to make room for a new one.
 constexpr int kRelaunchExitCode = 1;
 }  // namespace
+
+bool TakeRelaunch(platform::IFiles& files, std::uint32_t now) {
+    long long count = 0;
+    unsigned long long first = now;
+    if (const auto carried = files.GetEnv(kRelaunchVariable)) {
+        std::istringstream in(*carried);
+        long long c = 0;
+        unsigned long long f = 0;
+        // Within the window only when the first relaunch lies less than a minute back; the tick
+        // counter's wrap is taken care of by the unsigned difference.
+        if (in >> c >> f && c > 0 && static_cast<std::uint32_t>(now - static_cast<std::uint32_t>(f)) < kRelaunchWindowMs) {
+            count = c;
+            first = f;
+        }
+    }
+    if (count >= kMaxRelaunches) return false;
+    files.SetEnv(kRelaunchVariable, std::to_string(count + 1) + " " + std::to_string(first));
+    return true;
+}
 
 void ExceptionHook::Install(ui::Application& app, std::function<void(std::exception_ptr)> handler) {
     Remove();
@@ -46,12 +69,26 @@ void TfrmMain::ApplicationEvents1Exception(std::exception_ptr E) noexcept {
         relaunch = RestartOnError();
     } catch (...) {
     }
-    if (relaunch) {
-        Relaunch();
-        return;
+    if (relaunch && !relaunchesSpent_) {
+        bool allowed = false;
+        try {
+            allowed = TakeRelaunch(prog.os.files, prog.os.system.TickCount());
+        } catch (...) {
+        }
+        if (allowed) {
+            Relaunch();
+            return;
+        }
+        // The failure comes back however often the program starts anew: this copy keeps running and
+        // logs instead, for the rest of its run.
+        relaunchesSpent_ = true;
+        prog.errorLog.Add(prog.os, "Re-launch after an error stopped: zephLoom was started anew " +
+                                       std::to_string(kMaxRelaunches) + " times within " +
+                                       std::to_string(kRelaunchWindowMs / 1000) +
+                                       " seconds. It keeps running and logs its failures.");
     }
     try {
-        AppendToErrorLog(prog.os, ErrorText(E, prog.os.diagnostics));
+        prog.errorLog.Add(prog.os, ErrorText(E, prog.os.diagnostics, prog.app.RaisedAt()));
     } catch (...) {
         // A failure that cannot even be described is lost; the program goes on.
     }

@@ -3,11 +3,15 @@
 // application never calls into a toolbar that no longer exists.
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 
 namespace ui {
 class Application;
+}
+namespace platform {
+class IFiles;
 }
 
 namespace zl {
@@ -26,5 +30,14 @@ public:
 private:
     ui::Application* app_ = nullptr;
 };
+
+// The relaunch after an error is allowed at most kMaxRelaunches times within kRelaunchWindowMs: a
+// failure that recurs at every start would otherwise restart the program for ever. The count travels
+// to the new copy in the environment variable kRelaunchVariable ("<count> <tick of the first>"), which
+// the copy the program starts inherits. Takes one relaunch when one is left and says whether it did.
+inline constexpr int kMaxRelaunches = 3;
+inline constexpr std::uint32_t kRelaunchWindowMs = 60000;
+inline constexpr const char* kRelaunchVariable = "ZEPHLOOM_RELAUNCHES";
+bool TakeRelaunch(platform::IFiles& files, std::uint32_t now);
 
 }  // namespace zl

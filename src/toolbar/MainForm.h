@@ -269,6 +269,8 @@ public:
 
 private:
     ExceptionHook errorHook_;
+    // Set once the relaunch limit was reached: this copy logs its failures from then on.
+    bool relaunchesSpent_ = false;
 
     void CreateComponents();
     void CreateStorage();

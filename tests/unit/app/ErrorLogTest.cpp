@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "SimFixture.h"
@@ -12,6 +13,7 @@
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "platform/Error.h"
+#include "toolbar/ErrorHandler.h"
 #include "toolbar/MainForm.h"
 
 using zl::Program;
@@ -268,12 +270,121 @@ TEST_F(ErrorLogTest, WithTheHiddenOptionOnAFailureStartsANewCopyInsteadOfWriting
     EXPECT_EQ(sim.FileContent(cfg), settings);
 }
 
-TEST_F(ErrorLogTest, AfterTheHandlerIsRemovedFailuresNoLongerReachTheLog) {
+TEST_F(ErrorLogTest, AfterTheHandlerIsRemovedFailuresGetTheStandardErrorBox) {
     Start();
     prog->frmMain->RemoveErrorHandler();
+    host.ClearBoxes();
     Fail(std::runtime_error("during the exit"));
+    Fail(std::runtime_error("Stopped!"));
     EXPECT_FALSE(sim.Exists(log));
-    EXPECT_EQ(app.UnhandledFailures(), std::vector<std::string>{"during the exit"});
+    EXPECT_EQ(app.UnhandledFailures(), (std::vector<std::string>{"during the exit", "Stopped!"}));
+    ASSERT_EQ(host.Boxes().size(), 2u);
+    EXPECT_EQ(host.Boxes()[0].text, "during the exit.");
+    EXPECT_EQ(host.Boxes()[0].caption, "zephLoom");
+    EXPECT_EQ(host.Boxes()[0].flags, 0x10u);  // the error icon and OK
+    EXPECT_EQ(host.Boxes()[1].text, "Stopped!");
+}
+
+// A failure of the standard library records no stack itself: the log takes the one the platform's
+// hook recorded when it was raised. The program's own failures keep theirs.
+TEST_F(ErrorLogTest, AFailureOfAnotherTypeGetsTheStackRecordedWhereItWasRaised) {
+    Start();
+    sim.RecordedRaiseStack = {0x1234, 0x5678};
+    Fail(std::out_of_range("vector::at"));
+    const std::string header = Header("OS Product: Windows 7 Professional 64Bit\r  Version 6.1.7601 SP1");
+    EXPECT_EQ(Log(), header + "vector::at.\r\n\r\nat 1234\r\n  from 5678\r\n\r\n");
+
+    const platform::RegistryError own("own");
+    Fail(own);
+    EXPECT_NE(Log().find("own.\r\n\r\n" + Describe(own.Frames()) + "\r\n"), std::string::npos);
+    EXPECT_EQ(Log().find("own.\r\n\r\nat 1234"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The relaunch count a copy inherits, and what it decides: at most three relaunches within a minute.
+TEST(RelaunchLimit, AtMostThreeRelaunchesWithinAMinute) {
+    constexpr std::uint32_t kNow = 500000;
+    struct Case {
+        std::optional<std::string> carried;
+        bool relaunch;
+        std::string carriedOn;  // what the new copy inherits when it is started
+    };
+    const Case cases[] = {
+        {std::nullopt, true, "1 500000"},
+        {"1 490000", true, "2 490000"},
+        {"2 440001", true, "3 440001"},
+        {"3 440001", false, "3 440001"},   // the fourth within the minute is refused
+        {"3 440000", true, "1 500000"},    // a minute after the first: a new count
+        {"7 499999", false, "7 499999"},
+        {"not a count", true, "1 500000"},
+        {"2 4294967000", true, "3 4294967000"},  // the first before the tick counter wrapped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.carried.value_or("<none>"));
+        platform::sim::SimWindows sim;
+        sim.SetEnv(zl::kRelaunchVariable, c.carried);
+        const std::uint32_t now = c.carried == "2 4294967000" ? 1000u : kNow;
+        EXPECT_EQ(zl::TakeRelaunch(sim, now), c.relaunch);
+        EXPECT_EQ(sim.GetEnv(zl::kRelaunchVariable).value_or("<none>"), c.carriedOn);
+    }
+}
+
+TEST_F(ErrorLogTest, PastTheRelaunchLimitTheFailureIsLoggedAndTheProgramKeepsRunning) {
+    Start();
+    prog->frmAdvSettings->chkRestartOnError->SetChecked(true);
+    const std::uint32_t now = sim.TickCount();
+    sim.SetEnv(zl::kRelaunchVariable, "3 " + std::to_string(now - 1000));
+    Fail(std::runtime_error("again"));
+    EXPECT_FALSE(sim.Exited());
+    EXPECT_FALSE(app.Terminated());
+    EXPECT_TRUE(sim.ExecutedCommands().empty());
+    const std::string text = Log();
+    EXPECT_NE(text.find("Re-launch after an error stopped"), std::string::npos) << text;
+    EXPECT_NE(text.find("again."), std::string::npos) << text;
+
+    // Later failures of this copy are logged too, also once the minute has passed.
+    host.RunFor(61000);
+    Fail(std::runtime_error("and again"));
+    EXPECT_FALSE(sim.Exited());
+    EXPECT_TRUE(sim.ExecutedCommands().empty());
+    EXPECT_NE(Log().find("and again."), std::string::npos);
+    EXPECT_EQ(Log().find("Re-launch after an error stopped", text.size()), std::string::npos) << "said once";
+}
+
+// A failure that recurs on every message is written once with a count, not once per message.
+TEST_F(ErrorLogTest, RepeatsOfTheSameFailureAreCounted) {
+    Start();
+    const std::string header = Header("OS Product: Windows 7 Professional 64Bit\r  Version 6.1.7601 SP1");
+    const platform::RegistryError recurring("Invalid data type for 'HideIcons'");
+    const std::string recurringText = "Invalid data type for 'HideIcons'\r\n\r\n" + Describe(recurring.Frames()) + "\r\n";
+    for (int i = 0; i < 12; ++i) Fail(recurring);
+    EXPECT_EQ(Log(), header + recurringText + "\r\n" + "The failure above occurred 10 more times.\r\n");
+
+    Fail(std::runtime_error("Something else"));
+    Fail(std::runtime_error("Something else"));
+    Fail(recurring);
+    prog.reset();  // the end of the run writes the last count
+    EXPECT_EQ(Log(), header + recurringText + "\r\n" + "The failure above occurred 10 more times.\r\n" +
+                         "The failure above occurred 11 more times.\r\n" + "Something else.\r\n" +
+                         "The failure above occurred 1 more time.\r\n" + recurringText + "\r\n");
+}
+
+TEST_F(ErrorLogTest, TheLogStopsGrowingAtItsCap) {
+    Start();
+    for (int i = 0; i < 400; ++i) Fail(std::runtime_error("failure " + std::to_string(i) + " " + std::string(1000, 'x')));
+    const std::string text = Log();
+    EXPECT_LE(text.size(), static_cast<std::size_t>(zl::kMaxErrorLogBytes) + 100);
+    EXPECT_GT(text.size(), static_cast<std::size_t>(zl::kMaxErrorLogBytes) - 1100);
+    const std::string full = "The error log is full: later failures are not written.\r\n";
+    ASSERT_GE(text.size(), full.size());
+    EXPECT_EQ(text.substr(text.size() - full.size()), full);
+    EXPECT_EQ(text.find(full), text.size() - full.size()) << "said once";
+    EXPECT_NE(text.find("failure 0 "), std::string::npos);
+    EXPECT_EQ(text.find("failure 399 "), std::string::npos);
+    EXPECT_FALSE(app.Terminated());
 }
 
 }  // namespace
