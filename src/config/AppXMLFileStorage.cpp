@@ -47,7 +47,12 @@ SettingsDocument AppXMLFileStorage::Load(const BadFileHandler& onBadFile) {
 SettingsDocument AppXMLFileStorage::SetAside(const BadFileHandler& onBadFile, const std::string& what) {
     std::optional<std::string> kept;
     for (int n = 0; n < kMaxBadFiles && !kept; ++n) {
-        const std::string name = path_ + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));
+        std::string name = path_;
+        name += ".bad";
+        if (n > 0) {
+            name += '.';
+            name += std::to_string(n);
+        }
         if (files_.Exists(name)) continue;  // an older one, kept for the user
         if (files_.MoveToNewName(path_, name)) {
             kept = name;
