@@ -29,7 +29,7 @@ public:
     Program& prog;
 
     void FormCreate();
-    // Whether set index 0..4 is active (its stored value chkActivateSet<i> is 1).
+    // Whether set index 0..4 is active (its stored value chkActivateSet<i> is not 0).
     bool IsSetActive(int index) const;
 
     // ---- opening and closing ----

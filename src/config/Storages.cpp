@@ -94,7 +94,7 @@ void TfrmAdvSettings::CreateSetsStoredValues() {
 }
 
 bool TfrmAdvSettings::IsSetActive(int index) const {
-    return frmstorSets && frmstorSets->StoredInt("chkActivateSet" + std::to_string(index)).value_or(0) == 1;
+    return frmstorSets && frmstorSets->StoredInt("chkActivateSet" + std::to_string(index)).value_or(0) != 0;
 }
 
 void TfrmAbout::CreateStorage() {

@@ -363,9 +363,15 @@ TEST_F(AdvSettingsDialogTest, ChoosingAnInactiveSetToRunAtStartOffersToActivateI
 }
 
 TEST_F(AdvSettingsDialogTest, ZephLoomOnlyOrAnActiveSetToRunAtStartAsksNothing) {
-    Start(AdvSettingsFile("", "    <chkActivateSet0>1</chkActivateSet0>\r\n"));
+    // Any value but 0 makes a set active, also one that a hand-edited file left as 2 or as text.
+    Start(AdvSettingsFile("", "    <chkActivateSet0>1</chkActivateSet0>\r\n"
+                              "    <chkActivateSet1>2</chkActivateSet1>\r\n"
+                              "    <chkActivateSet2>yes</chkActivateSet2>\r\n"));
     Open();
-    dlg->cmbRunAtStartup->UserSelect(0);
+    for (const int k : {0, 1, 2}) {
+        dlg->cmbRunAtStartup->UserSelect(k);
+        EXPECT_EQ(dlg->cmbRunAtStartup->ItemIndex(), k);
+    }
     dlg->cmbRunAtStartup->UserSelect(5);
     EXPECT_TRUE(host.Boxes().empty());
     EXPECT_EQ(dlg->cmbRunAtStartup->ItemIndex(), 5);

@@ -9,8 +9,8 @@ using zl::test::ToolbarFixture;
 namespace {
 
 struct TabsTest : ToolbarFixture {
-    void ActivateSet(int index, bool on) {
-        adv->frmstorSets->SetStoredValue("chkActivateSet" + std::to_string(index), std::int64_t{on ? 1 : 0});
+    void SetActiveValue(int index, std::int64_t value) {
+        adv->frmstorSets->SetStoredValue("chkActivateSet" + std::to_string(index), value);
     }
     // A point on the tab of page `tab` (the tabs stand down the left edge).
     platform::Point OnTab(int tab) const {
@@ -27,6 +27,7 @@ TEST_F(TabsTest, TheTabRulePicksThePageByTheSetting) {
         int lastSelected;
         int activeSet;  // -1: none
         int page;
+        std::int64_t activeValue = 1;  // what the active set holds; anything but 0 counts as active
     };
     const Case cases[] = {
         {"Control Tab", 0, 1, 2, 0},
@@ -35,13 +36,15 @@ TEST_F(TabsTest, TheTabRulePicksThePageByTheSetting) {
         {"Last Selected Tab: Control", 2, 0, 2, 0},
         {"Select Automatic without an active set", 3, 1, -1, 0},
         {"Select Automatic with set 5 active", 3, 0, 4, 1},
+        {"Select Automatic with set 2 holding 2", 3, 0, 1, 1, 2},
+        {"Select Automatic with set 3 holding -1 (unreadable text)", 3, 0, 2, 1, -1},
     };
     auto& t = Start();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         adv->cmbStartWithTab->SetItemIndex(c.startWithTab);
         t.LastSelectedTab = c.lastSelected;
-        for (int i = 0; i < 5; ++i) ActivateSet(i, i == c.activeSet);
+        for (int i = 0; i < 5; ++i) SetActiveValue(i, i == c.activeSet ? c.activeValue : 0);
         t.pctrlMain->SetActivePageIndex(2);
         t.SetMainTabIndex();
         EXPECT_EQ(t.pctrlMain->ActivePageIndex(), c.page);
