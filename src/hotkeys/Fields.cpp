@@ -103,7 +103,10 @@ void TfrmAdvSettings::edtSetxhkChange() {
 void TfrmAdvSettings::edtSetxhkKeyDown(int& key) {
     if (key != kEnter) return;
     key = 0;
-    if (auto* field = FindAs<ui::HotKeyEdit>("edtSetxhk")) FocusNext(*this, *field);
+    // The set's shortcut sits between the page's own fields and its groups: the next stop is found
+    // in the whole form's tab order, not among the field's siblings.
+    if (auto* field = FindAs<ui::HotKeyEdit>("edtSetxhk"))
+        if (ui::Control* to = NextInTabOrder(field)) FocusControl(to);
 }
 
 void TfrmAdvSettings::edtSetxhkKeyUp(int& /*key*/) {

@@ -2,7 +2,6 @@
 // events of its controls, the hooks through which the dialog and the toolbar reach the sets, and the
 // toolbar's open-file dialog the page uses.
 #include <string>
-#include <vector>
 
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
@@ -164,19 +163,11 @@ void TfrmAdvSettings::CreateSetsPage() {
     colselSetxDesktop->OnMouseDown = [this](const ui::MouseArgs&) { colselSetxDesktopMouseDown(); };
     colselSetxDesktop->OnChange = [this] { colselSetxDesktopChange(); };
 
-    // Enter moves on to the next field of the page; from "Minimize Applications" back to the name.
-    const std::vector<ui::Control*> order = {edtSetxName,      chkSetxActive,           chkSetxHideIcons,
-                                             chkSetxHideGadgets, chkSetxHideTaskbar,     chkSetxMinApplications,
-                                             edtSetxFile,      edtSetxApp,              edtSetxWallpaper,
-                                             chkSetxDisableWallpaper};
-    const auto next = [this, order](ui::Control* from) {
+    // Enter moves on to the next control in tab order (buttons, the shortcut, the orientation list and
+    // the colour selector included); from "Minimize Applications" back to the name.
+    const auto next = [this](ui::Control* from) {
         if (from == chkSetxMinApplications) return FocusControl(edtSetxName);
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            if (order[i] != from) continue;
-            for (std::size_t j = i + 1; j < order.size(); ++j) {
-                if (order[j]->Enabled() && order[j]->Visible()) return FocusControl(order[j]);
-            }
-        }
+        if (ui::Control* to = NextInTabOrder(from)) FocusControl(to);
     };
     const auto onEnter = [next](ui::Control* c) {
         return [next, c](int& key) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ui/Application.h"
+#include "ui/Controls.h"
 #include "ui/ScrollBox.h"
 
 namespace ui {
@@ -192,6 +193,50 @@ void Form::ScaleBy(int m, int d, bool scaleSelf) {
 void Form::FocusControl(Control* c) {
     ActiveControl = c;
     if (view_ && c) view_->FocusControl(*c);
+}
+
+namespace {
+
+// A control that can hold the keyboard focus and is a stop of the Tab key.
+bool IsTabStop(const Control& c) {
+    if (auto* b = dynamic_cast<const Button*>(&c)) return b->TabStop;
+    if (auto* t = dynamic_cast<const TrackBar*>(&c)) return t->TabStop;
+    return dynamic_cast<const Edit*>(&c) || dynamic_cast<const SpinEdit*>(&c) ||
+           dynamic_cast<const ComboBox*>(&c) || dynamic_cast<const CheckBox*>(&c) ||
+           dynamic_cast<const RadioButton*>(&c) || dynamic_cast<const HotKeyEdit*>(&c) ||
+           dynamic_cast<const ColorSelect*>(&c) || dynamic_cast<const TreeView*>(&c) ||
+           dynamic_cast<const TabControl*>(&c);
+}
+
+bool CanFocus(const Control& c) {
+    if (!c.Showing()) return false;
+    for (const Control* p = &c; p; p = p->Parent())
+        if (!p->Enabled()) return false;
+    return true;
+}
+
+}  // namespace
+
+Control* Form::NextInTabOrder(const Control* from) const {
+    // Tab order is the order the controls were made in, a container's children right after the
+    // container: the order their windows are stacked in, which is the order the system's dialog
+    // navigation walks.
+    std::vector<Control*> order;
+    const auto walk = [&](const auto& self, const Control* parent) -> void {
+        for (Control* c : ChildrenOf(parent)) {
+            order.push_back(c);
+            self(self, c);
+        }
+    };
+    walk(walk, nullptr);
+    const auto at = std::find(order.begin(), order.end(), from);
+    if (at == order.end()) return nullptr;
+    const std::size_t start = static_cast<std::size_t>(at - order.begin());
+    for (std::size_t step = 1; step < order.size(); ++step) {
+        Control* c = order[(start + step) % order.size()];
+        if (IsTabStop(*c) && CanFocus(*c)) return c;
+    }
+    return nullptr;
 }
 
 void Form::NotifyControlChanged(Control& c) {

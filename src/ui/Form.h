@@ -123,6 +123,9 @@ public:
     void ClearFocus() { ActiveControl = nullptr; }
     // Gives the keyboard focus to a control of this form (its window takes it when the view has one).
     void FocusControl(Control* c);
+    // The control that takes the focus after `from` in tab order, from the first again after the last;
+    // nullptr when `from` is not on this form or nothing else can take the focus.
+    Control* NextInTabOrder(const Control* from) const;
     // A balloon hint pointing at one of the form's controls; the last one shown is remembered.
     void ShowBalloonHint(Control& c, const std::string& text);
     const Control* BalloonHintControl() const { return balloonControl_; }

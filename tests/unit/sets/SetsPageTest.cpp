@@ -424,20 +424,59 @@ TEST_F(SetsPageTest, WithoutASidebarTheSetCannotHideGadgets) {
     EXPECT_TRUE(adv->chkSetxHideGadgets->Enabled());
 }
 
-TEST_F(SetsPageTest, EnterMovesToTheNextFieldAndFromTheLastActionBackToTheName) {
-    Start();
-    OpenOnSet(0);
-    const auto press = [](auto* control) {
+TEST_F(SetsPageTest, EnterMovesToTheNextControlInTabOrderAndFromTheLastActionBackToTheName) {
+    // Set 2 has a file, an application and a wallpaper, so the buttons beside them are enabled;
+    // without a sidebar "Hide Gadgets" is disabled and passed by.
+    Start({{"edtFilenameSet1", "C:\\Users\\user\\notes.txt"},
+           {"edtAppnameSet1", kNotepad},
+           {"edtWallpaperSet1", "C:\\Windows\\Web\\Wallpaper\\img0.jpg"}});
+    OpenOnSet(1);
+    ASSERT_FALSE(adv->chkSetxHideGadgets->Enabled());
+    auto* hotkey = adv->FindAs<ui::HotKeyEdit>("edtSetxhk");
+    ASSERT_NE(hotkey, nullptr);
+    const auto press = [&](ui::Control* control) {
         int key = 13;
-        control->OnKeyPress(key);
+        if (auto* e = dynamic_cast<ui::Edit*>(control)) e->OnKeyPress(key);
+        if (auto* c = dynamic_cast<ui::CheckBox*>(control)) c->OnKeyPress(key);
+        if (auto* h = dynamic_cast<ui::HotKeyEdit*>(control)) h->OnKeyDown(key);
         return key;
     };
-    EXPECT_EQ(press(adv->edtSetxName), 0);
-    EXPECT_EQ(adv->ActiveControl, adv->chkSetxActive);
-    press(adv->chkSetxHideTaskbar);
-    EXPECT_EQ(adv->ActiveControl, adv->chkSetxMinApplications);
-    press(adv->chkSetxMinApplications);
-    EXPECT_EQ(adv->ActiveControl, adv->edtSetxName);
+    struct Case {
+        ui::Control* from;
+        ui::Control* to;
+    };
+    const Case cases[] = {
+        {adv->edtSetxName, adv->chkSetxActive},
+        {adv->chkSetxActive, hotkey},
+        {hotkey, adv->chkSetxHideIcons},
+        {adv->chkSetxHideIcons, adv->chkSetxHideTaskbar},
+        {adv->chkSetxHideTaskbar, adv->chkSetxMinApplications},
+        {adv->chkSetxMinApplications, adv->edtSetxName},
+        {adv->edtSetxFile, adv->btnSetxFileOpen},
+        {adv->edtSetxApp, adv->btnSetxAppReload},
+        {adv->edtSetxWallpaper, adv->btnSetxWallpaperOpen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from->Name());
+        adv->FocusControl(c.from);
+        EXPECT_EQ(press(c.from), 0);  // consumed
+        EXPECT_EQ(adv->ActiveControl, c.to) << (adv->ActiveControl ? adv->ActiveControl->Name() : "nothing");
+    }
+
+    // With the wallpaper switched off the colour selector follows "Disable Wallpaper"; with a
+    // wallpaper shown stretched it is disabled, and the next stop lies beyond the page's groups.
+    adv->chkSetxDisableWallpaper->UserClick();
+    ASSERT_TRUE(adv->colselSetxDesktop->Enabled());
+    press(adv->chkSetxDisableWallpaper);
+    EXPECT_EQ(adv->ActiveControl, adv->colselSetxDesktop);
+    adv->chkSetxDisableWallpaper->UserClick();
+    adv->cmbWallpaperOrientation->UserSelect(2);
+    ASSERT_FALSE(adv->colselSetxDesktop->Enabled());
+    press(adv->chkSetxDisableWallpaper);
+    ASSERT_NE(adv->ActiveControl, nullptr);
+    EXPECT_NE(adv->ActiveControl, adv->colselSetxDesktop);
+    EXPECT_NE(adv->ActiveControl->Parent(), adv->chkSetxDisableWallpaper->Parent());
+    EXPECT_TRUE(adv->ActiveControl->Showing() && adv->ActiveControl->Enabled());
 }
 
 }  // namespace
