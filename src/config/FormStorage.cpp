@@ -233,6 +233,11 @@ void FormStorage::SavePosition() {
     platform::ISystem& system = AppStorage->System();
     const ui::Form& form = *Owner();
     const std::string suffix = DesktopSuffix(system);
+    if (const auto placement = Windows ? Windows->Placement(form.Handle()) : std::nullopt) {
+        PlacementFlags = static_cast<int>(placement->flags);
+        MinPosition = placement->minPosition;
+        MaxPosition = placement->maxPosition;
+    }
     const std::string minMax = codec::FourToText({MinPosition.x, MinPosition.y, MaxPosition.x, MaxPosition.y});
     const std::string norm =
         codec::FourToText({form.Left(), form.Top(), form.Left() + form.Width(), form.Top() + form.Height()});

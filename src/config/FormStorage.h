@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Platform.h"
 #include "platform/Types.h"
 #include "ui/Component.h"
 #include "ui/Controls.h"
@@ -54,8 +55,12 @@ public:
     // the position it was given.
     std::function<void()> KeepGivenPosition;
 
-    // Placement fields the window manager reports; kept through a load and written by a save. -1, -1
-    // is what it reports for a window never minimised or maximised.
+    // Where a save asks for the placement flags and the minimised and maximised positions of the
+    // form's window: they are the window manager's to report, not ours to remember.
+    platform::IWindowManager* Windows = nullptr;
+    // Placement fields the window manager reports; a load reads them and a save takes them from the
+    // window manager (the values last read stay only for a form without a window). -1, -1 is what it
+    // reports for a window never minimised or maximised.
     int PlacementFlags = 0;
     platform::Point MinPosition{-1, -1};
     platform::Point MaxPosition{-1, -1};

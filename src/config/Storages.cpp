@@ -16,6 +16,7 @@ void TfrmMain::CreateStorage() {
     s.AppStorage = AppXMLFileStorage1.get();
     s.AppStoragePath = "Options";
     s.KeepPosition = true;
+    s.Windows = &prog.os.windows;
     s.StoredProps = {"sSkinManager1.SkinName",     "chkStayOnTop.Checked",      "sColorSelect1.ColorValue",
                      "chkMinApplications.Checked", "rbtnStartCollapsed.Checked", "rbtnStartExpanded.Checked",
                      "rbtnStartInTray.Checked"};

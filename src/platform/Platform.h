@@ -59,6 +59,8 @@ public:
     // corners rounded by ellipses ellipseW wide and ellipseH high (0 for square corners), and redraws
     // the window at once.
     virtual void SetWindowRegion(WindowId w, int width, int height, int ellipseW, int ellipseH) = 0;
+    // The window's placement as the window manager keeps it; nullopt when there is no such window.
+    virtual std::optional<WindowPlacement> Placement(WindowId w) = 0;
 };
 
 // Virtual-key codes the program asks about.

@@ -31,6 +31,16 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// What the window manager reports of a top-level window's placement (GetWindowPlacement): the
+// placement flags and the positions it takes when minimised and when maximised ((-1, -1) while the
+// window manager has not set one).
+struct WindowPlacement {
+    std::uint32_t flags = 0;
+    Point minPosition{-1, -1};
+    Point maxPosition{-1, -1};
+    friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+};
+
 // Colours are 0x00BBGGRR, as Windows keeps them.
 using Color = std::uint32_t;
 

@@ -222,6 +222,12 @@ bool SimWindows::EnableWindow(WindowId w, bool enable) {
     return wasDisabled;
 }
 
+std::optional<WindowPlacement> SimWindows::Placement(WindowId w) {
+    SimWindow* s = Find(w);
+    if (!s) return std::nullopt;
+    return s->placement;
+}
+
 Rect SimWindows::WindowRect(WindowId w) {
     Query();
     SimWindow* s = Find(w);

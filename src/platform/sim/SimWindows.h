@@ -31,6 +31,8 @@ struct SimWindow {
     bool iconic = false;
     std::uint32_t exStyle = 0;
     std::uint32_t pid = 0;
+    // What GetWindowPlacement reports beside the rectangle; tests set it as a window manager would.
+    WindowPlacement placement;
 };
 
 // A registry value: DWORD or string (other types are kept as raw bytes to test type errors).
@@ -194,6 +196,7 @@ public:
     bool IsKeyDown(int virtualKey) override;
     void SystemMove(WindowId w) override;
     void SetWindowRegion(WindowId w, int width, int height, int ellipseW, int ellipseH) override;
+    std::optional<WindowPlacement> Placement(WindowId w) override;
 
     // ---- IRegistry ----
     bool KeyExists(RegRoot root, const std::string& key) override;

@@ -121,4 +121,12 @@ void Win32WindowManager::SetWindowRegion(WindowId w, int width, int height, int 
     if (!::SetWindowRgn(H(w), region, TRUE)) ::DeleteObject(region);
 }
 
+std::optional<WindowPlacement> Win32WindowManager::Placement(WindowId w) {
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof(wp);
+    if (!::GetWindowPlacement(H(w), &wp)) return std::nullopt;
+    return WindowPlacement{static_cast<std::uint32_t>(wp.flags), Point{wp.ptMinPosition.x, wp.ptMinPosition.y},
+                           Point{wp.ptMaxPosition.x, wp.ptMaxPosition.y}};
+}
+
 }  // namespace platform::win32

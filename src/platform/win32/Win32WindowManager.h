@@ -29,6 +29,7 @@ public:
     bool IsKeyDown(int virtualKey) override;
     void SystemMove(WindowId w) override;
     void SetWindowRegion(WindowId w, int width, int height, int ellipseW, int ellipseH) override;
+    std::optional<WindowPlacement> Placement(WindowId w) override;
 };
 
 }  // namespace platform::win32

@@ -415,3 +415,36 @@ TEST_F(SettingsPositionTest, FlagsAndTheMinimisedPositionTravelThroughTheFile) {
     EXPECT_EQ(storage->Document().ReadValue("Options", "MinMaxPos"), "-32000,0,5,0");
     EXPECT_EQ(storage->Document().ReadValue("Options", "PixelsPerInch"), "96");
 }
+
+TEST_F(SettingsPositionTest, ASaveWritesTheFlagsAndMinMaxPositionsTheWindowManagerReports) {
+    // The file says one thing, the window manager another: the save writes what the window is now.
+    sim.PutFile(zltest::kCfgPath,
+                File("  <Options><Flags>2</Flags><MinMaxPos>-32000,-32000,5,5</MinMaxPos><NormPos>1,2,3,4</NormPos>"
+                     "</Options>\r\n"));
+    struct Case {
+        const char* what;
+        platform::WindowPlacement reported;
+        const char* flags;
+        const char* minMax;
+    };
+    const Case cases[] = {
+        {"never minimised or maximised", {0, {-1, -1}, {-1, -1}}, "0", "-1,-1,-1,-1"},
+        {"restores to maximised, icon parked", {2, {-32000, -32000}, {-8, -8}}, "2", "-32000,-32000,-8,-8"},
+        {"own minimised position", {1, {100, 700}, {-1, -1}}, "1", "100,700,-1,-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto storage = OpenStorage();
+        PlacedForm forms(app, *storage);
+        forms.options->Windows = &sim;
+        forms.main.CreateView();
+        ASSERT_NE(forms.main.Handle(), platform::kNoWindow);
+        forms.options->RestoreFormPlacement();
+        sim.Window(forms.main.Handle()).placement = c.reported;
+        forms.options->SaveFormPlacement();
+        const SettingsDocument& doc = storage->Document();
+        EXPECT_EQ(doc.ReadValue("Options", "Flags"), c.flags);
+        EXPECT_EQ(doc.ReadValue("Options", "MinMaxPos"), c.minMax);
+        EXPECT_EQ(doc.ReadValue("Options", "MinMaxPos_1280x800_"), c.minMax);
+    }
+}
