@@ -98,7 +98,8 @@ struct Sidebars {
 };
 
 // Starts (true) or stops (false) the gadget host of this system.
-void SetGadgetsVisible(const platform::Platform& os, const Sidebars& sidebars, bool show);
+// `owner` owns the shell's starts (the application's window).
+void SetGadgetsVisible(const platform::Platform& os, platform::WindowId owner, const Sidebars& sidebars, bool show);
 // "ShowGadgets" of the sidebar's settings; 0 when missing. The write goes only to an existing value.
 int ReadShowGadgets(platform::IRegistry& registry);
 void WriteShowGadgets(platform::IRegistry& registry, int value);

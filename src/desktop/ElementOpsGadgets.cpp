@@ -13,7 +13,7 @@ void TfrmMain::doGadgets(TzlActionType ActionType) {
     ElementOperationFrame frame(*this, btnGadgets, true);
     const bool hide = ActionType == zlacHide || (ActionType == zlacToggle && STATE_GADGETS == 1);
     STATE_GADGETS = hide ? 0 : 1;
-    desktop::SetGadgetsVisible(prog.os, SidebarsOf(prog), !hide);
+    desktop::SetGadgetsVisible(prog.os, prog.app.host().ApplicationWindow(), SidebarsOf(prog), !hide);
     frame.Finish();
 }
 

@@ -45,28 +45,28 @@ namespace {
 
 // Runs the system's taskkill on a process name, hidden and without waiting for it. The full path keeps
 // a taskkill.exe planted in the current folder or on the search path from being run instead.
-void Taskkill(const platform::Platform& os, const std::string& exeName) {
+void Taskkill(const platform::Platform& os, platform::WindowId owner, const std::string& exeName) {
     const std::string taskkill = TaskkillPath(os.files);
     if (taskkill.empty()) return;
-    os.shell.Execute(taskkill, "/f /im " + exeName, "", platform::ShowCmd::Hide);
+    os.shell.Execute(owner, taskkill, "/f /im " + exeName, "", platform::ShowCmd::Hide);
 }
 
-void StartSidebar(const platform::Platform& os, const Sidebars& sidebars) {
+void StartSidebar(const platform::Platform& os, platform::WindowId owner, const Sidebars& sidebars) {
     if (!sidebars.sidebarExists) return;
     // A 32-bit copy on 64-bit Windows starts the 64-bit sidebar with its control-panel switch.
-    os.shell.Execute(sidebars.sidebarPath, IsWow64(os.processes) ? " /cpl" : "", "", platform::ShowCmd::ShowNormal);
+    os.shell.Execute(owner, sidebars.sidebarPath, IsWow64(os.processes) ? " /cpl" : "", "", platform::ShowCmd::ShowNormal);
 }
 
 }  // namespace
 
-void SetGadgetsVisible(const platform::Platform& os, const Sidebars& sidebars, bool show) {
+void SetGadgetsVisible(const platform::Platform& os, platform::WindowId owner, const Sidebars& sidebars, bool show) {
     switch (GadgetHostOf(os.system.Version().Code())) {
         case GadgetHost::DesktopSidebar:
             if (show) {
                 if (sidebars.dsidebarExists)
-                    os.shell.Execute(sidebars.dsidebarPath, "", "", platform::ShowCmd::ShowNormal);
+                    os.shell.Execute(owner, sidebars.dsidebarPath, "", "", platform::ShowCmd::ShowNormal);
             } else if (IsProcessRunning(os.processes, "dsidebar.exe")) {
-                Taskkill(os, "dsidebar.exe");
+                Taskkill(os, owner, "dsidebar.exe");
                 // Desktop Sidebar docks as an app-bar; give its strip back to the windows.
                 if (IsTaskbarVisible(os.windows)) {
                     SetWorkAreaExcludingTaskbar(os.windows, os.system, os.desktop);
@@ -78,18 +78,18 @@ void SetGadgetsVisible(const platform::Platform& os, const Sidebars& sidebars, b
             break;
         case GadgetHost::SidebarVista:
             if (show) {
-                StartSidebar(os, sidebars);
+                StartSidebar(os, owner, sidebars);
             } else if (IsProcessRunning(os.processes, "sidebar.exe")) {
-                Taskkill(os, "sidebar.exe");
+                Taskkill(os, owner, "sidebar.exe");
             }
             RefreshTrayIcons(os.windows, os.desktop);
             break;
         case GadgetHost::SidebarSeven:
             if (show) {
-                StartSidebar(os, sidebars);
+                StartSidebar(os, owner, sidebars);
                 WriteShowGadgets(os.registry, 1);
             } else {
-                if (ReadShowGadgets(os.registry) == 1) Taskkill(os, "sidebar.exe");
+                if (ReadShowGadgets(os.registry) == 1) Taskkill(os, owner, "sidebar.exe");
                 WriteShowGadgets(os.registry, 0);
             }
             break;

@@ -16,7 +16,7 @@ std::string TfrmAbout::WebLanguage() const {
 
 void TfrmAbout::btnHelpClick() {
     const std::string page = std::string(firstrun::kWebHost) + firstrun::kHelpPath + WebLanguage() + "/";
-    prog.os.shell.Execute(page, "", "", platform::ShowCmd::ShowMaximized);
+    prog.os.shell.Execute(prog.app.host().ApplicationWindow(), page, "", "", platform::ShowCmd::ShowMaximized);
 }
 
 void TfrmAbout::pnlBottomClick() {
@@ -27,7 +27,7 @@ void TfrmAbout::pnlBottomClick() {
 void TfrmAbout::CallWebLink(const std::string& WebLink) {
     const std::string browser = desktop::GetDefaultBrowser(prog.os.registry);
     if (browser.empty()) {
-        prog.Message(platform::kNoWindow,
+        prog.Message(prog.app.host().ApplicationWindow(),
                      prog.Tr("No default browser is set to your system.\rProbably, the program can not open the web "
                              "page ") +
                          "\r" + WebLink,
@@ -35,7 +35,7 @@ void TfrmAbout::CallWebLink(const std::string& WebLink) {
         // Handing the shell an empty program name could open some folder instead: nothing is started.
         return;
     }
-    prog.os.shell.Execute(browser, WebLink, "", platform::ShowCmd::ShowNormal);
+    prog.os.shell.Execute(prog.app.host().ApplicationWindow(), browser, WebLink, "", platform::ShowCmd::ShowNormal);
 }
 
 }  // namespace zl

@@ -171,9 +171,10 @@ public:
 class IShell {
 public:
     virtual ~IShell() = default;
-    // ShellExecute "open"; returns the shell's result code (> 32 success).
-    virtual std::uint32_t Execute(const std::string& file, const std::string& params, const std::string& dir,
-                                  ShowCmd show) = 0;
+    // ShellExecute "open" with `owner` as the owner of any window the shell shows for it (kNoWindow:
+    // none); returns the shell's result code (> 32 success).
+    virtual std::uint32_t Execute(WindowId owner, const std::string& file, const std::string& params,
+                                  const std::string& dir, ShowCmd show) = 0;
     // FindExecutable: result code and the associated executable (empty when none).
     struct FoundExecutable {
         std::uint32_t code = 0;

@@ -110,7 +110,7 @@ void TfrmMain::ApplySet(int N) {
     const std::string file = sets::SetString(store, "edtFilenameSet", i);
     const auto launch = sets::PlanLaunch(app, file);
     if (!launch) return;
-    const std::uint32_t code = os.shell.Execute(launch->file, launch->params, "", platform::ShowCmd::ShowNormal);
+    const std::uint32_t code = os.shell.Execute(prog.app.host().ApplicationWindow(), launch->file, launch->params, "", platform::ShowCmd::ShowNormal);
     if (code > 32) {
         doCollapse();
         SetAlphaBlendValue(255 - adv.trbAlphaBlend->Position());

@@ -122,7 +122,7 @@ void TfrmMain::StartNewCopy() noexcept {
     try {
         // The running executable by its full path: a bare "zephLoom.exe" would be looked for in the
         // current directory, which need not be the program's folder, and the file may bear another name.
-        prog.os.shell.Execute(prog.os.processes.ExecutablePath(), "", "", platform::ShowCmd::ShowNormal);
+        prog.os.shell.Execute(prog.app.host().ApplicationWindow(), prog.os.processes.ExecutablePath(), "", "", platform::ShowCmd::ShowNormal);
     } catch (...) {
     }
 }

@@ -100,8 +100,10 @@ public:
     // Runs while a modal form shows (Form::ShowModal): returns once the form is hidden again or the
     // application ends.
     virtual void RunModal(Form& form) = 0;
-    // The application's own (taskbar-button) window.
+    // The application's own (taskbar-button) window: the owner of what the program asks the shell to
+    // start, and of its boxes that belong to no form.
     virtual void ShowApplicationWindow(bool show) = 0;
+    virtual platform::WindowId ApplicationWindow() = 0;
     virtual void PostQuit() = 0;
 };
 

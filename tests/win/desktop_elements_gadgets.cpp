@@ -37,13 +37,13 @@ TEST(DesktopGadgets, TheSidebarIsStoppedByTaskkillAndStartedAgain) {
     ASSERT_TRUE(host.Started());
     ASSERT_TRUE(WaitUntil([&] { return desk::IsProcessRunning(win.processes, "sidebar.exe"); }));
 
-    desk::SetGadgetsVisible(os, sidebars, false);
+    desk::SetGadgetsVisible(os, platform::kNoWindow, sidebars, false);
     EXPECT_TRUE(host.Wait(15000).has_value()) << "taskkill ended the gadget host";
     EXPECT_TRUE(WaitUntil([&] { return !desk::IsProcessRunning(win.processes, "sidebar.exe"); }, 15000));
     EXPECT_EQ(desk::ReadShowGadgets(win.registry), 0);
     EXPECT_EQ(desk::ReadGadgetsState(os), 0);
 
-    desk::SetGadgetsVisible(os, sidebars, true);
+    desk::SetGadgetsVisible(os, platform::kNoWindow, sidebars, true);
     EXPECT_TRUE(WaitUntil([&] { return desk::IsProcessRunning(win.processes, "sidebar.exe"); }, 15000));
     EXPECT_EQ(desk::ReadShowGadgets(win.registry), 1);
     EXPECT_EQ(desk::ReadGadgetsState(os), 1);

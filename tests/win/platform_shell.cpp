@@ -48,12 +48,12 @@ TEST(PlatformShell, ExecuteStartsAProgramAndReturnsASuccessCode) {
     auto before = PidsOf("sidebar.exe");
     Win32Shell shell;
 
-    EXPECT_GT(shell.Execute(sidebar, "30", "", ShowCmd::ShowNormal), 32u);
+    EXPECT_GT(shell.Execute(platform::kNoWindow, sidebar, "30", "", ShowCmd::ShowNormal), 32u);
     EXPECT_TRUE(WaitUntil([&] { return PidsOf("sidebar.exe").size() > before.size(); }));
     KillNew("sidebar.exe", before);
 
     // A program named relative to the given folder.
-    EXPECT_GT(shell.Execute("sidebar.exe", "30", Narrow(ExeDir()), ShowCmd::Hide), 32u);
+    EXPECT_GT(shell.Execute(platform::kNoWindow, "sidebar.exe", "30", Narrow(ExeDir()), ShowCmd::Hide), 32u);
     EXPECT_TRUE(WaitUntil([&] { return PidsOf("sidebar.exe").size() > before.size(); }));
     KillNew("sidebar.exe", before);
 }
@@ -62,8 +62,8 @@ TEST(PlatformShell, ExecuteReportsTheShellsErrorCodes) {
     TempDir dir("execute");
     dir.Put("data.zl-unknown-ext", "x");
     Win32Shell shell;
-    EXPECT_EQ(shell.Execute(dir / "missing.exe", "", "", ShowCmd::ShowNormal), 2u);  // SE_ERR_FNF
-    EXPECT_EQ(shell.Execute(dir / "data.zl-unknown-ext", "", "", ShowCmd::ShowNormal), 31u);  // SE_ERR_NOASSOC
+    EXPECT_EQ(shell.Execute(platform::kNoWindow, dir / "missing.exe", "", "", ShowCmd::ShowNormal), 2u);  // SE_ERR_FNF
+    EXPECT_EQ(shell.Execute(platform::kNoWindow, dir / "data.zl-unknown-ext", "", "", ShowCmd::ShowNormal), 31u);  // SE_ERR_NOASSOC
 }
 
 // Execute sets COM up for its call when the thread has none, and leaves every thread's COM as it found
@@ -86,7 +86,7 @@ TEST(PlatformShell, ExecuteLeavesTheCallersComAsItFoundIt) {
             const bool entered = c.init != ~0u && SUCCEEDED(::CoInitializeEx(nullptr, c.init));
             ASSERT_EQ(ProbeCom(), c.expected) << c.caller;
             for (int call = 0; call < 2; ++call)
-                EXPECT_EQ(shell.Execute(missing, "", "", ShowCmd::ShowNormal), 2u) << c.caller;  // SE_ERR_FNF
+                EXPECT_EQ(shell.Execute(platform::kNoWindow, missing, "", "", ShowCmd::ShowNormal), 2u) << c.caller;  // SE_ERR_FNF
             EXPECT_EQ(ProbeCom(), c.expected) << c.caller;
             if (entered) ::CoUninitialize();
         }).join();

@@ -749,9 +749,9 @@ std::optional<std::string> SimWindows::GetEnv(const std::string& name) {
 
 // ---------------- shell ----------------
 
-std::uint32_t SimWindows::Execute(const std::string& file, const std::string& params, const std::string& dir,
-                                  ShowCmd show) {
-    Executed e{file, params, dir, show};
+std::uint32_t SimWindows::Execute(WindowId owner, const std::string& file, const std::string& params,
+                                  const std::string& dir, ShowCmd show) {
+    Executed e{file, params, dir, show, owner};
     executed_.push_back(e);
     Log("Execute " + file + (params.empty() ? "" : " " + params));
     std::uint32_t code;

@@ -125,6 +125,7 @@ public:
     struct Executed {
         std::string file, params, dir;
         ShowCmd show;
+        WindowId owner = kNoWindow;
     };
     const std::vector<Executed>& ExecutedCommands() const { return executed_; }
     // Called when a program is executed (e.g. to start a fake process).
@@ -242,7 +243,7 @@ public:
     std::optional<VersionNumbers> ExecutableVersion() override { return version_; }
 
     // ---- IShell ----
-    std::uint32_t Execute(const std::string& file, const std::string& params, const std::string& dir,
+    std::uint32_t Execute(WindowId owner, const std::string& file, const std::string& params, const std::string& dir,
                           ShowCmd show) override;
     FoundExecutable FindExecutable(const std::string& file, const std::string& folder) override;
     std::optional<std::string> OpenFileDialog(const OpenFileRequest& request) override;

@@ -18,13 +18,13 @@ Win32Shell::Win32Shell()
 
 Win32Shell::~Win32Shell() = default;
 
-std::uint32_t Win32Shell::Execute(const std::string& file, const std::string& params, const std::string& dir,
-                                  ShowCmd show) {
+std::uint32_t Win32Shell::Execute(WindowId owner, const std::string& file, const std::string& params,
+                                  const std::string& dir, ShowCmd show) {
     std::wstring wfile = Widen(file), wparams = Widen(params), wdir = Widen(dir);
     // Without ole32 the call is made all the same: plain programs and documents need no COM.
     std::optional<ComScope> com;
     if (com_->Load()) com.emplace(*com_);
-    HINSTANCE r = ::ShellExecuteW(nullptr, L"open", wfile.c_str(), params.empty() ? nullptr : wparams.c_str(),
+    HINSTANCE r = ::ShellExecuteW(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(owner)), L"open", wfile.c_str(), params.empty() ? nullptr : wparams.c_str(),
                                   dir.empty() ? nullptr : wdir.c_str(), static_cast<int>(show));
     return static_cast<std::uint32_t>(reinterpret_cast<INT_PTR>(r));
 }

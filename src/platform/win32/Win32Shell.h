@@ -20,7 +20,7 @@ public:
     // ShellExecuteW with the "open" verb; empty params or dir are passed as none. The calling thread
     // has COM during the call (the shell may hand the file to a handler that is a COM object): a
     // single-threaded apartment for the call when it had none, its own apartment otherwise.
-    std::uint32_t Execute(const std::string& file, const std::string& params, const std::string& dir,
+    std::uint32_t Execute(WindowId owner, const std::string& file, const std::string& params, const std::string& dir,
                           ShowCmd show) override;
     FoundExecutable FindExecutable(const std::string& file, const std::string& folder) override;
     // GetOpenFileNameW, Explorer style, with a path buffer long enough for long paths.

@@ -78,6 +78,11 @@ public:
         appWindow_ = show;
         sim_.Log(std::string("ShowApplicationWindow ") + (show ? "1" : "0"));
     }
+    // A hidden top-level window of SimWindows, made when first asked for.
+    platform::WindowId ApplicationWindow() override {
+        if (appWindowId_ == platform::kNoWindow) appWindowId_ = sim_.AddWindow("TApplication", "zephLoom", 0, {}, false);
+        return appWindowId_;
+    }
     void PostQuit() override { quit_ = true; }
 
     // Used by the views.
@@ -88,6 +93,7 @@ public:
     void TrayHintChanged(const std::string& hint) { trayHint_ = hint; }
 
 private:
+    platform::WindowId appWindowId_ = platform::kNoWindow;
     struct SimTimer {
         std::uint32_t interval;
         std::uint32_t due;

@@ -31,7 +31,7 @@ public:
 
     // The hidden message-only window that carries the timers, and the application's own window.
     platform::WindowId TimerWindow() const;
-    platform::WindowId ApplicationWindow();
+    platform::WindowId ApplicationWindow() override;
 
     // A kernel object (a HANDLE) the message loop waits on beside the queue; `signalled` runs on this
     // thread, from WaitMessage, each time it is set. One at most; a null handle removes it.

@@ -254,6 +254,8 @@ TEST_F(ErrorLogTest, WithTheHiddenOptionOnAFailureStartsANewCopyInsteadOfWriting
         EXPECT_EQ(e.params, "");
         EXPECT_EQ(e.dir, "");
         EXPECT_EQ(e.show, platform::ShowCmd::ShowNormal);
+        EXPECT_NE(e.owner, platform::kNoWindow);
+        EXPECT_EQ(e.owner, host.ApplicationWindow());
     };
 
     Fail(platform::RegistryError("Invalid data type for 'HideIcons'"));

@@ -12,6 +12,8 @@ using zl::test::DesktopFixture;
 namespace {
 
 constexpr const char* kDSidebarExe = "C:\\Program Files\\Desktop Sidebar\\dsidebar.exe";
+// The window the shell's starts belong to (the application's, in the program).
+constexpr platform::WindowId kOwner = 0x5A1;
 
 struct GadgetsTest : DesktopFixture {
     Sidebars sidebars{true, true, kSidebarExe, kDSidebarExe};
@@ -83,9 +85,11 @@ TEST_F(GadgetsTest, EachOsClassStopsAndStartsItsOwnHost) {
         if (c.showGadgets) sim.SetRegDword(RegRoot::CurrentUser, kSidebarSettingsKey, "ShowGadgets", *c.showGadgets);
         const auto before = Commands().size();
         sim.ClearSentMessages();
-        SetGadgetsVisible(os(), sidebars, c.show);
+        SetGadgetsVisible(os(), kOwner, sidebars, c.show);
         const auto all = Commands();
         EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()), c.commands);
+        for (std::size_t k = before; k < sim.ExecutedCommands().size(); ++k)
+            EXPECT_EQ(sim.ExecutedCommands()[k].owner, kOwner) << "command " << k;
         auto after = sim.RegValueOf(RegRoot::CurrentUser, kSidebarSettingsKey, "ShowGadgets");
         EXPECT_EQ(after ? std::optional<std::uint32_t>(after->dword) : std::nullopt, c.showGadgetsAfter);
         EXPECT_EQ(!sim.SentMessages().empty(), c.traySwept);
@@ -98,14 +102,14 @@ TEST_F(GadgetsTest, StoppingDesktopSidebarGivesItsStripBackToTheWorkArea) {
         sim.AddProcess("dsidebar.exe");
         sim.Window(taskbar).visible = taskbarVisible;
         sim.ClearJournal();
-        SetGadgetsVisible(os(), sidebars, false);
+        SetGadgetsVisible(os(), kOwner, sidebars, false);
         EXPECT_EQ(JournalOf({"SetWorkArea"}),
                   std::vector<std::string>{taskbarVisible ? "SetWorkArea 0,0,1280,760 2" : "SetWorkArea 0,0,1280,800 2"});
         EXPECT_FALSE(IsProcessRunning(sim, "dsidebar.exe"));
     }
     // Not running: the work area is left alone.
     sim.ClearJournal();
-    SetGadgetsVisible(os(), sidebars, false);
+    SetGadgetsVisible(os(), kOwner, sidebars, false);
     EXPECT_TRUE(JournalOf({"SetWorkArea"}).empty());
 }
 
@@ -113,14 +117,14 @@ TEST_F(GadgetsTest, TaskkillIsTheSystemsOwnAndRunsOnlyWhenWindirIsKnown) {
     sim.SetEnv("WINDIR", "D:\\WINNT");
     EXPECT_EQ(TaskkillPath(sim), "D:\\WINNT\\System32\\taskkill.exe");
     InstallSidebar(true);
-    SetGadgetsVisible(os(), sidebars, false);
+    SetGadgetsVisible(os(), kOwner, sidebars, false);
     ASSERT_EQ(sim.ExecutedCommands().size(), 1u);
     EXPECT_EQ(sim.ExecutedCommands()[0].file, "D:\\WINNT\\System32\\taskkill.exe");
 
     sim.SetEnv("WINDIR", std::nullopt);
     EXPECT_EQ(TaskkillPath(sim), "");
     sim.SetRegDword(RegRoot::CurrentUser, kSidebarSettingsKey, "ShowGadgets", 1);
-    SetGadgetsVisible(os(), sidebars, false);
+    SetGadgetsVisible(os(), kOwner, sidebars, false);
     EXPECT_EQ(sim.ExecutedCommands().size(), 1u);
     EXPECT_EQ(ReadShowGadgets(sim), 0);
 }

@@ -208,6 +208,8 @@ TEST_F(AboutBoxTest, TheChosenLanguagePicksTheWebPages) {
         EXPECT_EQ(help.file, std::string("https://www.zephloom.example/zephloom/zephloom_plink/help/") + c.part + "/");
         EXPECT_EQ(help.params, "");
         EXPECT_EQ(help.show, platform::ShowCmd::ShowMaximized);
+        EXPECT_EQ(help.owner, host.ApplicationWindow());
+        EXPECT_EQ(visit.owner, host.ApplicationWindow());
         EXPECT_EQ(visit.file, browser);
         EXPECT_EQ(visit.params, std::string("https://www.zephloom.example/zephloom/zephloom_plink/general/") + c.part + "/");
         EXPECT_EQ(visit.show, platform::ShowCmd::ShowNormal);
@@ -225,6 +227,8 @@ TEST_F(AboutBoxTest, WithoutADefaultBrowserTheLinkSaysSoAndStartsNothing) {
               "No default browser is set to your system.\rProbably, the program can not open the web page \r"
               "https://www.zephloom.example/zephloom/zephloom_plink/general/en/");
     EXPECT_EQ(host.Boxes()[0].flags, 0x59000u | 0x30u);
+    EXPECT_EQ(host.Boxes()[0].owner, host.ApplicationWindow());
+    EXPECT_NE(host.Boxes()[0].owner, platform::kNoWindow);
     EXPECT_TRUE(sim.ExecutedCommands().empty());
     EXPECT_FALSE(about->Visible());
 }

@@ -218,6 +218,8 @@ TEST_F(WizardTest, FinishLetsGoOfTheHotkeysAndTheGuardThenStartsTheProgramAgain)
         EXPECT_EQ(e.params, "");
         EXPECT_EQ(e.dir, "");
         EXPECT_EQ(e.show, platform::ShowCmd::ShowNormal);
+        EXPECT_NE(e.owner, platform::kNoWindow);
+        EXPECT_EQ(e.owner, host.ApplicationWindow());
     };
     about->btnCancel_Finish->UserClick();
     EXPECT_EQ(order, (std::vector<std::string>{"hotkeys", "start, mutex free, dialog gone"}));

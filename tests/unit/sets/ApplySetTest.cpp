@@ -64,6 +64,8 @@ TEST_F(ApplySetTest, LaunchesAsTheRulesSayAndReportsAFailure) {
             EXPECT_EQ(runs.back().params, c.runParams);
             EXPECT_EQ(runs.back().dir, "");
             EXPECT_EQ(runs.back().show, platform::ShowCmd::ShowNormal);
+            EXPECT_EQ(runs.back().owner, host.ApplicationWindow());
+            EXPECT_NE(runs.back().owner, platform::kNoWindow);
         }
         const bool launched = c.runFile && c.code > 32;
         EXPECT_EQ(m->Collapsed, launched);
