@@ -29,7 +29,7 @@ void AppHotKey::SetActive(bool active) {
         return;
     }
     if (active_) return;
-    if (hotKey_ == 0) return;
+    if (!IsSystemWideShortcut(hotKey_)) return;
     if (Register()) return;
     // The handler may reset this binding; nothing here touches it afterwards.
     if (OnHotKeyRegisterFailed) OnHotKeyRegisterFailed();

@@ -25,9 +25,9 @@ public:
     // only keeps it.
     void SetHotKey(TShortCut shortcut);
     bool Active() const { return active_; }
-    // Activating registers the shortcut (an empty shortcut is not offered to the system and leaves the
-    // binding inactive); a refusal leaves it inactive and runs OnHotKeyRegisterFailed. Deactivating
-    // gives the registration back.
+    // Activating registers the shortcut (an empty shortcut, or one without Ctrl or Alt, is not offered
+    // to the system and leaves the binding inactive, whatever a field sent); a refusal leaves it
+    // inactive and runs OnHotKeyRegisterFailed. Deactivating gives the registration back.
     void SetActive(bool active);
     // Back to a fresh binding: no shortcut, inactive; the name and the handlers stay.
     void Reset();

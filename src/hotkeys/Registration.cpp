@@ -39,7 +39,8 @@ void TfrmAdvSettings::RegisterAllHotkeys() {
 void TfrmAdvSettings::ReportHotkeyRegistration(hotkeys::AppHotKey& hk, const std::string& name, ui::Lamp* led,
                                                std::uint16_t fails) {
     if (fails == 0) {
-        if (led) led->SetGreen(hk.HotKey() != 0);
+        // Green for a shortcut that could be registered; a bare key never is.
+        if (led) led->SetGreen(hotkeys::IsSystemWideShortcut(hk.HotKey()));
         return;
     }
     if (led) led->SetGreen(false);
@@ -60,7 +61,8 @@ void TfrmAdvSettings::ReportHotkeyRegistration(hotkeys::AppHotKey& hk, const std
 void TfrmAdvSettings::ShowHotkeyLamps() {
     for (int i = 0; i < hotkeys::kBindingCount; ++i) {
         if (hotkeys::IsSetRow(i)) continue;
-        if (ui::Lamp* led = hotkeys::RowLamp(*this, i)) led->SetGreen(hotkeys::RowShortcut(*this, i) != 0);
+        if (ui::Lamp* led = hotkeys::RowLamp(*this, i))
+            led->SetGreen(hotkeys::IsSystemWideShortcut(hotkeys::RowShortcut(*this, i)));
     }
     const int set = hotkeys::kHkSet1 + CurrentSet;
     if (ui::Lamp* led = hotkeys::RowLamp(*this, set)) led->SetGreen(HotKeyBindings[set] && HotKeyBindings[set]->Active());

@@ -14,6 +14,10 @@ unsigned ShortCutModifiers(TShortCut shortcut) {
 
 unsigned ShortCutKey(TShortCut shortcut) { return shortcut & 0xFFu; }
 
+bool IsSystemWideShortcut(TShortCut shortcut) {
+    return ShortCutKey(shortcut) != 0 && (shortcut & (scCtrl | scAlt)) != 0;
+}
+
 namespace {
 
 // Names the program gives keys itself (translatable like every text of its own).

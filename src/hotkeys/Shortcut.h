@@ -23,6 +23,11 @@ unsigned ShortCutModifiers(TShortCut shortcut);
 // The virtual key of a shortcut.
 unsigned ShortCutKey(TShortCut shortcut);
 
+// Whether the shortcut may be registered for the whole session: a key with Ctrl or Alt. A bare key
+// (a letter, a function key) or one with Shift alone would be taken from every other program while
+// registered, so one stray key press in a hotkey field would stop that key typing anywhere.
+bool IsSystemWideShortcut(TShortCut shortcut);
+
 // The display text: the modifier names ("Ctrl+", "Shift+", "Alt+") and the key's name, as
 // "Ctrl+Shift+T". The program's own names pass through `translate`; keys without one take the keyboard
 // layout's name from `keys`. 0 gives "".

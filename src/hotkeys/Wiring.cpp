@@ -9,6 +9,14 @@
 namespace zl {
 
 void TfrmAdvSettings::WireHotkeys() {
+    // A bare key, or one with Shift alone, is no shortcut for the whole session: the fields show it
+    // with Ctrl+Alt, as Windows' own shortcut fields do (the bindings refuse it in any case).
+    for (const auto& c : Components())
+        if (auto* field = dynamic_cast<ui::HotKeyEdit*>(c.get())) {
+            field->InvalidKeys = ui::HotKeyEdit::hcNone | ui::HotKeyEdit::hcShift;
+            field->Modifiers = ui::HotKeyEdit::hkCtrl | ui::HotKeyEdit::hkAlt;
+            NotifyControlChanged(*field);  // a window made already takes the rules too
+        }
     for (int i = 0; i < hotkeys::kBindingCount; ++i) {
         if (hotkeys::AppHotKey* hk = HotKeyBindings[i]) {
             hk->OnHotKey = [this, i] { hotkeys::HotKeyPressed(*this, i); };

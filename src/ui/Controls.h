@@ -287,6 +287,12 @@ public:
     const char* ClassName() const override { return "THotKey"; }
     int HotKey() const { return hotKey_; }
     void SetHotKey(int v);  // fires OnChange when it changes
+    // The control's rules for what the user types: combinations of the kinds in InvalidKeys are not
+    // taken as typed; the control shows them with the modifiers of Modifiers instead.
+    enum InvalidKey : unsigned { hcNone = 0x01, hcShift = 0x02 };
+    enum Modifier : unsigned { hkShift = 0x01, hkCtrl = 0x02, hkAlt = 0x04 };
+    unsigned InvalidKeys = 0;
+    unsigned Modifiers = 0;
     Handler OnChange;
     std::function<void(int& key)> OnKeyDown;
     std::function<void(int& key)> OnKeyUp;

@@ -3,6 +3,7 @@
 #include "ui_fixture.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -467,6 +468,50 @@ TEST_F(UiForm, HotKeyFieldAndShortcutWordConvertBothWays) {
     ::SendMessageW(h, WM_KEYUP, 'K', 0);
     EXPECT_EQ(downs, std::vector<int>{'K'});
     EXPECT_EQ(ups, std::vector<int>{'K'});
+}
+
+TEST_F(UiForm, AHotKeyFieldWithRulesRefusesABareKeyAndTakesCtrlShiftWithALetter) {
+    auto& hk = form.Make<ui::HotKeyEdit>("edthkIcons", nullptr);
+    hk.SetBounds(5, 5, 150, 22);
+    // The rules the program gives its fields: no bare key, no Shift alone; Ctrl+Alt instead.
+    hk.InvalidKeys = ui::HotKeyEdit::hcNone | ui::HotKeyEdit::hcShift;
+    hk.Modifiers = ui::HotKeyEdit::hkCtrl | ui::HotKeyEdit::hkAlt;
+    ShowForm();
+    HWND h = ChildOfClass(HOTKEY_CLASSW);
+    ASSERT_NE(h, nullptr);
+    // Keys as the field receives them while it has the focus: modifiers down, the key, all up.
+    const auto type = [&](const std::vector<WPARAM>& keys) {
+        ::SendMessageW(h, HKM_SETHOTKEY, 0, 0);
+        for (WPARAM k : keys) ::SendMessageW(h, WM_KEYDOWN, k, 0);
+        for (auto it = keys.rbegin(); it != keys.rend(); ++it) ::SendMessageW(h, WM_KEYUP, *it, 0);
+        Pump();
+        return static_cast<WORD>(::SendMessageW(h, HKM_GETHOTKEY, 0, 0));
+    };
+    struct Case {
+        const char* what;
+        std::vector<WPARAM> keys;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a bare letter", {'Q'}, true},
+        {"a bare function key", {VK_F5}, true},
+        {"Shift with a letter", {VK_SHIFT, 'Q'}, true},
+        {"Ctrl+Shift with a letter", {VK_CONTROL, VK_SHIFT, 'T'}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WORD shown = type(c.keys);
+        const BYTE key = LOBYTE(shown), mods = HIBYTE(shown);
+        EXPECT_EQ(key, static_cast<BYTE>(c.keys.back()));
+        if (c.refused) {
+            // Not taken as typed: the field shows the key with Ctrl+Alt, and so does the model.
+            EXPECT_EQ(mods & (HOTKEYF_CONTROL | HOTKEYF_ALT), HOTKEYF_CONTROL | HOTKEYF_ALT) << std::hex << shown;
+            EXPECT_NE(hk.HotKey() & 0xC000, 0) << std::hex << hk.HotKey();
+        } else {
+            EXPECT_EQ(shown, MAKEWORD('T', HOTKEYF_CONTROL | HOTKEYF_SHIFT));
+            EXPECT_EQ(hk.HotKey(), 0x6000 | 'T');
+        }
+    }
 }
 
 TEST_F(UiForm, TreeIsBuiltFromTheFlatNodeListAndKeepsSelectionInStep) {

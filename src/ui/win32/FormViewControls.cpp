@@ -515,6 +515,12 @@ void Win32FormView::ApplyKind(Slot& s) {
             break;
         }
         case Kind::HotKey: {
+            const auto& field = static_cast<HotKeyEdit&>(c);
+            // The model's flags are the control's own values (HKCOMB_NONE, HKCOMB_S; HOTKEYF_*).
+            static_assert(HotKeyEdit::hcNone == HKCOMB_NONE && HotKeyEdit::hcShift == HKCOMB_S &&
+                          HotKeyEdit::hkShift == HOTKEYF_SHIFT && HotKeyEdit::hkCtrl == HOTKEYF_CONTROL &&
+                          HotKeyEdit::hkAlt == HOTKEYF_ALT);
+            ::SendMessageW(h, HKM_SETRULES, field.InvalidKeys, MAKELPARAM(field.Modifiers, 0));
             // Compared as shortcut words: while the user holds only a modifier the field shows it, and
             // the model (which has no shortcut yet) must not wipe it.
             const int word = static_cast<HotKeyEdit&>(c).HotKey();

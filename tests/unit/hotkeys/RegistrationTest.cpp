@@ -75,6 +75,51 @@ TEST_F(HotkeysTest, AShortcutTakenByAnotherProgramTurnsTheLampRedAtKeyUpAndIsRep
     EXPECT_EQ(errors[0].text, RegistrationErrorText("Toggle Icons", "Alt+I"));
 }
 
+TEST_F(HotkeysTest, AKeyWithoutCtrlOrAltIsNeverRegisteredWhateverTheFieldHolds) {
+    // Registered for the whole session, a bare letter or function key (or one with Shift alone)
+    // would no longer reach any other program.
+    struct Case {
+        const char* what;
+        std::uint16_t shortcut;
+        bool registers;
+    };
+    const Case cases[] = {
+        {"a bare letter", 'Q', false},
+        {"a bare function key", 0x74 /* F5 */, false},
+        {"Shift with a letter", 0x2000 | 'Q', false},
+        {"Ctrl+Shift with a letter", 0x6000 | 'Q', true},
+        {"Alt with a letter", 0x8000 | 'Q', true},
+        {"Ctrl with a function key", 0x4000 | 0x74, true},
+    };
+    Start();
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Type(Field("edthkIcons"), c.shortcut);
+        EXPECT_EQ(Registered(c.shortcut), c.registers);
+        EXPECT_EQ(dlg->HotKeyBindings[zl::hotkeys::kHkIcons]->Active(), c.registers);
+        EXPECT_EQ(Lamp("ledHkIcons").Green(), c.registers);
+        Type(Field("edthkIcons"), 0);
+        // The set's field goes through the same binding rule.
+        Type(Field("edtSetxhk"), c.shortcut);
+        EXPECT_EQ(Registered(c.shortcut), c.registers);
+        EXPECT_EQ(dlg->HotKeyBindings[zl::hotkeys::kHkSet1]->Active(), c.registers);
+        Type(Field("edtSetxhk"), 0);
+    }
+    EXPECT_FALSE(sim.HotKeys().Press(0, 'Q')) << "nothing holds the bare key";
+    Save();
+    EXPECT_TRUE(RegistrationErrors().empty()) << "a refused bare key is no conflict with another program";
+
+    // Nor from the settings file: the start registers nothing for it, the lamp stays red.
+    prog.reset();
+    Start(AdvSettingsFile(GeneralHotKey("edthkTaskbar", 'Q')));
+    EXPECT_FALSE(Registered('Q'));
+    EXPECT_FALSE(Lamp("ledHkTaskBar").Green());
+    EXPECT_TRUE(RegistrationErrors().empty());
+    Open();
+    EXPECT_FALSE(Lamp("ledHkTaskBar").Green());
+}
+
 TEST_F(HotkeysTest, OfTwoBindingsWithOneShortcutTheFirstInTableOrderWinsAndTheSecondIsReported) {
     struct Case {
         const char* why;
