@@ -39,6 +39,10 @@ TEST(DesktopSettings, TheShellStatesHideIconsBitFollowsTheShellsSetting) {
     EXPECT_EQ(desktop.ShellStateWord() & platform::kShellStateHideIcons, platform::kShellStateHideIcons);
     desktop.SetShellStateWord(desktop.ShellStateWord() & ~platform::kShellStateHideIcons);
     EXPECT_EQ(desktop.ShellStateWord() & platform::kShellStateHideIcons, 0u);
+    // Where the shell keeps no such value, none is made: Explorer's values are Explorer's.
+    ASSERT_TRUE(hideIcons.Remove());
+    desktop.SetShellStateWord(desktop.ShellStateWord() | platform::kShellStateHideIcons);
+    EXPECT_FALSE(ReadRaw(HKEY_CURRENT_USER, kAdvanced, "HideIcons").has_value());
 }
 
 TEST(DesktopSettings, WorkAreaIsSetAndReadBack) {

@@ -37,15 +37,17 @@ void Win32Desktop::SetShellStateWord(std::uint32_t word) {
     ::SHGetSetSettings(&state, SSF_HIDEICONS, TRUE);
     // Windows' shell keeps this flag as Explorer's "HideIcons" value. A shell that takes the set
     // without keeping it (Wine's) would report the icons shown while they are hidden, and the next
-    // "show" would do nothing: keep the value ourselves then.
+    // "show" would do nothing: keep the value ourselves then, but only where the shell already has
+    // it. Explorer's key and value are the shell's; we never create them.
     SHELLSTATEW kept{};
     ::SHGetSetSettings(&kept, SSF_HIDEICONS, FALSE);
     if ((kept.fHideIcons != 0) == (state.fHideIcons != 0)) return;
     HKEY key = nullptr;
-    if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced", 0,
-                          nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+    if (::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced", 0,
+                        KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != ERROR_SUCCESS)
         return;
     const std::unique_ptr<std::remove_pointer_t<HKEY>, decltype(&::RegCloseKey)> owned(key, &::RegCloseKey);
+    if (::RegQueryValueExW(key, L"HideIcons", nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) return;
     const DWORD hide = state.fHideIcons ? 1 : 0;
     ::RegSetValueExW(key, L"HideIcons", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&hide), sizeof(hide));
 }

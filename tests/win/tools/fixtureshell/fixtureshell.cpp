@@ -80,9 +80,25 @@ void AddTrayButtons(HWND toolbar) {
     ::SendMessageW(toolbar, TB_ADDBUTTONSW, 2, reinterpret_cast<LPARAM>(buttons));
 }
 
+// Explorer keeps its hide-icons setting as the value "HideIcons" of its "Advanced" key and has it
+// from the first logon on. Wine's shell keeps neither, and the program never creates another
+// program's keys or values: the stand-in shell provides the value, as Explorer would.
+void KeepHideIconsValue() {
+    HKEY key = nullptr;
+    if (::RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Advanced", 0,
+                          nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return;
+    if (::RegQueryValueExW(key, L"HideIcons", nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+        const DWORD shown = 0;
+        ::RegSetValueExW(key, L"HideIcons", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&shown), sizeof(shown));
+    }
+    ::RegCloseKey(key);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE inst, HINSTANCE, PWSTR cmdLine, int) {
+    KeepHideIconsValue();
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&icc);
 
