@@ -119,10 +119,18 @@ TEST(DesktopSettings, TheActiveDesktopObjectIsCreatedAndItsRefusalsAreNoFailure)
         EXPECT_FALSE(enabled);
         EXPECT_FALSE(desktop.ActiveDesktopSetWallpaper("", platform::kAdApplyAll));
     }
-    // A thread that set COM up in the other model still gets the object.
+    // A thread that set COM up in the other model still gets the object: the same answers as here.
+    std::optional<std::string> otherWallpaper{"unread"};
+    std::optional<std::uint32_t> otherStyle{~0u};
+    std::optional<bool> otherEnabled{true};
     std::thread([&] {
         ::CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        EXPECT_NO_THROW(desktop.ActiveDesktopWallpaper());
+        otherWallpaper = desktop.ActiveDesktopWallpaper();
+        otherStyle = desktop.ActiveDesktopWallpaperStyle();
+        otherEnabled = desktop.ActiveDesktopEnabled();
         ::CoUninitialize();
     }).join();
+    EXPECT_EQ(otherWallpaper, wallpaper);
+    EXPECT_EQ(otherStyle, style);
+    EXPECT_EQ(otherEnabled, enabled);
 }

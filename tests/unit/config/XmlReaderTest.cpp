@@ -193,13 +193,31 @@ TEST(SettingsReader, RefusesWhatIsNotAWellFormedSettingsFile) {
 }
 
 TEST(SettingsReader, RefusesNestingDeeperThanAnySettingsFile) {
+    // Elements nested `levels` deep, the root counting as the first, the deepest holding a value.
+    const auto nested = [](int levels) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += "<a" + std::to_string(i) + ">";
+        text += "v";
+        for (int i = levels - 1; i >= 0; --i) text += "</a" + std::to_string(i) + ">";
+        return text;
+    };
     std::string deep;
     for (int i = 0; i < 1000; ++i) deep += "<a>";
     EXPECT_THROW(ReadDocument(deep), XmlParseError);
-    std::string fine;
-    for (int i = 0; i < 50; ++i) fine += "<a>";
-    for (int i = 0; i < 50; ++i) fine += "</a>";
-    EXPECT_NO_THROW(ReadDocument(fine));
+    EXPECT_THROW(ReadDocument(nested(201)), XmlParseError);
+
+    // Exactly at the bound the whole document is read, down to the deepest value.
+    const SettingsDocument doc = ReadDocument(nested(200));
+    const XmlElement* e = &doc.Root();
+    int levels = 1;
+    while (e->HasChildren()) {
+        ASSERT_EQ(e->Children().size(), 1u);
+        e = e->Children().front().get();
+        ++levels;
+    }
+    EXPECT_EQ(levels, 200);
+    EXPECT_EQ(e->Name(), "a199");
+    EXPECT_EQ(e->Value(), "v");
 }
 
 TEST(SettingsReader, ParseErrorsTellWhere) {
