@@ -100,11 +100,11 @@ zl_shot() {
 }
 
 # zl_need_fixture_shell: the fixture shell's process (it owns the desktop window Progman) in
-# ZL_SHELL_PID; skips the case when the shell is not running.
+# ZL_SHELL_PID. A case that needs the shell and cannot have it fails: it would prove nothing.
 zl_need_fixture_shell() {
   local progman
   progman=$(windows | grep -m1 '^0x[0-9a-f]* class="Progman"' || true)
-  [[ -n "$progman" ]] || zl_skip "the fixture shell is not running (build fixtureshell.exe)"
+  [[ -n "$progman" ]] || zl_fail "the fixture shell is not running (see fixtureshell.log of the run), so this case cannot run"
   ZL_SHELL_PID=${progman##*pid=}
 }
 

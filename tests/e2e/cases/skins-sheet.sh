@@ -16,7 +16,7 @@ with_dialog=("Aluminium" "Office2007 Black" "XPLuna")
 # ends, so that they are quick to reach again.
 with_menu=("Aluminium" "Desert" "Retro")
 
-command -v montage >/dev/null || zl_skip "ImageMagick's montage is not installed"
+command -v montage >/dev/null || zl_fail "ImageMagick's montage is not installed (scripts/test installs it)"
 # The real ImageMagick, also where a stand-in shadows "convert" on the PATH.
 im_convert=/usr/bin/convert
 [[ -x "$im_convert" ]] || im_convert=convert
