@@ -199,6 +199,30 @@ TEST(PlatformWindows, MoveWindowAndWindowRectAgree) {
     EXPECT_EQ(wm.WindowRect(platform::kNoWindow), Rect{});
 }
 
+TEST(PlatformWindows, PlacementReportsTheFlagsAndPositionsTheWindowManagerKeeps) {
+    Win32WindowManager wm;
+    TestWindow w(L"zl placement", RECT{100, 100, 300, 300}, kPopup);
+    // Positions the window manager was told to keep come back as it reports them (its own
+    // GetWindowPlacement), each in its place.
+    WINDOWPLACEMENT set{};
+    set.length = sizeof(set);
+    ASSERT_TRUE(::GetWindowPlacement(w.Hwnd(), &set));
+    set.flags = WPF_SETMINPOSITION;
+    set.ptMinPosition = POINT{40, 700};
+    set.ptMaxPosition = POINT{-8, -8};
+    ASSERT_TRUE(::SetWindowPlacement(w.Hwnd(), &set));
+    WINDOWPLACEMENT kept{};
+    kept.length = sizeof(kept);
+    ASSERT_TRUE(::GetWindowPlacement(w.Hwnd(), &kept));
+    const auto placement = wm.Placement(w.Id());
+    ASSERT_TRUE(placement.has_value());
+    EXPECT_EQ(placement->flags, kept.flags);
+    EXPECT_EQ(placement->minPosition, (platform::Point{kept.ptMinPosition.x, kept.ptMinPosition.y}));
+    EXPECT_EQ(placement->maxPosition, (platform::Point{kept.ptMaxPosition.x, kept.ptMaxPosition.y}));
+    EXPECT_NE(placement->minPosition, placement->maxPosition) << "the two positions are told apart";
+    EXPECT_FALSE(wm.Placement(platform::kNoWindow).has_value());
+}
+
 TEST(PlatformWindows, ClientRectOnScreenIsTheClientAreaInScreenCoordinates) {
     Win32WindowManager wm;
     TestWindow w(L"zl client", RECT{100, 100, 400, 350});
