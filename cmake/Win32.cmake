@@ -3,6 +3,13 @@ if(NOT MSVC)
   set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} -static -static-libgcc -static-libstdc++")
   # DWARF 4 so that stack traces can be symbolised (Wine's DbgHelp reads no DWARF 5).
   add_compile_options(-gdwarf-4)
+  # A release is the same bytes from the same commit, wherever it is built: paths in the debug
+  # information are relative to the source folder, and the build folder reads "build" (the later
+  # map wins); the program's debug link carries a checksum of that information. The linker writes
+  # no time stamp into the image, and a __DATE__ or __TIME__ in the code is an error.
+  add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build
+    -Werror=date-time)
+  add_link_options(-Wl,--no-insert-timestamp)
 endif()
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 
