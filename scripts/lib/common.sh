@@ -7,12 +7,15 @@ ZL_JOBS="${ZL_JOBS:-2}"                       # the machines have two cores
 ZL_NATIVE_DIR="${ZL_NATIVE_DIR:-$ZL_REPO_ROOT/build/native}"
 ZL_MINGW_DIR="${ZL_MINGW_DIR:-$ZL_REPO_ROOT/build/mingw}"
 
-# Everything the builds and the three test tiers need, as Debian 12 packages.
+# Everything the builds, the three test tiers and the release (scripts/package: wixl builds the
+# installer, cmark-gfm turns the user guide into HTML, zip the portable archive) need, as Debian 12
+# packages.
 ZL_PACKAGES=(
   mingw-w64 g++-mingw-w64-x86-64-posix
   wine wine64 xvfb xdotool x11-utils imagemagick
   gettext clang libclang-rt-14-dev python3 python3-lxml
   googletest libgtest-dev libbenchmark-dev ninja-build cmake
+  wixl cmark-gfm zip unzip
 )
 
 zl_say() { printf '==> %s\n' "$*"; }
@@ -102,4 +105,37 @@ zl_has_target() {
   targets=$(ninja -C "$1" -t targets all 2>/dev/null) || return 1
   # (Not "ninja … | grep -q": under pipefail, grep's early exit would fail the pipe.)
   grep -q "^$2[.:]" <<<"$targets"
+}
+
+# zl_release_version: the program's four-part version (major.minor.release.build) from the one place
+# CMakeLists.txt sets it.
+zl_release_version() {
+  local v
+  v=$(sed -n 's/^set(ZL_VERSION_\(MAJOR\|MINOR\|RELEASE\|BUILD\) \([0-9]*\))$/\2/p' "$ZL_REPO_ROOT/CMakeLists.txt" | paste -sd.)
+  [[ "$v" =~ ^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]] || return 1
+  echo "$v"
+}
+
+# zl_guide_html LANG: the user guide docs/guide/user-guide.LANG.md as one self-contained HTML page
+# (its styles inline, no script, nothing fetched): cmark-gfm (CommonMark with tables) makes the
+# body, raw HTML in the Markdown is not passed through, and the headings get anchors.
+zl_guide_html() {
+  local lang="$1" md="$ZL_REPO_ROOT/docs/guide/user-guide.$1.md" title body
+  [[ -f "$md" ]] || { zl_warn "no user guide $md"; return 1; }
+  title=$(sed -n 's/^# //p' "$md" | head -n 1)
+  body=$(cmark-gfm --to html -e table "$md") || return 1
+  python3 -c '
+import html, re, sys
+template, lang, title, body = sys.argv[1:5]
+# Headings get the anchors that the guide links to: the text in lower case, punctuation dropped,
+# blanks turned into hyphens ("Sets, with an example" -> "sets-with-an-example").
+def anchor(m):
+    text = html.unescape(re.sub(r"<[^>]*>", "", m.group(2))).strip().lower()
+    slug = re.sub(r"\s+", "-", re.sub(r"[^\w\s-]", "", text))
+    return "<h%s id=\"%s\">%s</h%s>" % (m.group(1), html.escape(slug), m.group(2), m.group(1))
+body = re.sub(r"<h([1-6])>(.*?)</h\1>", anchor, body)
+page = open(template, encoding="utf-8").read()
+page = page.replace("@LANG@", lang).replace("@TITLE@", html.escape(title))
+sys.stdout.write(page.replace("@BODY@", body))
+' "$ZL_REPO_ROOT/packaging/guide.html.in" "$lang" "$title" "$body"
 }
