@@ -1,5 +1,7 @@
 // The product's web pages: the general page from the about box's link, the help pages from "Help"
 // (and the toolbar's and the dialog's help commands), in German or English by the chosen language.
+// Help prefers the user guide that the release ships beside the executable: it works offline and
+// matches the installed version.
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
@@ -15,7 +17,13 @@ std::string TfrmAbout::WebLanguage() const {
 }
 
 void TfrmAbout::btnHelpClick() {
-    const std::string page = std::string(firstrun::kWebHost) + firstrun::kHelpPath + WebLanguage() + "/";
+    const std::string language = WebLanguage();
+    const std::string guide = prog.ExeDir() + firstrun::kGuidePrefix + language + firstrun::kGuideSuffix;
+    // Only the guide in the language the help is read in stands in for the web help (a language
+    // without pages of its own reads the English ones); a guide in the other language would be a
+    // worse answer than the web page in the right one.
+    const bool local = !prog.ExeDir().empty() && prog.os.files.Exists(guide) && !prog.os.files.IsDirectory(guide);
+    const std::string page = local ? guide : std::string(firstrun::kWebHost) + firstrun::kHelpPath + language + "/";
     prog.os.shell.Execute(prog.app.host().ApplicationWindow(), page, "", "", platform::ShowCmd::ShowMaximized);
 }
 

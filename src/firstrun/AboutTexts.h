@@ -6,10 +6,15 @@
 
 namespace zl::firstrun {
 
-// The product's web site; the pages below it are chosen by topic and language.
+// The product's web site; the pages below it are chosen by topic and language. (The host is a
+// placeholder until the product has a site of its own.)
 inline constexpr const char* kWebHost = "https://www.zephloom.example";
 inline constexpr const char* kGeneralPath = "/zephloom/zephloom_plink/general/";
 inline constexpr const char* kHelpPath = "/zephloom/zephloom_plink/help/";
+// The user guide shipped beside the executable, one page per language: "zephLoom-guide-" + "en" or
+// "de" + ".html". Help opens it in place of the web help when it is there.
+inline constexpr const char* kGuidePrefix = "zephLoom-guide-";
+inline constexpr const char* kGuideSuffix = ".html";
 
 inline constexpr const char* kSlogan = zl::N_("Your desktop, tidy at a click.");
 

@@ -218,6 +218,51 @@ TEST_F(AboutBoxTest, TheChosenLanguagePicksTheWebPages) {
     EXPECT_TRUE(host.Boxes().empty());
 }
 
+TEST_F(AboutBoxTest, HelpOpensTheShippedGuideInTheChosenLanguageWhenItIsBesideTheProgram) {
+    struct Case {
+        const char* what;
+        int language;
+        bool english, german;  // which guides lie beside the executable
+        const char* opens;
+    };
+    const std::string dir = "C:\\Users\\Ann\\AppData\\Local\\Programs\\zephLoom\\";
+    const std::string web = "https://www.zephloom.example/zephloom/zephloom_plink/help/";
+    const Case cases[] = {
+        {"no guide shipped", 0, false, false, "web:en"},
+        {"English guide, English chosen", 0, true, false, "zephLoom-guide-en.html"},
+        {"English guide only, German chosen", 1, true, false, "web:de"},
+        {"both guides, German chosen", 1, true, true, "zephLoom-guide-de.html"},
+        {"German guide only, English chosen", 0, false, true, "web:en"},
+        {"both guides, a language without a guide of its own", 2, true, true, "zephLoom-guide-en.html"},
+        {"German guide only, a language without a guide of its own", 2, false, true, "web:en"},
+    };
+    sim.SetExecutablePath(dir + "zephLoom.exe");
+    Start();
+    adv->cmbLanguages->SetItems({"English", "German", "French"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.Delete(dir + "zephLoom-guide-en.html");
+        sim.Delete(dir + "zephLoom-guide-de.html");
+        if (c.english) sim.PutFile(dir + "zephLoom-guide-en.html", "<html></html>");
+        if (c.german) sim.PutFile(dir + "zephLoom-guide-de.html", "<html></html>");
+        adv->cmbLanguages->SetItemIndex(c.language);
+        const std::string expected = std::string(c.opens).starts_with("web:")
+                                         ? web + std::string(c.opens).substr(4) + "/"
+                                         : dir + c.opens;
+        // The toolbar's "Documentation", the about box's and the dialog's Help all open the same page.
+        const std::size_t before = sim.ExecutedCommands().size();
+        main->Help1->UserClick();
+        about->btnHelp->UserClick();
+        adv->btnHelp->UserClick();
+        ASSERT_EQ(sim.ExecutedCommands().size(), before + 3);
+        for (std::size_t i = before; i < before + 3; ++i) {
+            EXPECT_EQ(sim.ExecutedCommands()[i].file, expected);
+            EXPECT_EQ(sim.ExecutedCommands()[i].params, "");
+            EXPECT_EQ(sim.ExecutedCommands()[i].show, platform::ShowCmd::ShowMaximized);
+        }
+    }
+}
+
 TEST_F(AboutBoxTest, WithoutADefaultBrowserTheLinkSaysSoAndStartsNothing) {
     Start();
     OpenAbout([&] { about->pnlBottom->UserClick(); });
