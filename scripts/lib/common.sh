@@ -7,15 +7,15 @@ ZL_JOBS="${ZL_JOBS:-2}"                       # the machines have two cores
 ZL_NATIVE_DIR="${ZL_NATIVE_DIR:-$ZL_REPO_ROOT/build/native}"
 ZL_MINGW_DIR="${ZL_MINGW_DIR:-$ZL_REPO_ROOT/build/mingw}"
 
-# Everything the builds, the three test tiers and the release (scripts/package: wixl builds the
-# installer, cmark-gfm turns the user guide into HTML, zip the portable archive) need, as Debian 12
-# packages.
+# Everything the builds, the three test tiers and the release need, as Debian 12 packages (for
+# scripts/package: wixl builds the installer and msitools edits it, cmark-gfm turns the user guide
+# into HTML, zip makes the portable archive).
 ZL_PACKAGES=(
   mingw-w64 g++-mingw-w64-x86-64-posix
   wine wine64 xvfb xdotool x11-utils imagemagick
   gettext clang libclang-rt-14-dev python3 python3-lxml
   googletest libgtest-dev libbenchmark-dev ninja-build cmake
-  wixl cmark-gfm zip unzip
+  wixl msitools cmark-gfm zip unzip
 )
 
 zl_say() { printf '==> %s\n' "$*"; }
@@ -138,4 +138,23 @@ page = open(template, encoding="utf-8").read()
 page = page.replace("@LANG@", lang).replace("@TITLE@", html.escape(title))
 sys.stdout.write(page.replace("@BODY@", body))
 ' "$ZL_REPO_ROOT/packaging/guide.html.in" "$lang" "$title" "$body"
+}
+
+# zl_build_msi FOLDER VERSION OUT: the installer (packaging/zephLoom.wxs) of the files in FOLDER, as
+# version VERSION, into OUT. Windows Installer compares only the first three parts of a version, and
+# wixl's major upgrade leaves out the version being installed: a package of the same three parts
+# (a new build number, or a rebuilt one) would then install beside the old one, a second entry in
+# Apps and Features. Its upgrade row is made to include that version (VersionMaxInclusive).
+zl_build_msi() {
+  local dir="$1" version="$2" out="$3" idt
+  (cd "$dir" && wixl -a x64 -D Version="$version" -o "$out" "$ZL_REPO_ROOT/packaging/zephLoom.wxs") || return 1
+  idt=$(mktemp -d) || return 1
+  msiinfo export "$out" Upgrade | tr -d '\r' |
+    awk -F'\t' 'BEGIN { OFS = "\t" } NR > 3 && $7 == "WIX_UPGRADE_DETECTED" { if (int($5 / 512) % 2 == 0) $5 += 512 } { print }' \
+      >"$idt/Upgrade.idt" &&
+    grep -q "	513		WIX_UPGRADE_DETECTED$" "$idt/Upgrade.idt" &&
+    msibuild "$out" -i "$idt/Upgrade.idt"
+  local rc=$?
+  rm -rf "$idt"
+  return $rc
 }
