@@ -89,11 +89,14 @@ endif()
 # The shipped program carries no debug information or symbols (they are most of the image's size):
 # they go to zephLoom.dbg beside it, linked by name, for a debugger. Error logs name frames by module
 # and offset either way. Done before the catalogue is appended: objcopy would drop data appended
-# after the image.
+# after the image. objcopy writes the time into the header of each image it writes, unless
+# SOURCE_DATE_EPOCH names one: 0, as the linker writes (and the debug link's checksum covers the
+# debug file's header too).
 if(TARGET zephLoom AND NOT MSVC AND CMAKE_OBJCOPY)
+  set(_objcopy ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_OBJCOPY})
   add_custom_command(TARGET zephLoom POST_BUILD
-    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:zephLoom> $<TARGET_FILE_DIR:zephLoom>/zephLoom.dbg
-    COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=zephLoom.dbg $<TARGET_FILE:zephLoom>
+    COMMAND ${_objcopy} --only-keep-debug $<TARGET_FILE:zephLoom> $<TARGET_FILE_DIR:zephLoom>/zephLoom.dbg
+    COMMAND ${_objcopy} --strip-all --add-gnu-debuglink=zephLoom.dbg $<TARGET_FILE:zephLoom>
     WORKING_DIRECTORY $<TARGET_FILE_DIR:zephLoom>
     VERBATIM)
 endif()
