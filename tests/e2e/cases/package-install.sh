@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The release as a user gets it (build/dist, made by scripts/package): the MSI installs for the user
 # alone into %LOCALAPPDATA%\Programs\zephLoom with a Start menu shortcut and an Apps and Features
-# entry; the installed program starts and writes its settings beside itself; a newer package
-# replaces the installed one; the uninstall removes the program, the shortcut and the autostart
-# entry and keeps the settings file. The zip's program starts from the folder it was unpacked to.
+# entry; the installed program starts from the shortcut and writes its settings beside itself; a
+# package of a newer build replaces the installed one; the uninstall removes the program, the
+# shortcut and the autostart entry and keeps the settings file. The zip's program starts from the
+# folder it was unpacked to.
 # Skipped when scripts/package has not built the release.
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
@@ -86,8 +87,21 @@ product=${entry##*\\}
   zl_fail "the entry's icon was not published"
 zl_note "installed: files, shortcut and the Apps and Features entry $product"
 
-# --- the installed program -------------------------------------------------------------------------
-start_and_close "$target" installed
+# --- the installed program, started from its Start menu shortcut ------------------------------------
+# The copy the shortcut starts is no child of this case: a failure closes it before giving up.
+shortcut_fail() { zl_stop_copies; zl_fail "$@"; }
+ZL_E2E_PROG_DIR="$target"
+zl_current_settings
+(cd / && exec wine start /unix "$shortcut") >"$ZL_E2E_WORK/shortcut.out" 2>&1 </dev/null &
+echo $! >>"$ZL_E2E_WORK/pids"
+main=$(drvq wait-window TfrmMain 60000) || shortcut_fail "the Start menu shortcut started no program"
+zl_poll 20 shown "$main" || shortcut_fail "the toolbar started from the shortcut did not show"
+zl_shot installed
+drv close "$main" >/dev/null || shortcut_fail "the toolbar could not be closed"
+drv wait-gone TfrmMain 30000 >/dev/null || shortcut_fail "closing the toolbar did not end the program"
+grep -q '<GeneralConfig>' "$target/zephLoomCfg.xml" ||
+  zl_fail "the installed program wrote no settings beside itself ($target_win\\zephLoomCfg.xml)"
+zl_note "the shortcut started the installed program, which wrote its settings beside itself"
 zl_wine_reg add "$run_key" /v zephLoom /t REG_SZ /d "$target_win\\zephLoom.exe" /f ||
   zl_fail "could not write the autostart entry"
 cp "$target/zephLoomCfg.xml" "$ZL_E2E_WORK/settings-before.xml"
