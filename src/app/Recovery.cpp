@@ -2,9 +2,9 @@
 
 #include <charconv>
 #include <exception>
-#include <sstream>
 
 #include "app/DesktopState.h"
+#include "config/ValueCodec.h"
 #include "desktop/Desktop.h"
 
 namespace zl::recovery {
@@ -22,15 +22,12 @@ bool ParseNumber(std::string_view text, T& out) {
 
 // "a b c d" into numbers; false unless there are exactly as many as asked.
 template <typename T, std::size_t N>
-bool ParseNumbers(const std::string& text, T (&out)[N]) {
-    std::istringstream in(text);
-    std::string word;
-    std::size_t i = 0;
-    while (in >> word) {
-        if (i == N || !ParseNumber(word, out[i])) return false;
-        ++i;
-    }
-    return i == N;
+bool ParseNumbers(std::string_view text, T (&out)[N]) {
+    const auto words = config::codec::SplitWords(text);
+    if (words.size() != N) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (!ParseNumber(words[i], out[i])) return false;
+    return true;
 }
 
 // One restore step: a failure is noted and the next step still runs.
@@ -46,27 +43,30 @@ void Step(bool& ok, Work&& work) noexcept {
 }  // namespace
 
 std::string Encode(const Journal& j) {
-    std::ostringstream out;
-    out << "owner=" << j.owner.pid << ' ' << j.owner.started << '\n';
-    out << "changes=" << j.changes << '\n';
+    using std::to_string;
+    std::string out = "owner=" + to_string(j.owner.pid) + ' ' + to_string(j.owner.started) + '\n';
+    out += "changes=" + to_string(j.changes) + '\n';
     if (j.workArea) {
-        out << "workarea=" << j.workArea->left << ' ' << j.workArea->top << ' ' << j.workArea->right << ' '
-            << j.workArea->bottom << '\n';
-        out << "screen=" << j.screenWidth << ' ' << j.screenHeight << '\n';
+        out += "workarea=" + to_string(j.workArea->left) + ' ' + to_string(j.workArea->top) + ' ' +
+               to_string(j.workArea->right) + ' ' + to_string(j.workArea->bottom) + '\n';
+        out += "screen=" + to_string(j.screenWidth) + ' ' + to_string(j.screenHeight) + '\n';
     }
     if (j.changes & kBackground) {
-        out << "wallpaper=" << j.wallpaper << '\n';
-        out << "style=" << static_cast<int>(j.style) << '\n';
-        out << "color=" << j.color << '\n';
+        out += "wallpaper=" + j.wallpaper + '\n';
+        out += "style=" + to_string(static_cast<int>(j.style)) + '\n';
+        out += "color=" + to_string(j.color) + '\n';
     }
-    return out.str();
+    return out;
 }
 
 Journal Decode(const std::string& text) {
     Journal j;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        auto next = text.find('\n', pos);
+        if (next == std::string::npos) next = text.size();
+        std::string line = text.substr(pos, next - pos);
+        pos = next + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const auto eq = line.find('=');
         if (eq == std::string::npos) continue;
@@ -235,11 +235,10 @@ std::string GuardArguments(const platform::ProcessIdentity& main) {
 }
 
 std::optional<platform::ProcessIdentity> ParseGuardArguments(const std::string& arguments) {
-    std::istringstream in(arguments);
-    std::string sw, pid, started, extra;
-    if (!(in >> sw >> pid >> started) || (in >> extra) || sw != kGuardSwitch) return std::nullopt;
+    const auto words = config::codec::SplitWords(arguments);
+    if (words.size() != 3 || words[0] != kGuardSwitch) return std::nullopt;
     platform::ProcessIdentity p;
-    if (!ParseNumber(pid, p.pid) || !ParseNumber(started, p.started) || p.pid == 0) return std::nullopt;
+    if (!ParseNumber(words[1], p.pid) || !ParseNumber(words[2], p.started) || p.pid == 0) return std::nullopt;
     return p;
 }
 

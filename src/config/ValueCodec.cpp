@@ -152,4 +152,18 @@ std::array<int, 4> TextToFour(std::string_view text, const std::array<int, 4>& f
     return out;
 }
 
+std::vector<std::string_view> SplitWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto begin = text.find_first_not_of(" \t", pos);
+        if (begin == std::string_view::npos) break;
+        auto end = text.find_first_of(" \t", begin);
+        if (end == std::string_view::npos) end = text.size();
+        words.push_back(text.substr(begin, end - begin));
+        pos = end;
+    }
+    return words;
+}
+
 }  // namespace zl::config::codec

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zl::config::codec {
 
@@ -38,5 +39,9 @@ std::int32_t TextToHotKey(std::string_view text);
 std::string FourToText(const std::array<int, 4>& v);
 // Reads four integers; a missing or non-numeric one takes the matching fallback.
 std::array<int, 4> TextToFour(std::string_view text, const std::array<int, 4>& fallback);
+
+// The words of a line separated by blanks or tabs (no empty words). Used instead of string streams,
+// which would pull the whole locale machinery into the statically linked program.
+std::vector<std::string_view> SplitWords(std::string_view text);
 
 }  // namespace zl::config::codec

@@ -3,13 +3,14 @@
 // error occurs." on, starts a new copy of the program and ends this one at once.
 #include "toolbar/ErrorHandler.h"
 
-#include <sstream>
+#include <charconv>
 
 #include "platform/Platform.h"
 
 #include "app/ErrorLog.h"
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
+#include "config/ValueCodec.h"
 #include "desktop/Desktop.h"
 #include "toolbar/MainForm.h"
 #include "ui/Application.h"
@@ -25,12 +26,16 @@ bool TakeRelaunch(platform::IFiles& files, std::uint32_t now) {
     long long count = 0;
     unsigned long long first = now;
     if (const auto carried = files.GetEnv(kRelaunchVariable)) {
-        std::istringstream in(*carried);
+        const auto words = config::codec::SplitWords(*carried);
         long long c = 0;
         unsigned long long f = 0;
+        const auto number = [](std::string_view word, auto& out) {
+            const auto r = std::from_chars(word.data(), word.data() + word.size(), out);
+            return r.ec == std::errc() && r.ptr == word.data() + word.size();
+        };
         // Within the window only when the first relaunch lies less than a minute back; the tick
         // counter's wrap is taken care of by the unsigned difference.
-        if (in >> c >> f && c > 0 && static_cast<std::uint32_t>(now - static_cast<std::uint32_t>(f)) < kRelaunchWindowMs) {
+        if (words.size() >= 2 && number(words[0], c) && number(words[1], f) && c > 0 && static_cast<std::uint32_t>(now - static_cast<std::uint32_t>(f)) < kRelaunchWindowMs) {
             count = c;
             first = f;
         }

@@ -67,3 +67,15 @@ TEST(SettingsCodec, PointAndRectangleTexts) {
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(TextToFour(text, fb), value) << text;
 }
+
+TEST(SettingsCodec, SplitWordsKeepsNoEmptyWords) {
+    using Words = std::vector<std::string_view>;
+    const std::pair<const char*, Words> cases[] = {
+        {"", {}},
+        {"  \t ", {}},
+        {"1 2", {"1", "2"}},
+        {"  12\t\t34  56 ", {"12", "34", "56"}},
+        {"--desktop-guard 4242 99", {"--desktop-guard", "4242", "99"}},
+    };
+    for (const auto& [text, words] : cases) EXPECT_EQ(SplitWords(text), words) << '"' << text << '"';
+}
