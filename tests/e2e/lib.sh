@@ -108,6 +108,17 @@ zl_need_fixture_shell() {
   ZL_SHELL_PID=${progman##*pid=}
 }
 
+# zl_shell_desktop_is 0|1: from one window list, the fixture shell's icons, taskbar and Start hidden
+# and the taskbar disabled (0), or all shown and enabled (1). Needs zl_need_fixture_shell first.
+zl_shell_desktop_is() {
+  local list want
+  list=$(windows | grep "pid=$ZL_SHELL_PID\b")
+  want="visible=$1 enabled=$1"
+  grep -q "class=\"SysListView32\" text=\"FolderView\" visible=$1 " <<<"$list" &&
+    grep -q "class=\"Shell_TrayWnd\" text=\"\" $want " <<<"$list" &&
+    grep -q "class=\"Button\" text=\"Start\" visible=$1 enabled=1 " <<<"$list"
+}
+
 # zl_shell_state CLASS [TEXT]: the visibility (1 or 0) of the fixture shell's window of that class,
 # or "missing".
 zl_shell_state() {
