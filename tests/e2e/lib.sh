@@ -108,6 +108,33 @@ zl_need_fixture_shell() {
   ZL_SHELL_PID=${progman##*pid=}
 }
 
+# child CLASS TEXT: the hwnd of the first child window of that class with that text.
+child() {
+  grep -m1 "class=\"$1\" text=\"$2\"" <<<"$(windows)" | sed 's/^ *\(0x[0-9a-f]*\) .*/\1/' || true
+}
+# crop HWND FILE: the window's rectangle from a screenshot of the desktop.
+crop() {
+  local l t r b
+  read -r l t r b < <(drvq rect "$1")
+  ((r > l && b > t)) || return 1
+  import -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage "$2" 2>/dev/null
+}
+
+# zl_open_advanced_dialog: starts the program with the current settings and opens the advanced
+# dialog from the toolbar's configuration page, as a user does; leaves the toolbar's hwnd in main and
+# the dialog's in dialog.
+zl_open_advanced_dialog() {
+  zl_current_settings
+  zl_start_program program
+  main=$(zl_wait_window "$ZL_LAST_PID" TfrmMain 30) || zl_fail "the program created no toolbar"
+  zl_poll 20 shown "$main" || zl_fail "the toolbar did not show"
+  drv click "$main" "zephLoom Configuration" >/dev/null || zl_fail "the toolbar has no configuration button"
+  zl_poll 10 shown "$(child Button Advanced)" || zl_fail "no \"Advanced\" button"
+  drv click "$main" Advanced >/dev/null || zl_fail "\"Advanced\" could not be clicked"
+  dialog=$(drvq wait-window TfrmAdvSettings 10000) || zl_fail "no dialog"
+  zl_poll 10 shown "$dialog" || zl_fail "the dialog did not show"
+}
+
 # zl_shell_desktop_is 0|1: from one window list, the fixture shell's icons, taskbar and Start hidden
 # and the taskbar disabled (0), or all shown and enabled (1). Needs zl_need_fixture_shell first.
 zl_shell_desktop_is() {

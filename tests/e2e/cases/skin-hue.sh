@@ -8,16 +8,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
 command -v compare >/dev/null || zl_fail "ImageMagick's compare is needed to tell the pictures apart"
 
-child() {  # child CLASS TEXT: the first child window of that class with that text
-  grep -m1 "class=\"$1\" text=\"$2\"" <<<"$(windows)" | sed 's/^ *\(0x[0-9a-f]*\) .*/\1/' || true
-}
-# crop HWND FILE: the window's rectangle from a screenshot of the desktop.
-crop() {
-  local l t r b
-  read -r l t r b < <(drvq rect "$1")
-  ((r > l && b > t)) || return 1
-  import -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage "$2" 2>/dev/null
-}
 # differing A B: how many pixels of the two pictures differ.
 differing() { compare -metric AE "$1" "$2" null: 2>&1 | sed 's/[^0-9.].*//'; }
 # settled HWND FILE: the window's picture, once two screenshots in a row agree.
@@ -33,15 +23,7 @@ settled() {
   return 1
 }
 
-zl_current_settings
-zl_start_program program
-main=$(zl_wait_window "$ZL_LAST_PID" TfrmMain 30) || zl_fail "the program created no toolbar"
-zl_poll 20 shown "$main" || zl_fail "the toolbar did not show"
-drv click "$main" "zephLoom Configuration" >/dev/null || zl_fail "the toolbar has no configuration button"
-zl_poll 10 shown "$(child Button Advanced)" || zl_fail "no \"Advanced\" button"
-drv click "$main" Advanced >/dev/null || zl_fail "\"Advanced\" could not be clicked"
-dialog=$(drvq wait-window TfrmAdvSettings 10000) || zl_fail "no dialog"
-zl_poll 10 shown "$dialog" || zl_fail "the dialog did not show"
+zl_open_advanced_dialog
 
 # "Skin Style" is the tenth row of the navigation tree.
 drv select-tree "$dialog" 9 >/dev/null || zl_fail "the dialog's tree has no tenth row"

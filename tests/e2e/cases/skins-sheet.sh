@@ -26,30 +26,12 @@ tiles="$ZL_E2E_WORK/tiles"
 rm -rf "$tiles"
 mkdir -p "$tiles"
 
-child() {  # child CLASS TEXT: the first child window of that class with that text
-  grep -m1 "class=\"$1\" text=\"$2\"" <<<"$(windows)" | sed 's/^ *\(0x[0-9a-f]*\) .*/\1/' || true
-}
-# crop HWND FILE: the window's rectangle from a screenshot of the desktop.
-crop() {
-  local l t r b
-  read -r l t r b < <(drvq rect "$1")
-  ((r > l && b > t)) || return 1
-  import -window root -crop "$((r - l))x$((b - t))+$l+$t" +repage "$2" 2>/dev/null
-}
 
 pixels() { "$im_convert" "$1" -depth 8 rgb:- | md5sum | cut -d' ' -f1; }
 before=""
 
 # One run: the skins are chosen one after the other in the dialog's skin list, as a user does.
-zl_current_settings
-zl_start_program program
-main=$(zl_wait_window "$ZL_LAST_PID" TfrmMain 30) || zl_fail "the program created no toolbar"
-zl_poll 20 shown "$main" || zl_fail "the toolbar did not show"
-drv click "$main" "zephLoom Configuration" >/dev/null || zl_fail "the toolbar has no configuration button"
-zl_poll 10 shown "$(child Button Advanced)" || zl_fail "no \"Advanced\" button"
-drv click "$main" Advanced >/dev/null || zl_fail "\"Advanced\" could not be clicked"
-dialog=$(drvq wait-window TfrmAdvSettings 10000) || zl_fail "no dialog"
-zl_poll 10 shown "$dialog" || zl_fail "the dialog did not show"
+zl_open_advanced_dialog
 
 # The "Skin Style" page through the tree: the first node, then nine nodes down.
 tree=$(windows | sed -n "/^$dialog /,/^0x/p" | grep -m1 'class="SysTreeView32"' | sed 's/^ *\(0x[0-9a-f]*\) .*/\1/' || true)
