@@ -173,11 +173,13 @@ void TfrmMain::StopWatchingDesktop() { prog.os.events.StopWatching(); }
 
 void TfrmMain::DesktopStateShown() {
     tDesktopState->SetEnabled(true);
+    prog.os.events.SetAttentive(true);
     if (desktopStale_) DesktopMayHaveChanged();
 }
 
 void TfrmMain::DesktopStateHidden() {
     tDesktopState->SetEnabled(false);
+    prog.os.events.SetAttentive(false);
     // What changes while the toolbar is hidden is read when it shows.
     desktopStale_ = true;
 }

@@ -262,6 +262,8 @@ public:
     // ---- IDesktopEvents ----
     void Watch(const DesktopWatch& what, std::function<void()> changed) override;
     void StopWatching() override;
+    void SetAttentive(bool attentive) override { attentive_ = attentive; }
+    bool Attentive() const { return attentive_; }
 
     // ======== desktop settings: shell state, app-bar, system parameters, Active Desktop ========
     // The hide-icons bit of the shell state is kept where the shell keeps it, in the value "HideIcons"
@@ -386,6 +388,7 @@ private:
 
     std::uint64_t queries_ = 0;
     DesktopWatch watch_;
+    bool attentive_ = false;
     std::function<void()> watchChanged_;
     int changesReported_ = 0;
 

@@ -14,6 +14,15 @@ namespace platform::win32 {
 namespace {
 
 constexpr wchar_t kWatchClass[] = L"ZlDesktopWatch";
+constexpr UINT_PTR kVisibilityTimer = 1;
+
+// Wine (8 at least) sends no EVENT_OBJECT_SHOW or EVENT_OBJECT_HIDE for other processes' windows, so a
+// taskbar hidden by another program would reach the pictures only through the program's slow safety
+// net. There the watched windows' visibility is looked at on a timer instead, while it matters.
+bool ShowEventsMissing() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
 
 std::wstring Lower(std::wstring s) {
     for (auto& c : s) c = static_cast<wchar_t>(towlower(c));
@@ -58,6 +67,11 @@ struct Win32DesktopEvents::Impl {
     UINT taskbarCreated = 0;
     // The watched windows seen so far: a destroyed window can no longer be asked its class.
     std::vector<HWND> known;
+    // The visibility poll: wanted where the system does not report showing and hiding, running while
+    // the program is attentive; `seen` holds what the last look found for each window of `known`.
+    bool pollVisibility = ShowEventsMissing();
+    bool attentive = false;
+    std::vector<bool> seen;
 
     // The system gives a WinEvent callback no context of its own; this thread has one watch at most.
     static Impl*& Current() {
@@ -120,14 +134,49 @@ struct Win32DesktopEvents::Impl {
         if (Impl* self = Current()) self->OnWinEvent(event, hwnd, idObject, idChild);
     }
 
+    std::vector<bool> LookAtVisibility() const {
+        std::vector<bool> now;
+        now.reserve(known.size());
+        for (HWND h : known) now.push_back(IsWindowVisible(h) != FALSE);
+        return now;
+    }
+
+    // A difference from the last look is a change; a different set of windows is only a new start.
+    void PollVisibility() {
+        auto now = LookAtVisibility();
+        const bool changedNow = now.size() == seen.size() && now != seen;
+        seen = std::move(now);
+        if (changedNow) Report();
+    }
+
+    void UpdatePoll() {
+        if (!window) return;
+        if (pollVisibility && attentive && changed) {
+            seen = LookAtVisibility();
+            SetTimer(window, kVisibilityTimer, platform::kVisibilityPollMs, nullptr);
+        } else {
+            KillTimer(window, kVisibilityTimer);
+        }
+    }
+
     static LRESULT CALLBACK WindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
         Impl* self = Current();
-        if (self && h == self->window &&
-            (msg == WM_SETTINGCHANGE || msg == WM_DISPLAYCHANGE || (self->taskbarCreated && msg == self->taskbarCreated))) {
-            // A new taskbar has new windows: none of the old ones is known any more.
-            if (msg == self->taskbarCreated) self->known.clear();
-            self->Report();
-            return 0;
+        if (self && h == self->window) {
+            if (msg == WM_TIMER && w == kVisibilityTimer) {
+                self->PollVisibility();
+                return 0;
+            }
+            if (msg == WM_SETTINGCHANGE || msg == WM_DISPLAYCHANGE ||
+                (self->taskbarCreated && msg == self->taskbarCreated)) {
+                // A new taskbar has new windows: the old ones are gone, the new ones are found afresh.
+                if (msg == self->taskbarCreated) {
+                    self->known.clear();
+                    self->FindExisting();
+                    self->seen = self->LookAtVisibility();
+                }
+                self->Report();
+                return 0;
+            }
         }
         return DefWindowProcW(h, msg, w, l);
     }
@@ -171,6 +220,7 @@ struct Win32DesktopEvents::Impl {
         window = nullptr;
         keys.clear();
         known.clear();
+        seen.clear();
         changed = nullptr;
         if (Current() == this) Current() = nullptr;
     }
@@ -210,9 +260,20 @@ void Win32DesktopEvents::Watch(const DesktopWatch& what, std::function<void()> c
     d.hook = SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_HIDE, nullptr, Impl::WinEventProc, 0, 0,
                              WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
     if (d.registryEvent) d.ArmKeys();
+    d.UpdatePoll();
 }
 
 void Win32DesktopEvents::StopWatching() { impl_->Stop(); }
+
+void Win32DesktopEvents::SetAttentive(bool attentive) {
+    impl_->attentive = attentive;
+    impl_->UpdatePoll();
+}
+
+void Win32DesktopEvents::PollVisibilityForTesting(bool on) {
+    impl_->pollVisibility = on;
+    impl_->UpdatePoll();
+}
 
 void* Win32DesktopEvents::WaitHandle() const { return impl_->registryEvent; }
 

@@ -1,6 +1,8 @@
 // IDesktopEvents over the system's own notifications: a WinEvent hook out of context for the shell's
 // windows, registry change notifications on one event that the message loop waits on, and a hidden
-// top-level window for the broadcasts (WM_SETTINGCHANGE, WM_DISPLAYCHANGE, "TaskbarCreated").
+// top-level window for the broadcasts (WM_SETTINGCHANGE, WM_DISPLAYCHANGE, "TaskbarCreated"). Where
+// the system sends no show/hide events for other processes' windows (Wine), a timer on that window
+// looks at the watched windows' visibility while the program is attentive.
 // Everything runs on the thread that calls Watch, the user-interface thread.
 #pragma once
 
@@ -20,6 +22,9 @@ public:
 
     void Watch(const DesktopWatch& what, std::function<void()> changed) override;
     void StopWatching() override;
+    void SetAttentive(bool attentive) override;
+    // Switches the visibility poll on or off whatever the system (tests of the poll on any system).
+    void PollVisibilityForTesting(bool on);
 
     // The event the registry notifications set (a HANDLE): the message loop waits on it beside its
     // queue and calls Signalled when it is set.

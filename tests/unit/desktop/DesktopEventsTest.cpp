@@ -129,14 +129,17 @@ TEST_F(EventStateTest, AMessageWithNothingChangedAsksTheSystemNothing) {
 }
 
 TEST_F(EventStateTest, WhileHiddenNothingIsReadAndTheStateIsReadWhenTheToolbarShows) {
+    EXPECT_TRUE(sim.Attentive());  // where the system lacks show/hide events, the shell is looked at
     m->Hide();
     host.Pump();
+    EXPECT_FALSE(sim.Attentive());  // ...but never while nothing shows the state
     sim.SetRegDword(RegRoot::CurrentUser, kExplorerAdvancedKey, "HideIcons", 1);
     host.RunFor(10 * zl::kDesktopStateSafetyNetMs);  // no safety net either while hidden
     EXPECT_EQ(m->btnIcons->ImageIndex(), 73);
     EXPECT_FALSE(m->tBlinkRestorebtn->Enabled());
     m->Show();
     host.Pump();
+    EXPECT_TRUE(sim.Attentive());
     EXPECT_EQ(m->btnIcons->ImageIndex(), 72);
     EXPECT_TRUE(m->tBlinkRestorebtn->Enabled());
 }
