@@ -29,11 +29,9 @@ public:
     virtual void Watch(const DesktopWatch& what, std::function<void()> changed) = 0;
     virtual void StopWatching() = 0;
     // Whether the program shows the state right now (the toolbar in view). A system that does not
-    // report other programs' windows being shown and hidden has their visibility looked at every
-    // kVisibilityPollMs instead, but only while this is on.
+    // report other programs' windows being shown and hidden has their visibility looked at often
+    // instead, but only while this is on.
     virtual void SetAttentive(bool attentive) = 0;
 };
-
-inline constexpr unsigned kVisibilityPollMs = 100;
 
 }  // namespace platform

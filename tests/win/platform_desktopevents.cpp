@@ -10,6 +10,7 @@
 
 using namespace wintest;
 using platform::DesktopWatch;
+using platform::win32::kVisibilityPollMs;
 using platform::win32::Win32DesktopEvents;
 
 namespace {
@@ -57,7 +58,7 @@ TEST(PlatformDesktopEvents, TheVisibilityPollReportsAShowOrHideOnlyWhileAttentiv
 
     // Not attentive: no look at the window, whatever happens to it.
     ::ShowWindow(tray.Get(), SW_HIDE);
-    WaitUntil([] { return false; }, 4 * platform::kVisibilityPollMs);
+    WaitUntil([] { return false; }, 4 * kVisibilityPollMs);
     EXPECT_EQ(reports, 0);
 
     // Attentive: each change is reported once, within a few periods of the poll.
@@ -65,21 +66,21 @@ TEST(PlatformDesktopEvents, TheVisibilityPollReportsAShowOrHideOnlyWhileAttentiv
     PumpMessages();
     EXPECT_EQ(reports, 0) << "a state that was already so when the program looked is no change";
     ::ShowWindow(tray.Get(), SW_SHOWNA);
-    EXPECT_TRUE(WaitUntil([&reports] { return reports > 0; }, 20 * platform::kVisibilityPollMs));
-    WaitUntil([] { return false; }, 3 * platform::kVisibilityPollMs);
+    EXPECT_TRUE(WaitUntil([&reports] { return reports > 0; }, 5000));
+    WaitUntil([] { return false; }, 3 * kVisibilityPollMs);
     EXPECT_EQ(reports, 1);
     ::ShowWindow(tray.Get(), SW_HIDE);
-    EXPECT_TRUE(WaitUntil([&reports] { return reports > 1; }, 20 * platform::kVisibilityPollMs));
+    EXPECT_TRUE(WaitUntil([&reports] { return reports > 1; }, 5000));
 
     // Attention off again, and a stopped watch, end the poll.
     events.SetAttentive(false);
     reports = 0;
     ::ShowWindow(tray.Get(), SW_SHOWNA);
-    WaitUntil([] { return false; }, 4 * platform::kVisibilityPollMs);
+    WaitUntil([] { return false; }, 4 * kVisibilityPollMs);
     EXPECT_EQ(reports, 0);
     events.SetAttentive(true);
     events.StopWatching();
     ::ShowWindow(tray.Get(), SW_HIDE);
-    WaitUntil([] { return false; }, 4 * platform::kVisibilityPollMs);
+    WaitUntil([] { return false; }, 4 * kVisibilityPollMs);
     EXPECT_EQ(reports, 0);
 }

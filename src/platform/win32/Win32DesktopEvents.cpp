@@ -153,7 +153,7 @@ struct Win32DesktopEvents::Impl {
         if (!window) return;
         if (pollVisibility && attentive && changed) {
             seen = LookAtVisibility();
-            SetTimer(window, kVisibilityTimer, platform::kVisibilityPollMs, nullptr);
+            SetTimer(window, kVisibilityTimer, kVisibilityPollMs, nullptr);
         } else {
             KillTimer(window, kVisibilityTimer);
         }

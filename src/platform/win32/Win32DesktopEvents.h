@@ -13,6 +13,10 @@
 
 namespace platform::win32 {
 
+// How often the visibility poll looks: an outside change reaches the pictures within about this, at a
+// few server requests a look.
+inline constexpr unsigned kVisibilityPollMs = 50;
+
 class Win32DesktopEvents final : public IDesktopEvents {
 public:
     Win32DesktopEvents();
