@@ -34,7 +34,8 @@
 //       message hook, alone (hook_us, and this thread's processor time for it: hook_cpu_us) and with
 //       the trip through the thread's queue (queue_us), per message; and, in the same process, a bare
 //       window's loop over the same trip (post, PeekMessage, TranslateMessage, DispatchMessage to a
-//       window that only calls DefWindowProc): bare_queue_us.
+//       window that only calls DefWindowProc): bare_queue_us. The two trips alternate in 21 rounds;
+//       queue_ratio is the median of the rounds' ratios (program over bare).
 //   perfprobe follow <settle-ms> <zldriver>
 //       runs the program in this process (settings file in this program's folder) with its message
 //       loop, and, <settle-ms> after the toolbar shows, has zldriver (another process) hide the fixture
@@ -505,29 +506,44 @@ int CmdHook(int windows, int messages, bool below) {
     // The thread's own processor time: on a loaded machine the wall time mostly measures how long the
     // calls wait for the Wine server to get a core.
     const double hookCpuUs = (ThreadCpuMs() - cpuBefore) * 1000.0 / messages;
-    const Stopwatch queueWatch;
-    for (int i = 0; i < messages; ++i) {
-        host.PostMessage(message);
-        app.ProcessOneMessage();
-    }
-    const double queueUs = queueWatch.Ms() * 1000.0 / messages;
-    // The same trip through a bare window's loop, in the same process and moment.
+    // The trip through the queue, against the same trip through a bare window's loop (a window that
+    // only calls DefWindowProc) in the same process: in alternating rounds, so that both see the same
+    // moments of a machine whose speed moves, and a ratio per round.
     HWND bare = CreateWindowExW(0, wc.lpszClassName, L"bare", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, wc.hInstance,
                                 nullptr);
     if (!bare) return Fail("could not create the bare window");
-    const Stopwatch bareWatch;
-    for (int i = 0; i < messages; ++i) {
-        PostMessageW(bare, WM_USER + 1, 0, 0);
-        MSG msg;
-        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
+    constexpr int kRounds = 21;
+    const int perRound = std::max(1, messages / kRounds);
+    double queueMs = 0, bareMs = 0;
+    std::vector<double> ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const Stopwatch queueWatch;
+        for (int i = 0; i < perRound; ++i) {
+            host.PostMessage(message);
+            app.ProcessOneMessage();
         }
+        const double q = queueWatch.Ms();
+        const Stopwatch bareWatch;
+        for (int i = 0; i < perRound; ++i) {
+            PostMessageW(bare, WM_USER + 1, 0, 0);
+            MSG msg;
+            if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
+        const double b = bareWatch.Ms();
+        queueMs += q;
+        bareMs += b;
+        if (b > 0) ratios.push_back(q / b);
     }
-    const double bareQueueUs = bareWatch.Ms() * 1000.0 / messages;
     DestroyWindow(bare);
+    const double queueUs = queueMs * 1000.0 / (perRound * kRounds);
+    const double bareQueueUs = bareMs * 1000.0 / (perRound * kRounds);
+    std::sort(ratios.begin(), ratios.end());
+    const double queueRatio = ratios.empty() ? 0.0 : ratios[ratios.size() / 2];
     Out("hook_us=" + Num(hookUs) + " hook_cpu_us=" + Num(hookCpuUs) + " queue_us=" + Num(queueUs) +
-        " bare_queue_us=" + Num(bareQueueUs) + " windows=" + std::to_string(others.size()) +
+        " bare_queue_us=" + Num(bareQueueUs) + " queue_ratio=" + Num(queueRatio) + " windows=" + std::to_string(others.size()) +
         " below=" + std::to_string(below ? 1 : 0));
     for (HWND h : others) DestroyWindow(h);
     // The program's own exit sequence would write the settings and restore the desktop: not wanted
