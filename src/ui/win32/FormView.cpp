@@ -272,7 +272,7 @@ int Win32FormView::PageOfTabAt(const Slot& pages, POINT client) const {
 
 int Win32FormView::TabAt(const PageControl& pages, platform::Point screen) const {
     const Slot* s = SlotOf(&pages);
-    if (!s || s->kind != Kind::Pages || !s->hwnd) return -1;
+    if (!s || !s->kind->Is(Kind::Pages) || !s->hwnd) return -1;
     POINT pt{screen.x, screen.y};
     ::ScreenToClient(s->hwnd, &pt);
     return PageOfTabAt(*s, pt);

@@ -36,111 +36,25 @@ Slot* Win32FormView::Create(Control& c, bool held) {
         parent = hwnd_;
         s.parent = &form_;
     }
-    s.kind = KindOf(c);
+    s.kind = &KindFor(c);
     s.id = kFirstControlId + static_cast<int>(slots_.size());
     byId_[s.id] = &s;  // before the window exists: a combo box measures its items while it is created
 
-    const wchar_t* cls = kPageClass;
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
-    DWORD ex = 0;
-    switch (s.kind) {
-        case Kind::Container:
-        case Kind::Sheet:
-            style |= WS_CLIPCHILDREN;
-            break;
-        case Kind::Panel:
-            cls = WC_STATICW;
-            style |= WS_CLIPCHILDREN | SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY | (c.ShowAccelChar ? 0 : SS_NOPREFIX);
-            break;
-        case Kind::ScrollBox:
-            style |= WS_CLIPCHILDREN | WS_VSCROLL;
-            break;
-        case Kind::Label:
-            cls = WC_STATICW;
-            style |= SS_LEFT | SS_NOTIFY | (c.ShowAccelChar ? 0 : SS_NOPREFIX);
-            break;
-        case Kind::GroupBox:
-            cls = WC_BUTTONW;
-            style |= WS_CLIPCHILDREN | BS_GROUPBOX;
-            break;
-        case Kind::Button:
-            cls = WC_BUTTONW;
-            s.ownerDrawn = OwnerDrawsButton(c);
-            style |= (static_cast<Button&>(c).TabStop ? WS_TABSTOP : 0) | (s.ownerDrawn ? BS_OWNERDRAW : BS_PUSHBUTTON);
-            break;
-        case Kind::CheckBox:
-            cls = WC_BUTTONW;
-            style |= WS_TABSTOP | BS_AUTOCHECKBOX | (static_cast<CheckBox&>(c).WordWrap ? BS_MULTILINE : 0);
-            break;
-        case Kind::Radio:
-            cls = WC_BUTTONW;
-            style |= WS_TABSTOP | BS_AUTORADIOBUTTON;
-            break;
-        case Kind::Combo:
-            // Drawn by the view, so that item pictures can come and go without a new window.
-            cls = WC_COMBOBOXW;
-            style |= WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
-            break;
-        case Kind::List:
-            // Drawn by the view, in the skin's colours.
-            cls = WC_LISTBOXW;
-            style |= WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
-            ex |= WS_EX_CLIENTEDGE;
-            break;
-        case Kind::Edit:
-        case Kind::Spin:
-            cls = WC_EDITW;
-            style |= WS_TABSTOP | ES_AUTOHSCROLL;
-            if (s.kind == Kind::Edit && static_cast<Edit&>(c).RightAligned) style |= ES_RIGHT;
-            ex |= WS_EX_CLIENTEDGE;
-            break;
-        case Kind::HotKey:
-            cls = HOTKEY_CLASSW;
-            style |= WS_TABSTOP;
-            ex |= WS_EX_CLIENTEDGE;
-            break;
-        case Kind::Track:
-            cls = TRACKBAR_CLASSW;
-            style |= WS_TABSTOP;
-            break;
-        case Kind::Progress:
-            cls = PROGRESS_CLASSW;
-            break;
-        case Kind::Lamp:
-            cls = WC_STATICW;
-            style |= SS_OWNERDRAW | SS_NOTIFY;
-            s.ownerDrawn = true;
-            break;
-        case Kind::ColorSel:
-            cls = WC_BUTTONW;
-            style |= WS_TABSTOP | BS_OWNERDRAW;
-            s.ownerDrawn = true;
-            break;
-        case Kind::Tree:
-            cls = WC_TREEVIEWW;
-            style |= WS_TABSTOP | TVS_SHOWSELALWAYS;
-            ex |= WS_EX_CLIENTEDGE;
-            break;
-        case Kind::Pages:
-            cls = WC_TABCONTROLW;
-            style |= WS_CLIPCHILDREN | TCS_FOCUSNEVER | PageTabStyle(static_cast<PageControl&>(c));
-            break;
-        case Kind::Tabs:
-            cls = WC_TABCONTROLW;
-            style |= WS_CLIPCHILDREN | TCS_FOCUSNEVER;
-            break;
-    }
+    const WindowSpec spec = s.kind->Spec(c);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | spec.style;
+    DWORD ex = spec.exStyle;
+    s.ownerDrawn = spec.ownerDrawn;
     // Text and visibility go in with the window, and it is subclassed only then: under Wine every
     // message to a subclassed window costs server requests for the subclass's window property.
-    if (HasWindowText(s.kind)) s.text = Widen(TextOf(s));
-    if (c.Visible() && s.kind != Kind::Sheet && !held) style |= WS_VISIBLE;  // a page shows by its own rule
+    if (s.kind->TextRole() != WindowTextRole::Own) s.text = Widen(s.kind->TextOf(c));
+    if (c.Visible() && !s.kind->Is(Kind::Sheet) && !held) style |= WS_VISIBLE;  // a page shows by its own rule
     s.held = held;
     ex |= WS_EX_NOPARENTNOTIFY;
     RECT at = BoundsOf(c);
     // A page fills its page control's display area (LayoutPages): made there, it need not be moved.
-    if (const Slot* ps = s.kind == Kind::Sheet ? SlotOf(c.Parent()) : nullptr; ps && ps->kind == Kind::Pages)
+    if (const Slot* ps = s.kind->Is(Kind::Sheet) ? SlotOf(c.Parent()) : nullptr; ps && ps->kind->Is(Kind::Pages))
         at = PageArea(*ps);
-    s.hwnd = ::CreateWindowExW(ex, cls, s.text.c_str(), style, at.left, at.top, at.right - at.left, at.bottom - at.top,
+    s.hwnd = ::CreateWindowExW(ex, spec.windowClass, s.text.c_str(), style, at.left, at.top, at.right - at.left, at.bottom - at.top,
                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(s.id)), core_.Instance(), nullptr);
     if (!s.hwnd) {
         byId_.erase(s.id);
@@ -148,7 +62,7 @@ Slot* Win32FormView::Create(Control& c, bool held) {
     }
     byControl_[&c] = &s;
     byWindow_[s.hwnd] = &s;
-    if (s.kind == Kind::Spin) {
+    if (s.kind->Is(Kind::Spin)) {
         s.buddy = ::CreateWindowExW(0, UPDOWN_CLASSW, L"",
                                     WS_CHILD | WS_CLIPSIBLINGS | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS |
                                         UDS_HOTTRACK,
@@ -325,7 +239,7 @@ void Win32FormView::SyncControl(Control& c) {
     if (!s) s = Create(c);
     if (!s) return;
     // Children that came into view get their windows before their parent shows them.
-    if (IsContainer(s->kind)) RealizeSeen();
+    if (s->kind->IsContainer()) RealizeSeen();
     ApplyAll(*s);
 }
 
@@ -333,10 +247,10 @@ void Win32FormView::ApplyAll(Slot& s) {
     Control& c = *s.ctl;
     Apply(s);
     // A scroll box's bar follows its children's bounds.
-    if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind == Kind::ScrollBox) ApplyScrollBar(*ps);
+    if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind->Is(Kind::ScrollBox)) ApplyScrollBar(*ps);
     // A page's caption and tab visibility make its page control's tabs.
-    if (s.kind == Kind::Sheet) {
-        if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind == Kind::Pages)
+    if (s.kind->Is(Kind::Sheet)) {
+        if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind->Is(Kind::Pages))
             ApplyPages(*ps, static_cast<PageControl&>(*ps->ctl));
     }
 }
@@ -351,25 +265,6 @@ bool Win32FormView::OwnerDrawsButton(const Control& button) {
     return ShowsPicture(button) || !button.ShowAccelChar;
 }
 
-std::string Win32FormView::TextOf(const Slot& s) const {
-    // The window text is the caption; a control that shows only a picture carries its hint instead,
-    // for screen readers and automation (it is not painted).
-    const Control& c = *s.ctl;
-    switch (s.kind) {
-        case Kind::Button:
-        case Kind::ColorSel:
-        case Kind::Lamp:
-            if (c.Caption().empty() && (s.kind != Kind::Button || ShowsPicture(c))) return c.Hint();
-            return c.Caption();
-        case Kind::Edit:
-            return static_cast<const Edit&>(c).Text();
-        case Kind::Spin:
-            return static_cast<const SpinEdit&>(c).Text();
-        default:
-            return c.Caption();
-    }
-}
-
 void Win32FormView::Apply(Slot& s) {
     Control& c = *s.ctl;
     // A control moved into another parent (of this form or another) takes its window along.
@@ -381,25 +276,25 @@ void Win32FormView::Apply(Slot& s) {
         }
     }
     ApplyBounds(s);
-    if (s.kind == Kind::Edit || s.kind == Kind::Spin) {
+    if (s.kind->TextRole() == WindowTextRole::Typed) {
         // The user types into these: compare with what the window holds.
-        SetTextIfDifferent(s.hwnd, Widen(TextOf(s)));
-    } else if (HasWindowText(s.kind)) {
+        SetTextIfDifferent(s.hwnd, Widen(s.kind->TextOf(c)));
+    } else if (s.kind->TextRole() == WindowTextRole::Shown) {
         // Only the view writes the others' text: compare with what it wrote, without asking the window.
-        std::wstring text = Widen(TextOf(s));
+        std::wstring text = Widen(s.kind->TextOf(c));
         if (text != s.text) {
             ::SetWindowTextW(s.hwnd, text.c_str());
             s.text = std::move(text);
         }
     }
-    ApplyKind(s);
+    s.kind->Apply(*this, s);
     ApplyFont(s);
     for (HWND w : {s.hwnd, s.buddy}) {
         if (!w) continue;
         if ((::IsWindowEnabled(w) != FALSE) != c.Enabled()) ::EnableWindow(w, c.Enabled());
         const bool flagged = (::GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0;
         if (flagged != c.Visible() && !s.held) {
-            if (s.kind == Kind::Sheet && c.Visible()) {
+            if (s.kind->Is(Kind::Sheet) && c.Visible()) {
                 // (A page of a page control that cannot be seen yet shows without animation.)
                 skin_.ShowPage(w, ::IsWindowVisible(::GetParent(w)) != FALSE);
             } else {
@@ -413,15 +308,15 @@ void Win32FormView::Apply(Slot& s) {
 void Win32FormView::ApplyBounds(Slot& s) {
     Control& c = *s.ctl;
     int x = c.Left(), y = c.Top(), w = std::max(c.Width(), 0), h = std::max(c.Height(), 0);
-    if (s.kind == Kind::Sheet) {
+    if (s.kind->Is(Kind::Sheet)) {
         // A page fills its page control's display area, whatever its own bounds say.
-        if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind == Kind::Pages) {
+        if (Slot* ps = SlotOf(c.Parent()); ps && ps->kind->Is(Kind::Pages)) {
             LayoutPages(*ps);
             return;
         }
     }
-    if (s.kind == Kind::Combo) h += kComboDropRows * std::max(TextHeight(), 8);  // room for the list
-    if (s.kind == Kind::Spin && s.buddy) {
+    if (s.kind->Is(Kind::Combo)) h += kComboDropRows * std::max(TextHeight(), 8);  // room for the list
+    if (s.buddy) {
         int arrows = std::min(::GetSystemMetrics(SM_CXVSCROLL), w / 2);
         ::SetWindowPos(s.buddy, nullptr, x + w - arrows, y, arrows, h, SWP_NOZORDER | SWP_NOACTIVATE);
         w -= arrows;
@@ -431,152 +326,7 @@ void Win32FormView::ApplyBounds(Slot& s) {
     ::MapWindowPoints(nullptr, ::GetParent(s.hwnd), reinterpret_cast<POINT*>(&r), 2);
     if (r.left != x || r.top != y || r.right - r.left != w || r.bottom - r.top != h) {
         ::SetWindowPos(s.hwnd, nullptr, x, y, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
-        if (s.kind == Kind::Pages) LayoutPages(s);
-    }
-}
-
-void Win32FormView::ApplyKind(Slot& s) {
-    Control& c = *s.ctl;
-    HWND h = s.hwnd;
-    switch (s.kind) {
-        case Kind::Button: {
-            const bool drawn = OwnerDrawsButton(c);
-            if (drawn != s.ownerDrawn) {
-                s.ownerDrawn = drawn;
-                UpdateStyle(h, GWL_STYLE, BS_TYPEMASK, drawn ? BS_OWNERDRAW : BS_PUSHBUTTON);
-                ::InvalidateRect(h, nullptr, TRUE);
-            }
-            UpdateStyle(h, GWL_STYLE, WS_TABSTOP, static_cast<Button&>(c).TabStop ? WS_TABSTOP : 0);
-            break;
-        }
-        case Kind::CheckBox: {
-            WPARAM want = static_cast<CheckBox&>(c).Checked() ? BST_CHECKED : BST_UNCHECKED;
-            if (static_cast<WPARAM>(::SendMessageW(h, BM_GETCHECK, 0, 0)) != want)
-                ::SendMessageW(h, BM_SETCHECK, want, 0);
-            break;
-        }
-        case Kind::Radio: {
-            WPARAM want = static_cast<RadioButton&>(c).Checked() ? BST_CHECKED : BST_UNCHECKED;
-            if (static_cast<WPARAM>(::SendMessageW(h, BM_GETCHECK, 0, 0)) != want)
-                ::SendMessageW(h, BM_SETCHECK, want, 0);
-            break;
-        }
-        case Kind::Combo: {
-            auto& cb = static_cast<ComboBox&>(c);
-            if (s.comboItems != cb.Items()) {
-                ::SendMessageW(h, CB_RESETCONTENT, 0, 0);
-                for (const auto& item : cb.Items())
-                    ::SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
-                s.comboItems = cb.Items();
-            }
-            if (static_cast<int>(::SendMessageW(h, CB_GETCURSEL, 0, 0)) != cb.ItemIndex())
-                ::SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(cb.ItemIndex()), 0);
-            ::InvalidateRect(h, nullptr, FALSE);  // item pictures may have changed
-            break;
-        }
-        case Kind::List: {
-            auto& lb = static_cast<ListBox&>(c);
-            if (s.comboItems != lb.Items()) {
-                ::SendMessageW(h, LB_RESETCONTENT, 0, 0);
-                for (const auto& item : lb.Items())
-                    ::SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
-                s.comboItems = lb.Items();
-            }
-            if (static_cast<int>(::SendMessageW(h, LB_GETCURSEL, 0, 0)) != lb.ItemIndex())
-                ::SendMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(lb.ItemIndex()), 0);
-            break;
-        }
-        case Kind::Edit: {
-            auto& e = static_cast<Edit&>(c);
-            const bool ro = (::GetWindowLongPtrW(h, GWL_STYLE) & ES_READONLY) != 0;
-            if (ro != e.ReadOnly) ::SendMessageW(h, EM_SETREADONLY, e.ReadOnly, 0);
-            if (UpdateStyle(h, GWL_STYLE, ES_RIGHT, e.RightAligned ? ES_RIGHT : 0)) ::InvalidateRect(h, nullptr, TRUE);
-            if (s.caretToEnd != e.CaretToEndRequests()) {
-                s.caretToEnd = e.CaretToEndRequests();
-                const int end = ::GetWindowTextLengthW(h);
-                ::SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(end), end);
-                ::SendMessageW(h, EM_SCROLLCARET, 0, 0);
-            }
-            break;
-        }
-        case Kind::Spin: {
-            auto& sp = static_cast<SpinEdit&>(c);
-            if (s.buddy) {
-                int lo = sp.MinValue, hi = sp.MaxValue;
-                if (lo == hi) {  // no limits
-                    lo = -0x7FFFFFFF;
-                    hi = 0x7FFFFFFF;
-                }
-                ::SendMessageW(s.buddy, UDM_SETRANGE32, static_cast<WPARAM>(lo), static_cast<LPARAM>(hi));
-                // The arrows read their position from the edit's text; writing the position back on
-                // every change would rewrite the text (and move the caret) while the user types.
-                SetTextIfDifferent(h, Widen(sp.Text()));
-            }
-            break;
-        }
-        case Kind::HotKey: {
-            const auto& field = static_cast<HotKeyEdit&>(c);
-            // The model's flags are the control's own values (HKCOMB_NONE, HKCOMB_S; HOTKEYF_*).
-            static_assert(HotKeyEdit::hcNone == HKCOMB_NONE && HotKeyEdit::hcShift == HKCOMB_S &&
-                          HotKeyEdit::hkShift == HOTKEYF_SHIFT && HotKeyEdit::hkCtrl == HOTKEYF_CONTROL &&
-                          HotKeyEdit::hkAlt == HOTKEYF_ALT);
-            ::SendMessageW(h, HKM_SETRULES, field.InvalidKeys, MAKELPARAM(field.Modifiers, 0));
-            // Compared as shortcut words: while the user holds only a modifier the field shows it, and
-            // the model (which has no shortcut yet) must not wipe it.
-            const int word = static_cast<HotKeyEdit&>(c).HotKey();
-            if (HotKeyFieldToShortcut(static_cast<WORD>(::SendMessageW(h, HKM_GETHOTKEY, 0, 0))) != word)
-                ::SendMessageW(h, HKM_SETHOTKEY, ShortcutToHotKeyField(word), 0);
-            break;
-        }
-        case Kind::Track: {
-            auto& tb = static_cast<TrackBar&>(c);
-            if (UpdateStyle(h, GWL_STYLE, TBS_VERT | TBS_NOTICKS | TBS_AUTOTICKS,
-                            (tb.Vertical ? TBS_VERT : TBS_HORZ) | (tb.ShowTicks ? TBS_AUTOTICKS : TBS_NOTICKS)))
-                ::InvalidateRect(h, nullptr, TRUE);
-            UpdateStyle(h, GWL_STYLE, WS_TABSTOP, tb.TabStop ? WS_TABSTOP : 0);
-            ::SendMessageW(h, TBM_SETTICFREQ, static_cast<WPARAM>(std::max(tb.Frequency, 1)), 0);
-            ::SendMessageW(h, TBM_SETRANGEMIN, FALSE, tb.Min);
-            ::SendMessageW(h, TBM_SETRANGEMAX, TRUE, std::max(tb.Min, tb.Max));
-            if (static_cast<int>(::SendMessageW(h, TBM_GETPOS, 0, 0)) != tb.Position())
-                ::SendMessageW(h, TBM_SETPOS, TRUE, tb.Position());
-            break;
-        }
-        case Kind::Progress: {
-            auto& pb = static_cast<ProgressBar&>(c);
-            if (UpdateStyle(h, GWL_STYLE, PBS_VERTICAL | PBS_SMOOTH,
-                            (pb.Vertical ? PBS_VERTICAL : 0) | (pb.Smooth ? PBS_SMOOTH : 0)))
-                ::InvalidateRect(h, nullptr, TRUE);
-            ::SendMessageW(h, PBM_SETRANGE32, static_cast<WPARAM>(pb.Min), static_cast<LPARAM>(std::max(pb.Min, pb.Max)));
-            ::SendMessageW(h, PBM_SETPOS, static_cast<WPARAM>(pb.Position()), 0);
-            break;
-        }
-        case Kind::Tree:
-            ApplyTree(s, static_cast<TreeView&>(c));
-            break;
-        case Kind::Label:
-        case Kind::Panel:
-            if (UpdateStyle(h, GWL_STYLE, SS_NOPREFIX, c.ShowAccelChar ? 0 : SS_NOPREFIX))
-                ::InvalidateRect(h, nullptr, TRUE);
-            break;
-        case Kind::ScrollBox:
-            ApplyScrollBar(s);
-            break;
-        case Kind::Pages:
-            ApplyPages(s, static_cast<PageControl&>(c));
-            break;
-        case Kind::Tabs: {
-            auto& tc = static_cast<TabControl&>(c);
-            std::vector<std::wstring> texts;
-            for (const auto& t : tc.Tabs()) texts.push_back(Widen(t));
-            if (texts != s.tabTexts) {
-                SetTabTexts(h, texts);
-                s.tabTexts = texts;
-            }
-            if (TabCtrl_GetCurSel(h) != tc.TabIndex()) TabCtrl_SetCurSel(h, tc.TabIndex());
-            break;
-        }
-        default:
-            break;
+        if (s.kind->Is(Kind::Pages)) LayoutPages(s);
     }
 }
 

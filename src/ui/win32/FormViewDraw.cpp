@@ -1,4 +1,4 @@
-// The controls the view draws itself: picture buttons, combo box items, lamps and colour boxes.
+// The controls the view draws itself: picture buttons, lamps and colour boxes.
 #include "ui/win32/FormViewImpl.h"
 
 #include <algorithm>
@@ -7,21 +7,6 @@ namespace ui::win32::detail {
 
 using platform::win32::Narrow;
 using platform::win32::Widen;
-
-void Win32FormView::Draw(Slot& s, DRAWITEMSTRUCT& di) {
-    switch (s.kind) {
-        case Kind::Button: DrawButton(s, di); break;
-        case Kind::Combo: DrawComboItem(s, di); break;
-        case Kind::List: {
-            auto& lb = static_cast<ListBox&>(*s.ctl);
-            skin_.DrawItem(s, di, lb.Items(), {}, ImageListKind::None);
-            break;
-        }
-        case Kind::Lamp: DrawLamp(s, di); break;
-        case Kind::ColorSel: DrawColor(s, di); break;
-        default: break;
-    }
-}
 
 void Win32FormView::DrawButton(Slot& s, DRAWITEMSTRUCT& di) {
     Control& c = *s.ctl;
@@ -67,11 +52,6 @@ void Win32FormView::DrawButton(Slot& s, DRAWITEMSTRUCT& di) {
         ::SetTextColor(dc, ::GetSysColor(disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
         ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &tr, align | DT_VCENTER | DT_SINGLELINE | prefix);
     }
-}
-
-void Win32FormView::DrawComboItem(Slot& s, DRAWITEMSTRUCT& di) {
-    auto& cb = static_cast<ComboBox&>(*s.ctl);
-    skin_.DrawItem(s, di, cb.Items(), cb.ItemImages, cb.Images, cb.EmptyText());
 }
 
 void Win32FormView::DrawLamp(Slot& s, DRAWITEMSTRUCT& di) {

@@ -22,8 +22,7 @@ bool IsPress(UINT msg) {
 bool Win32FormView::PaintsFace(const Control& c) const {
     const Control* p = c.Parent();
     if (p && p != &form_ && p->Owner() != &form_) return false;  // a guest: its own form decides
-    const Kind k = KindOf(c);
-    return k == Kind::ColorSel || (k == Kind::Button && OwnerDrawsButton(c));
+    return KindFor(c).PaintedAsFace(c);
 }
 
 bool Win32FormView::IsFace(const Control& c) const {
@@ -129,7 +128,7 @@ void Win32FormView::PaintFace(Control& c, HWND host, HDC dc, const RECT& r) {
     // What the painters read of a control's window, without the window (never hot, never pressed).
     Slot face;
     face.ctl = &c;
-    face.kind = KindOf(c);
+    face.kind = &KindFor(c);
     face.font = OwnFont(c);
     HFONT font = face.font ? face.font.get() : core_.Font();
     const int saved = ::SaveDC(dc);
@@ -149,7 +148,7 @@ void Win32FormView::PaintFace(Control& c, HWND host, HDC dc, const RECT& r) {
         di.hDC = dc;
         di.rcItem = rc;
         Selected selected(dc, font);
-        Draw(face, di);
+        face.kind->Draw(*this, face, di);
     }
     ::RestoreDC(dc, saved);
 }

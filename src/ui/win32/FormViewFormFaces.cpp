@@ -22,24 +22,7 @@ bool Win32FormView::PaintsWhole() const {
         // A control shown in another form's window has its window made with the others; not here.
         if (p && p != &form_ && p->Owner() != &form_) return false;
         if (!InView(*c)) continue;
-        switch (KindOf(*c)) {
-            case Kind::Button:
-                if (!OwnerDrawsButton(*c)) return false;
-                break;
-            case Kind::ColorSel:
-            case Kind::Panel:
-            case Kind::Label:
-            case Kind::Sheet:
-            case Kind::Container:
-                break;
-            case Kind::Pages: {
-                TabsLook look;
-                if (!TabFaceOf(static_cast<const PageControl&>(*c), look, false)) return false;
-                break;
-            }
-            default:
-                return false;
-        }
+        if (!KindFor(*c).PaintedWithoutWindow(*this, *c)) return false;
     }
     return true;
 }
@@ -70,7 +53,7 @@ bool Win32FormView::TabFaceOf(const PageControl& pc, TabsLook& look, bool whole)
 RECT Win32FormView::LocalFace(const Control& c) const {
     TabsLook tabs;
     const Control* p = c.Parent();
-    if (KindOf(c) == Kind::Sheet && p && KindOf(*p) == Kind::Pages &&
+    if (KindFor(c).Id() == Kind::Sheet && p && KindFor(*p).Id() == Kind::Pages &&
         TabFaceOf(static_cast<const PageControl&>(*p), tabs, false))
         return tabs.display;
     return BoundsOf(c);
@@ -112,7 +95,7 @@ void Win32FormView::PaintWholeFace(Control& c, HDC dc, HRGN dirty) {
     if (::IsRectEmpty(&clip) || !::RectInRegion(dirty, &clip)) return;
     const int saved = ::SaveDC(dc);
     ::IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
-    const Kind kind = KindOf(c);
+    const Kind kind = KindFor(c).Id();
     const auto behind = [&] { FaceBackdrop(dc, c); };
     if (kind == Kind::Button || kind == Kind::ColorSel) {
         // Its window paints the surface behind it first (over any sibling below), then itself.
@@ -147,7 +130,7 @@ void Win32FormView::FaceBackdrop(HDC dc, const Control& c) {
         }
         const RECT rc{0, 0, area.right - area.left, area.bottom - area.top};
         TabsLook tabs;
-        const Kind kind = form ? Kind::Container : KindOf(*a);
+        const Kind kind = form ? Kind::Container : KindFor(*a).Id();
         const bool hasTabs = kind == Kind::Pages && TabFaceOf(static_cast<const PageControl&>(*a), tabs, false);
         const int saved = ::SaveDC(dc);
         ::OffsetViewportOrgEx(dc, -at.x, -at.y, nullptr);
@@ -188,7 +171,7 @@ void Win32FormView::MakeWholeFaceWindows(std::vector<Control*>& pending, bool pa
     for (Control* c : pending) {
         Slot* s = SlotOf(c);
         TabsLook face;
-        if (!s || s->kind != Kind::Pages || !TabFaceOf(static_cast<const PageControl&>(*c), face, false)) continue;
+        if (!s || !s->kind->Is(Kind::Pages) || !TabFaceOf(static_cast<const PageControl&>(*c), face, false)) continue;
         const TabsLook real = skin_.TabsOf(*s, true);
         const bool same = real.count == face.count && ::EqualRect(&real.display, &face.display) &&
                           std::equal(real.rects.begin(), real.rects.end(), face.rects.begin(),

@@ -83,6 +83,32 @@ public:
     LRESULT HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const std::function<LRESULT()>& handle);
     void Attach(HWND h) { hwnd_ = h; }
 
+    // Used by the control kinds (ControlKinds.cpp).
+    Form& Model() { return form_; }
+    void Guard(const std::function<void()>& f) { core_.Guard(f); }
+    void Fire(const Handler& h) { form_.App().Dispatch(h); }
+    // A key typed into a control whose model has a key handler: the handler may change the key or eat
+    // it (0); true when it answered (result set), false when there is no handler.
+    bool KeyPress(const std::function<void(int& key)>& handler, HWND h, UINT msg, WPARAM wp, LPARAM lp,
+                  LRESULT& result);
+    bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    bool ChildColors(HWND child, HDC dc, LRESULT& result);
+    void ApplyTree(Slot& s, TreeView& tv);
+    void ApplyPages(Slot& s, PageControl& pc);
+    void LayoutPages(Slot& pages);
+    void ApplyScrollBar(Slot& s);
+    void OnScrollBar(Slot& s, WPARAM wp);
+    int PageOfTabAt(const Slot& pages, POINT client) const;
+    void ChooseColor(ColorSelect& cs);
+    void DrawButton(Slot& s, DRAWITEMSTRUCT& di);
+    void DrawLamp(Slot& s, DRAWITEMSTRUCT& di);
+    void DrawColor(Slot& s, DRAWITEMSTRUCT& di);
+    static bool ShowsPicture(const Control& button);
+    static bool OwnerDrawsButton(const Control& button);
+    // A page control's tabs and pages' area without its window; false where they cannot be known.
+    // whole: with the tabs' texts (only painting needs them).
+    bool TabFaceOf(const PageControl& pc, TabsLook& look, bool whole = true) const;
+
 private:
     // A scope in which the view writes to its windows: their notifications are not user input.
     struct Applying {
@@ -102,7 +128,6 @@ private:
     void MakeTooltip();
     void ApplyTooltip();
     void FromWindowPos(UINT flags);
-    void Fire(const Handler& h) { form_.App().Dispatch(h); }
 
     Slot* SlotOf(const Control* c) const {
         auto it = byControl_.find(c);
@@ -126,17 +151,10 @@ private:
     void ApplyAll(Slot& s);
     void Apply(Slot& s);
     void ApplyBounds(Slot& s);
-    void ApplyKind(Slot& s);
     void ApplyFont(Slot& s);
-    bool ChildColors(HWND child, HDC dc, LRESULT& result);
-    void ApplyTree(Slot& s, TreeView& tv);
-    void ApplyPages(Slot& s, PageControl& pc);
     // Where a page control's pages lie: its client area below (or beside) the tabs.
     RECT PageArea(const Slot& pages) const;
-    void LayoutPages(Slot& pages);
     void AddTool(HWND h);
-    static bool ShowsPicture(const Control& button);
-    static bool OwnerDrawsButton(const Control& button);
     // The font of a control's own, if it has one (size, weight, underline); null for the form's.
     UniqueFont OwnFont(const Control& c) const;
 
@@ -165,9 +183,6 @@ private:
     // (FormViewFormFaces.cpp): possible when the skin paints every control in view and the view knows
     // how each looks without its window.
     bool PaintsWhole() const;
-    // A page control's tabs and pages' area without its window; false where they cannot be known.
-    // whole: with the tabs' texts (only painting needs them).
-    bool TabFaceOf(const PageControl& pc, TabsLook& look, bool whole = true) const;
     // Where a control's client area starts in its parent's, and its size (a page: its control's area).
     RECT LocalFace(const Control& c) const;
     // A control's rectangle in the form's client area, and the part of it its parents leave in view.
@@ -180,7 +195,6 @@ private:
     void MakeWholeFaceWindows(std::vector<Control*>& pending, bool painted);
     std::string TextOf(const Slot& s) const;
 
-    bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     // The colours of a window of this view that sits inside another view's window (a guest).
     bool GuestColors(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     // A notification of a child window that belongs to another view, handed to that view.
@@ -188,22 +202,12 @@ private:
     // The window a control's window goes into: its parent's (another form's, for a guest); nullptr
     // while that form has no window yet.
     HWND ParentWindowFor(Control& c);
-    void ApplyScrollBar(Slot& s);
-    void OnScrollBar(Slot& s, WPARAM wp);
     bool OnWheel(WPARAM wp, LPARAM lp);
     void OnCommand(Slot& s, UINT code);
     LRESULT OnNotify(Slot& s, NMHDR& hdr);
-    void OnButtonClicked(Slot& s);
     void OnTipText(NMTTDISPINFOW& di);
     void OnMouse(Slot& s, UINT msg, WPARAM wp, LPARAM lp);
-    int PageOfTabAt(const Slot& pages, POINT client) const;
     void Snap(RECT& r) const;
-    void Draw(Slot& s, DRAWITEMSTRUCT& di);
-    void DrawButton(Slot& s, DRAWITEMSTRUCT& di);
-    void DrawComboItem(Slot& s, DRAWITEMSTRUCT& di);
-    void DrawLamp(Slot& s, DRAWITEMSTRUCT& di);
-    void DrawColor(Slot& s, DRAWITEMSTRUCT& di);
-    void ChooseColor(ColorSelect& cs);
     int TextHeight();
 
     HostCore& core_;

@@ -237,7 +237,7 @@ bool Win32FormView::OnWheel(WPARAM wp, LPARAM lp) {
         if (!view) return false;
         Slot* s = view->SlotOf(w);
         if (!s) return false;  // the form's own window: no scroll box here
-        if (s->kind != Kind::ScrollBox) continue;
+        if (!s->kind->Is(Kind::ScrollBox)) continue;
         const int delta = GET_WHEEL_DELTA_WPARAM(wp);
         const int notches = delta / WHEEL_DELTA != 0 ? delta / WHEEL_DELTA : (delta > 0 ? 1 : -1);
         auto& box = static_cast<ScrollBox&>(*s->ctl);

@@ -13,17 +13,6 @@ using platform::win32::Widen;
 
 namespace {
 
-bool IsField(Kind k) {
-    return k == Kind::Edit || k == Kind::Spin || k == Kind::HotKey || k == Kind::List || k == Kind::Combo ||
-           k == Kind::Tree;
-}
-
-// Controls whose every pixel the skin paints in WM_PAINT.
-bool IsPainted(Kind k) {
-    return k == Kind::Panel || k == Kind::Label || k == Kind::GroupBox || k == Kind::Button || k == Kind::CheckBox ||
-           k == Kind::Radio || k == Kind::Combo || k == Kind::Progress || k == Kind::Pages || k == Kind::Tabs;
-}
-
 COLORREF Mid(const ThemeLook& l) { return MixColor(l.top, l.bottom, 0.5); }
 
 int TextHeightOf(HDC dc) {
@@ -112,8 +101,8 @@ bool SkinView::PaintOwnSurface(HDC dc, HWND h, const Theme& t) {
     Slot* s = slotOf_(h);
     if (!s) return false;
     TabsLook tabs;
-    if (s->kind == Kind::Pages || s->kind == Kind::Tabs) tabs = TabsOf(*s, false);
-    return SurfaceOf(dc, s->ctl, s->kind, rc, &tabs, [&] { PaintBackdrop(dc, h, t); }, t);
+    if (s->kind->Is(Kind::Pages) || s->kind->Is(Kind::Tabs)) tabs = TabsOf(*s, false);
+    return SurfaceOf(dc, s->ctl, s->kind->Id(), rc, &tabs, [&] { PaintBackdrop(dc, h, t); }, t);
 }
 
 bool SkinView::SurfaceOf(HDC dc, const Control* c, Kind k, const RECT& rc, const TabsLook* tabs,
@@ -232,24 +221,12 @@ void SkinView::PaintControl(Slot& s, HDC dc, const Theme& t) {
     Buffered buffer(dc, rc);
     HDC d = buffer.Dc();
     Selected font(d, FontOf(s.hwnd));
-    switch (s.kind) {
-        case Kind::Panel: PaintPanel(s, d, rc, t); break;
-        case Kind::Label: PaintLabel(s, d, rc, t); break;
-        case Kind::GroupBox: PaintGroup(s, d, rc, t); break;
-        case Kind::Button: PaintButton(s, d, rc, t); break;
-        case Kind::CheckBox: PaintCheck(s, d, rc, t, false); break;
-        case Kind::Radio: PaintCheck(s, d, rc, t, true); break;
-        case Kind::Combo: PaintCombo(s, d, rc, t); break;
-        case Kind::Progress: PaintProgress(s, d, rc, t); break;
-        case Kind::Pages:
-        case Kind::Tabs: PaintTabs(s, d, rc, t); break;
-        default: break;
-    }
+    s.kind->PaintSkinned(*this, s, d, rc, t);
 }
 
 bool SkinView::PaintButtonFace(Slot& s, HDC dc, const RECT& rc, HFONT font, HWND parent, const POINT* origin) {
     const Theme* t = Active();
-    if (!t || s.kind != Kind::Button) return false;
+    if (!t || !s.kind->Is(Kind::Button)) return false;
     if (origin) PaintBackdropFrom(dc, parent, *origin, *t);
     Selected selected(dc, font);
     PaintButton(s, dc, rc, *t);  // (without a window, PaintButton finds no backdrop of its own)
@@ -421,7 +398,7 @@ void SkinView::PaintProgress(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
 
 void SkinView::PaintTabs(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
     const TabsLook tabs = TabsOf(s, true);
-    TabsOfLook(dc, *s.ctl, s.kind, rc, tabs, FontOf(s.hwnd), [&] { PaintBackdrop(dc, s.hwnd, t); }, t);
+    TabsOfLook(dc, *s.ctl, s.kind->Id(), rc, tabs, FontOf(s.hwnd), [&] { PaintBackdrop(dc, s.hwnd, t); }, t);
 }
 
 void SkinView::TabsOfLook(HDC dc, const Control& c, Kind k, const RECT& rc, const TabsLook& tabs, HFONT font,
@@ -536,9 +513,9 @@ void SkinView::PaintFieldBorder(Slot& s, HWND h, const Theme& t) {
 
 bool SkinView::FieldColors(HWND child, HDC dc, LRESULT& result, const Theme& t) {
     Slot* s = slotOf_(child);
-    if (!s || !IsField(s->kind)) return false;
+    if (!s || !s->kind->Skin().field) return false;
     const ThemeLook look = t.Look(ThemePart::Field, s->ctl->Enabled() ? ThemeState::Normal : ThemeState::Disabled);
-    const COLORREF back = s->ctl->BackColor() != Control::kDefaultColor && s->kind == Kind::List ? s->ctl->BackColor()
+    const COLORREF back = s->ctl->BackColor() != Control::kDefaultColor && s->kind->Skin().ownGround ? s->ctl->BackColor()
                                                                                                  : Mid(look);
     ::SetBkColor(dc, back);
     ::SetTextColor(dc, look.text);
@@ -569,31 +546,32 @@ bool SkinView::FormMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
 
 bool SkinView::ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     const Theme* t = Active();
-    if (t && s.kind == Kind::Spin && h == s.buddy && h) return SkinSpinMessage(h, msg, wp, lp, *t, result);
+    if (t && h == s.buddy && h) return SkinSpinMessage(h, msg, wp, lp, *t, result);
     if (!t || h != s.hwnd) return false;
+    const SkinRole& role = s.kind->Skin();
     switch (msg) {
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORSTATIC:
-            return IsContainer(s.kind) && FieldColors(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp), result, *t);
+            return s.kind->IsContainer() && FieldColors(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp), result, *t);
         case WM_ERASEBKGND:
-            if (IsPainted(s.kind)) {
+            if (role.painted) {
                 result = TRUE;
                 return true;
             }
-            if (s.kind == Kind::Container || s.kind == Kind::Sheet) {
+            if (role.backdrop) {
                 PaintBackdrop(reinterpret_cast<HDC>(wp), h, *t);
                 result = TRUE;
                 return true;
             }
-            if (s.kind == Kind::ScrollBox) {
+            if (role.ownSurface) {
                 PaintOwnSurface(reinterpret_cast<HDC>(wp), h, *t);
                 result = TRUE;
                 return true;
             }
             return false;
         case WM_PAINT:
-            if (!IsPainted(s.kind)) return false;
+            if (!role.painted) return false;
             if (wp) {
                 PaintControl(s, reinterpret_cast<HDC>(wp), *t);
             } else {
@@ -605,9 +583,9 @@ bool SkinView::ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, L
             result = 0;
             return true;
         case WM_PRINTCLIENT:
-            if (IsPainted(s.kind)) {
+            if (role.painted) {
                 PaintControl(s, reinterpret_cast<HDC>(wp), *t);
-            } else if (s.kind == Kind::Container || s.kind == Kind::Sheet) {
+            } else if (role.backdrop) {
                 PaintBackdrop(reinterpret_cast<HDC>(wp), h, *t);
             } else {
                 return false;
@@ -615,14 +593,14 @@ bool SkinView::ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, L
             result = 0;
             return true;
         case WM_NCPAINT:
-            if (!IsField(s.kind)) return false;
+            if (!role.field) return false;
             result = cc::DefSubclassProc(h, msg, wp, lp);
             PaintFieldBorder(s, h, *t);
             return true;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            if (IsField(s.kind)) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-            if (IsPainted(s.kind)) ::InvalidateRect(h, nullptr, FALSE);
+            if (role.field) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            if (role.painted) ::InvalidateRect(h, nullptr, FALSE);
             return false;
         case BM_SETSTATE:
         case BM_SETCHECK:
@@ -634,17 +612,17 @@ bool SkinView::ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, L
         case WM_CAPTURECHANGED:
         case CB_SETCURSEL:
             // The system draws some of these at once in its own look; ours follows straight after.
-            if (IsPainted(s.kind) || s.kind == Kind::Track) ::InvalidateRect(h, nullptr, FALSE);
+            if (role.stateDrawn) ::InvalidateRect(h, nullptr, FALSE);
             return false;
         case WM_MOUSEMOVE:
-            if (!s.hot || s.kind == Kind::Pages || s.kind == Kind::Tabs) {
-                if (IsPainted(s.kind) || s.kind == Kind::Track) ::InvalidateRect(h, nullptr, FALSE);
-                if (IsField(s.kind)) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            if (!s.hot || role.hotTracks) {
+                if (role.stateDrawn) ::InvalidateRect(h, nullptr, FALSE);
+                if (role.field) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
             }
             return false;
         case WM_MOUSELEAVE:
-            if (IsPainted(s.kind) || s.kind == Kind::Track) ::InvalidateRect(h, nullptr, FALSE);
-            if (IsField(s.kind)) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            if (role.stateDrawn) ::InvalidateRect(h, nullptr, FALSE);
+            if (role.field) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
             return false;
         default:
             return false;
@@ -655,7 +633,7 @@ bool SkinView::CustomDraw(Slot& s, NMHDR& hdr, LRESULT& result) {
     const Theme* t = Active();
     if (!t || hdr.code != static_cast<UINT>(NM_CUSTOMDRAW)) return false;
     auto& cd = reinterpret_cast<NMCUSTOMDRAW&>(hdr);
-    if (s.kind == Kind::Track) {
+    if (s.kind->Is(Kind::Track)) {
         if (cd.dwDrawStage == CDDS_PREPAINT) {
             PaintTrack(s, cd.hdc, *t);
             result = CDRF_SKIPDEFAULT;
@@ -663,7 +641,7 @@ bool SkinView::CustomDraw(Slot& s, NMHDR& hdr, LRESULT& result) {
         }
         return false;
     }
-    if (s.kind == Kind::Tree) {
+    if (s.kind->Is(Kind::Tree)) {
         auto& tv = reinterpret_cast<NMTVCUSTOMDRAW&>(hdr);
         if (cd.dwDrawStage == CDDS_PREPAINT) {
             result = CDRF_NOTIFYITEMDRAW;
@@ -702,7 +680,7 @@ void SkinView::DrawItem(Slot& s, DRAWITEMSTRUCT& di, const std::vector<std::stri
             text = sel.text;
         } else {
             const ThemeLook field = t->Look(ThemePart::Field, disabled ? ThemeState::Disabled : ThemeState::Normal);
-            const COLORREF back = s.ctl->BackColor() != Control::kDefaultColor && s.kind == Kind::List ? s.ctl->BackColor()
+            const COLORREF back = s.ctl->BackColor() != Control::kDefaultColor && s.kind->Skin().ownGround ? s.ctl->BackColor()
                                                                                                        : Mid(field);
             ::FillRect(dc, &r, Brush(back));
             text = field.text;
@@ -737,7 +715,7 @@ void SkinView::DrawItem(Slot& s, DRAWITEMSTRUCT& di, const std::vector<std::stri
 }
 
 void SkinView::ApplyColors(Slot& s) {
-    if (s.kind != Kind::Tree || !s.hwnd) return;
+    if (!s.kind->Is(Kind::Tree) || !s.hwnd) return;
     const Theme* t = Active();
     const ThemeLook field = t ? t->Look(ThemePart::Field, ThemeState::Normal) : ThemeLook{};
     const COLORREF back = t ? Mid(field) : CLR_NONE;

@@ -84,6 +84,17 @@ public:
     // the old picture fades into the new one as the theme asks.
     void Repaint(HWND h, const std::function<void()>& paint);
 
+    // A control window's every pixel, into dc at rc (its client area), each kind's as the kind asks
+    // (ControlKinds.cpp).
+    void PaintPanel(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintLabel(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintGroup(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintButton(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintCheck(Slot& s, HDC dc, const RECT& rc, const Theme& t, bool radio);
+    void PaintCombo(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintProgress(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    void PaintTabs(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+
 private:
     // Paints what lies behind `child` (the surfaces of its ancestors), in the child's coordinates.
     void PaintBackdrop(HDC dc, HWND child, const Theme& t);
@@ -95,20 +106,12 @@ private:
     bool SurfaceOf(HDC dc, const Control* c, Kind k, const RECT& rc, const TabsLook* tabs,
                    const std::function<void()>& behind, const Theme& t);
     void PaintControl(Slot& s, HDC dc, const Theme& t);
-    void PaintPanel(Slot& s, HDC dc, const RECT& rc, const Theme& t);
-    void PaintLabel(Slot& s, HDC dc, const RECT& rc, const Theme& t);
     void PanelOf(HDC dc, const Control& c, const RECT& rc, UINT prefix, const std::function<void()>& behind,
                  const Theme& t);
     void LabelOf(HDC dc, const Control& c, const RECT& rc, UINT align, UINT prefix, const std::function<void()>& behind,
                  const Theme& t);
     void TabsOfLook(HDC dc, const Control& c, Kind k, const RECT& rc, const TabsLook& tabs, HFONT font,
                     const std::function<void()>& behind, const Theme& t);
-    void PaintGroup(Slot& s, HDC dc, const RECT& rc, const Theme& t);
-    void PaintButton(Slot& s, HDC dc, const RECT& rc, const Theme& t);
-    void PaintCheck(Slot& s, HDC dc, const RECT& rc, const Theme& t, bool radio);
-    void PaintCombo(Slot& s, HDC dc, const RECT& rc, const Theme& t);
-    void PaintProgress(Slot& s, HDC dc, const RECT& rc, const Theme& t);
-    void PaintTabs(Slot& s, HDC dc, const RECT& rc, const Theme& t);
     void PaintTrack(Slot& s, HDC dc, const Theme& t);
     void PaintFieldBorder(Slot& s, HWND h, const Theme& t);
     bool FieldColors(HWND child, HDC dc, LRESULT& result, const Theme& t);

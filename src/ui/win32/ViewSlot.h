@@ -10,57 +10,10 @@
 
 #include "ui/Controls.h"
 #include "ui/ScrollBox.h"
+#include "ui/win32/ControlKinds.h"
 #include "ui/win32/Gdi.h"
 
 namespace ui::win32::detail {
-
-enum class Kind {
-    Container,  // a plain parent of other controls
-    Panel,
-    ScrollBox,  // a panel with a vertical scroll bar over its children
-    Label,
-    GroupBox,
-    Button,
-    CheckBox,
-    Radio,
-    Combo,
-    List,
-    Edit,
-    Spin,
-    HotKey,
-    Track,
-    Progress,
-    Lamp,
-    ColorSel,
-    Tree,
-    Pages,
-    Sheet,
-    Tabs,
-};
-
-inline Kind KindOf(const Control& c) {
-    if (dynamic_cast<const TabSheet*>(&c)) return Kind::Sheet;
-    if (dynamic_cast<const ScrollBox*>(&c)) return Kind::ScrollBox;
-    if (dynamic_cast<const Panel*>(&c)) return Kind::Panel;
-    if (dynamic_cast<const Label*>(&c)) return Kind::Label;
-    if (dynamic_cast<const GroupBox*>(&c)) return Kind::GroupBox;
-    if (dynamic_cast<const Button*>(&c)) return Kind::Button;
-    if (dynamic_cast<const CheckBox*>(&c)) return Kind::CheckBox;
-    if (dynamic_cast<const RadioButton*>(&c)) return Kind::Radio;
-    if (dynamic_cast<const ComboBox*>(&c)) return Kind::Combo;
-    if (dynamic_cast<const ListBox*>(&c)) return Kind::List;
-    if (dynamic_cast<const Edit*>(&c)) return Kind::Edit;
-    if (dynamic_cast<const SpinEdit*>(&c)) return Kind::Spin;
-    if (dynamic_cast<const HotKeyEdit*>(&c)) return Kind::HotKey;
-    if (dynamic_cast<const TrackBar*>(&c)) return Kind::Track;
-    if (dynamic_cast<const ProgressBar*>(&c)) return Kind::Progress;
-    if (dynamic_cast<const Lamp*>(&c)) return Kind::Lamp;
-    if (dynamic_cast<const ColorSelect*>(&c)) return Kind::ColorSel;
-    if (dynamic_cast<const TreeView*>(&c)) return Kind::Tree;
-    if (dynamic_cast<const PageControl*>(&c)) return Kind::Pages;
-    if (dynamic_cast<const TabControl*>(&c)) return Kind::Tabs;
-    return Kind::Container;
-}
 
 // The tab control styles a page control's tab layout asks for.
 inline DWORD PageTabStyle(const PageControl& pc) {
@@ -68,19 +21,10 @@ inline DWORD PageTabStyle(const PageControl& pc) {
     return (pc.TabPosition == TabSide::Left ? TCS_VERTICAL | TCS_MULTILINE : 0) | (fixed ? TCS_FIXEDWIDTH : 0);
 }
 
-// Whether the window's text is the control's (combo boxes and hot-key fields keep their own).
-inline bool HasWindowText(Kind k) { return k != Kind::Combo && k != Kind::HotKey; }
-
-// Windows other controls sit in: they pass their children's notifications on to the view.
-inline bool IsContainer(Kind k) {
-    return k == Kind::Container || k == Kind::Panel || k == Kind::ScrollBox || k == Kind::GroupBox || k == Kind::Sheet ||
-           k == Kind::Pages || k == Kind::Tabs;
-}
-
 struct Slot {
     Control* ctl = nullptr;
     Control* parent = nullptr;  // the model's parent the window was put into
-    Kind kind = Kind::Container;
+    const ControlKind* kind = nullptr;  // chosen when the window is made (KindFor)
     HWND hwnd = nullptr;
     HWND buddy = nullptr;  // the up-down arrows of a spin edit
     int id = 0;
