@@ -1,13 +1,13 @@
 #include "platform/win32/Win32Desktop.h"
 
 #include "platform/win32/Text.h"
+#include "platform/win32/Undocumented.h"
 #include "platform/win32/WinApi.h"
 
 // <wininet.h> before <shlobj.h>: the Active Desktop declarations need its types.
 #include <wininet.h>
 #include <shlobj.h>
 
-#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -24,16 +24,13 @@ Rect FromRECT(const RECT& r) { return Rect{r.left, r.top, r.right, r.bottom}; }
 std::uint32_t Win32Desktop::ShellStateWord() {
     SHELLSTATEW state{};
     ::SHGetSetSettings(&state, SSF_HIDEICONS, FALSE);
-    std::uint32_t word = 0;
-    static_assert(sizeof(state) >= sizeof(word));
-    std::memcpy(&word, &state, sizeof(word));
-    return word;
+    return undocumented::ShellStateWord(state);
 }
 
 void Win32Desktop::SetShellStateWord(std::uint32_t word) {
     SHELLSTATEW state{};
     ::SHGetSetSettings(&state, SSF_HIDEICONS, FALSE);
-    std::memcpy(&state, &word, sizeof(word));
+    undocumented::SetShellStateWord(state, word);
     ::SHGetSetSettings(&state, SSF_HIDEICONS, TRUE);
     // Windows' shell keeps this flag as Explorer's "HideIcons" value. A shell that takes the set
     // without keeping it (Wine's) would report the icons shown while they are hidden, and the next

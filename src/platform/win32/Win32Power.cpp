@@ -2,6 +2,7 @@
 
 #include "platform/win32/Handles.h"
 #include "platform/win32/Text.h"
+#include "platform/win32/Undocumented.h"
 #include "platform/win32/WinApi.h"
 
 #include <cstdint>
@@ -19,12 +20,6 @@ OwnedHandle ProcessToken(DWORD access) {
 
 bool PrivilegeLuid(const std::string& name, LUID& luid) {
     return ::LookupPrivilegeValueW(nullptr, Widen(name).c_str(), &luid) != FALSE;
-}
-
-// shell32's exit-windows dialog has no name, only its ordinal.
-FARPROC ExitWindowsDialogFunction() {
-    HMODULE shell = ::GetModuleHandleW(L"shell32.dll");
-    return shell ? ::GetProcAddress(shell, MAKEINTRESOURCEA(60)) : nullptr;
 }
 
 template <typename Fn>
@@ -106,10 +101,10 @@ bool Win32Power::ExitWindowsEx(unsigned flags, std::uint32_t reason) {
     return ::ExitWindowsEx(flags, static_cast<DWORD>(reason)) != FALSE;
 }
 
-bool Win32Power::ExitWindowsDialogAvailable() { return ExitWindowsDialogFunction() != nullptr; }
+bool Win32Power::ExitWindowsDialogAvailable() { return undocumented::ExitWindowsDialog() != nullptr; }
 
 bool Win32Power::ShowExitWindowsDialog(WindowId parent, std::optional<int> kind) {
-    FARPROC fn = ExitWindowsDialogFunction();
+    FARPROC fn = undocumented::ExitWindowsDialog();
     if (!fn) return false;
     HWND owner = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(parent));
     if (kind) {

@@ -1,6 +1,7 @@
 #include "platform/win32/Win32System.h"
 
 #include "platform/win32/Text.h"
+#include "platform/win32/Undocumented.h"
 #include "platform/win32/WinApi.h"
 
 namespace platform::win32 {
@@ -37,10 +38,7 @@ private:
 OsVersion Win32System::Version() {
     OSVERSIONINFOEXW v{};
     v.dwOSVersionInfoSize = sizeof(v);
-    using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOEXW*);
-    HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    auto rtl = ntdll ? reinterpret_cast<RtlGetVersionFn>(reinterpret_cast<void*>(::GetProcAddress(ntdll, "RtlGetVersion")))
-                     : nullptr;
+    auto rtl = undocumented::RtlGetVersion();
     if (rtl && rtl(&v) == 0) return FromInfo(v);
     v = OSVERSIONINFOEXW{};
     v.dwOSVersionInfoSize = sizeof(v);

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/win32/Undocumented.h"
 #include "ui/win32/Gdi.h"
 #include "ui/win32/SkinPaint.h"
 
 namespace ui::win32::detail {
 
-namespace {
+namespace undocumented = platform::win32::undocumented;
 
-// Sent by the system's themed frame code to draw the caption or the frame outside WM_NCPAINT.
-constexpr UINT kThemedCaption = 0x00AE;  // WM_NCUAHDRAWCAPTION
-constexpr UINT kThemedFrame = 0x00AF;    // WM_NCUAHDRAWFRAME
+namespace {
 
 // dwmapi.dll's DwmSetWindowAttribute, looked up when it is there (not before Vista).
 constexpr DWORD kNcRenderingPolicy = 2;  // DWMWA_NCRENDERING_POLICY
@@ -61,8 +60,8 @@ void SkinFrame::ComposedFrame(HWND h, bool composed) {
 }
 
 bool SkinFrame::Message(HWND h, UINT msg, WPARAM wp, LPARAM, const Theme* t, LRESULT& result) {
-    if (msg != WM_NCPAINT && msg != WM_NCACTIVATE && msg != WM_SETTEXT && msg != kThemedCaption &&
-        msg != kThemedFrame)
+    if (msg != WM_NCPAINT && msg != WM_NCACTIVATE && msg != WM_SETTEXT && msg != undocumented::kWmNcUahDrawCaption &&
+        msg != undocumented::kWmNcUahDrawFrame)
         return false;
     if (!SkinnedFrame(h)) return false;
     ComposedFrame(h, t == nullptr);
