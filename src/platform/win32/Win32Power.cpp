@@ -5,6 +5,8 @@
 #include "platform/win32/Undocumented.h"
 #include "platform/win32/WinApi.h"
 
+#include <powrprof.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -28,10 +30,6 @@ Fn As(void* p) {
 }
 
 }  // namespace
-
-Win32Power::~Win32Power() {
-    if (powrprof_) ::FreeLibrary(static_cast<HMODULE>(powrprof_));
-}
 
 bool Win32Power::IsPrivilegeEnabled(const std::string& name) {
     LUID luid{};
@@ -69,32 +67,12 @@ bool Win32Power::SetProcessPrivilege(const std::string& name, bool enable) {
     return ::GetLastError() == ERROR_SUCCESS;
 }
 
-void* Win32Power::SuspendFunction() {
-    if (!lookedUp_) {
-        lookedUp_ = true;
-        // From the system folder: a PowrProf.dll beside the program or in the current folder is not
-        // the system's.
-        std::wstring path(MAX_PATH, L'\0');
-        const UINT n = ::GetSystemDirectoryW(path.data(), static_cast<UINT>(path.size()));
-        if (n > 0 && n < path.size()) {
-            path.resize(n);
-            path += L"\\PowrProf.dll";
-            if (HMODULE lib = ::LoadLibraryW(path.c_str())) {
-                powrprof_ = lib;
-                setSuspendState_ = reinterpret_cast<void*>(::GetProcAddress(lib, "SetSuspendState"));
-            }
-        }
-    }
-    return setSuspendState_;
-}
-
-bool Win32Power::SuspendAvailable() { return SuspendFunction() != nullptr; }
+bool Win32Power::SuspendAvailable() { return powrprof_.Proc<decltype(::SetSuspendState)>("SetSuspendState") != nullptr; }
 
 bool Win32Power::SetSuspendState(bool hibernate, bool force, bool disableWakeEvents) {
-    using Fn = BOOLEAN(WINAPI*)(BOOLEAN, BOOLEAN, BOOLEAN);
-    void* fn = SuspendFunction();
+    auto fn = powrprof_.Proc<decltype(::SetSuspendState)>("SetSuspendState");
     if (!fn) return false;
-    return As<Fn>(fn)(hibernate ? TRUE : FALSE, force ? TRUE : FALSE, disableWakeEvents ? TRUE : FALSE) != FALSE;
+    return fn(hibernate ? TRUE : FALSE, force ? TRUE : FALSE, disableWakeEvents ? TRUE : FALSE) != FALSE;
 }
 
 bool Win32Power::ExitWindowsEx(unsigned flags, std::uint32_t reason) {

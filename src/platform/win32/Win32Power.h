@@ -3,13 +3,14 @@
 #pragma once
 
 #include "platform/Power.h"
+#include "platform/win32/DynamicLibrary.h"
 
 namespace platform::win32 {
 
 class Win32Power final : public IPower {
 public:
     Win32Power() = default;
-    ~Win32Power() override;
+    ~Win32Power() override = default;
     Win32Power(const Win32Power&) = delete;
     Win32Power& operator=(const Win32Power&) = delete;
 
@@ -28,11 +29,7 @@ public:
     static bool ExitWindowsDialogAvailable();
 
 private:
-    void* SuspendFunction();
-
-    void* powrprof_ = nullptr;  // HMODULE, freed with the object
-    void* setSuspendState_ = nullptr;
-    bool lookedUp_ = false;
+    DynamicLibrary powrprof_{L"PowrProf.dll"};
 };
 
 }  // namespace platform::win32

@@ -1,5 +1,7 @@
 #include "ui/win32/CommonControls.h"
 
+#include "platform/win32/DynamicLibrary.h"
+
 namespace ui::win32::cc {
 
 namespace {
@@ -15,27 +17,25 @@ struct Entries {
 };
 
 template <typename F>
-void Find(HMODULE module, const char* name, F& f) {
-    f = reinterpret_cast<F>(reinterpret_cast<void*>(::GetProcAddress(module, name)));
+void Find(platform::win32::DynamicLibrary& library, const char* name, F*& f) {
+    f = library.Proc<F>(name);
 }
 
 Entries LoadEntries() {
     Entries e;
-    // By its plain name, so that the process's activation context (the manifest's version 6) decides
-    // which library it is, and from the system's folder, not the program's. Systems before Windows 7
-    // with its loader update know no such restriction and search as for an imported library. It stays
-    // loaded for the life of the process.
-    HMODULE module = ::LoadLibraryExW(L"comctl32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (!module && ::GetLastError() == ERROR_INVALID_PARAMETER) module = ::LoadLibraryW(L"comctl32.dll");
-    if (!module) return e;
-    Find(module, "SetWindowSubclass", e.setSubclass);
-    Find(module, "RemoveWindowSubclass", e.removeSubclass);
-    Find(module, "DefSubclassProc", e.defSubclass);
-    Find(module, "ImageList_Create", e.listCreate);
-    Find(module, "ImageList_Add", e.listAdd);
-    Find(module, "ImageList_Destroy", e.listDestroy);
+    // By its plain name, so that the manifest's version 6 is the one loaded, from the system's folder.
+    // It stays loaded for the life of the process: its windows and subclasses do.
+    platform::win32::DynamicLibrary library(L"comctl32.dll", platform::win32::LibrarySearch::ByNameInSystemFolder,
+                                            platform::win32::LibraryLifetime::Process);
+    if (!library.Load()) return e;
+    Find(library, "SetWindowSubclass", e.setSubclass);
+    Find(library, "RemoveWindowSubclass", e.removeSubclass);
+    Find(library, "DefSubclassProc", e.defSubclass);
+    Find(library, "ImageList_Create", e.listCreate);
+    Find(library, "ImageList_Add", e.listAdd);
+    Find(library, "ImageList_Destroy", e.listDestroy);
     decltype(&::InitCommonControlsEx) init = nullptr;
-    Find(module, "InitCommonControlsEx", init);
+    Find(library, "InitCommonControlsEx", init);
     if (init) {
         INITCOMMONCONTROLSEX icc{};
         icc.dwSize = sizeof(icc);

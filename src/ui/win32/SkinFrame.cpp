@@ -1,8 +1,11 @@
 #include "ui/win32/SkinFrame.h"
 
+#include <dwmapi.h>
+
 #include <algorithm>
 #include <string>
 
+#include "platform/win32/DynamicLibrary.h"
 #include "platform/win32/Undocumented.h"
 #include "ui/win32/Gdi.h"
 #include "ui/win32/SkinPaint.h"
@@ -17,23 +20,6 @@ namespace {
 constexpr DWORD kNcRenderingPolicy = 2;  // DWMWA_NCRENDERING_POLICY
 constexpr DWORD kPolicyByStyle = 0;      // DWMNCRP_USEWINDOWSTYLE
 constexpr DWORD kPolicyDisabled = 1;     // DWMNCRP_DISABLED
-using SetAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
-
-class Library {
-public:
-    explicit Library(const wchar_t* name) : module_(::LoadLibraryW(name)) {}
-    ~Library() {
-        if (module_) ::FreeLibrary(module_);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-    void* Find(const char* name) const {
-        return module_ ? reinterpret_cast<void*>(::GetProcAddress(module_, name)) : nullptr;
-    }
-
-private:
-    HMODULE module_;
-};
 
 std::wstring TextOf(HWND h) {
     std::wstring text(static_cast<std::size_t>(std::max(::GetWindowTextLengthW(h), 0)) + 1, L'\0');
@@ -52,8 +38,8 @@ void SkinFrame::ComposedFrame(HWND h, bool composed) {
     if (h == window_ && composed_ == static_cast<int>(composed)) return;
     window_ = h;
     composed_ = composed;
-    Library dwm(L"dwmapi.dll");
-    if (auto set = reinterpret_cast<SetAttributeFn>(dwm.Find("DwmSetWindowAttribute"))) {
+    platform::win32::DynamicLibrary dwm(L"dwmapi.dll");
+    if (auto set = dwm.Proc<decltype(::DwmSetWindowAttribute)>("DwmSetWindowAttribute")) {
         const DWORD policy = composed ? kPolicyByStyle : kPolicyDisabled;
         set(h, kNcRenderingPolicy, &policy, sizeof(policy));
     }
