@@ -1,6 +1,7 @@
 #include "platform/win32/Win32WindowManager.h"
 
 #include "platform/win32/Text.h"
+#include "platform/win32/WindowText.h"
 #include "platform/win32/WinApi.h"
 
 #include <iterator>
@@ -47,14 +48,7 @@ std::string Win32WindowManager::ClassName(WindowId w) {
     return n > 0 ? Narrow(std::wstring(buf, static_cast<std::size_t>(n))) : std::string();
 }
 
-std::string Win32WindowManager::WindowText(WindowId w, int maxChars) {
-    if (maxChars <= 0) return {};
-    std::wstring buf(static_cast<std::size_t>(maxChars), L'\0');
-    int n = ::GetWindowTextW(H(w), buf.data(), maxChars);
-    if (n <= 0) return {};
-    buf.resize(static_cast<std::size_t>(n));
-    return Narrow(buf);
-}
+std::string Win32WindowManager::WindowText(WindowId w, int maxChars) { return WindowTextUtf8(H(w), maxChars); }
 
 bool Win32WindowManager::IsVisible(WindowId w) { return ::IsWindowVisible(H(w)) != FALSE; }
 bool Win32WindowManager::IsIconic(WindowId w) { return ::IsIconic(H(w)) != FALSE; }

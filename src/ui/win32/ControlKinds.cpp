@@ -10,7 +10,6 @@
 
 namespace ui::win32::detail {
 
-using platform::win32::Narrow;
 using platform::win32::Widen;
 
 namespace {
@@ -496,7 +495,7 @@ public:
     }
     void OnCommand(Win32FormView& v, Slot& s, UINT code) const override {
         if (code != EN_CHANGE) return;
-        std::string text = Narrow(WindowText(s.hwnd));
+        std::string text = WindowTextUtf8(s.hwnd);
         v.Guard([&] { static_cast<Edit&>(*s.ctl).SetText(text); });
     }
     bool Message(Win32FormView& v, Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) const override {
@@ -527,11 +526,11 @@ public:
         ::SendMessageW(s.buddy, UDM_SETRANGE32, static_cast<WPARAM>(lo), static_cast<LPARAM>(hi));
         // The arrows read their position from the edit's text; writing the position back on every
         // change would rewrite the text (and move the caret) while the user types.
-        SetTextIfDifferent(s.hwnd, Widen(sp.Text()));
+        SetWindowTextIfDifferent(s.hwnd, Widen(sp.Text()));
     }
     void OnCommand(Win32FormView& v, Slot& s, UINT code) const override {
         if (code != EN_CHANGE) return;
-        std::string text = Narrow(WindowText(s.hwnd));
+        std::string text = WindowTextUtf8(s.hwnd);
         v.Guard([&] { static_cast<SpinEdit&>(*s.ctl).SetText(text); });
     }
 };

@@ -10,7 +10,6 @@
 
 namespace ui::win32::detail {
 
-using platform::win32::Narrow;
 using platform::win32::Widen;
 
 LRESULT CALLBACK ControlProc(HWND h, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
@@ -184,7 +183,7 @@ void Win32FormView::SyncForm() {
     const ULONG_PTR wantClass = form_.DropShadow ? (classStyle | CS_DROPSHADOW) : (classStyle & ~ULONG_PTR{CS_DROPSHADOW});
     if (wantClass != classStyle) ::SetClassLongPtrW(hwnd_, GCL_STYLE, static_cast<LONG_PTR>(wantClass));
 
-    SetTextIfDifferent(hwnd_, Widen(form_.Caption()));
+    SetWindowTextIfDifferent(hwnd_, Widen(form_.Caption()));
     if ((::IsWindowEnabled(hwnd_) != FALSE) != form_.Enabled()) ::EnableWindow(hwnd_, form_.Enabled());
 
     if (!fromWindow_) {
@@ -368,7 +367,7 @@ LRESULT Win32FormView::WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SETTEXT: {
             result = ::DefWindowProcW(h, msg, wp, lp);
             if (!applying_) {
-                std::string caption = Narrow(WindowText(h));
+                std::string caption = WindowTextUtf8(h);
                 fromWindow_ = true;
                 core_.Guard([&] { form_.SetCaption(caption); });
                 fromWindow_ = false;

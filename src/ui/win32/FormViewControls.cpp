@@ -278,7 +278,7 @@ void Win32FormView::Apply(Slot& s) {
     ApplyBounds(s);
     if (s.kind->TextRole() == WindowTextRole::Typed) {
         // The user types into these: compare with what the window holds.
-        SetTextIfDifferent(s.hwnd, Widen(s.kind->TextOf(c)));
+        SetWindowTextIfDifferent(s.hwnd, Widen(s.kind->TextOf(c)));
     } else if (s.kind->TextRole() == WindowTextRole::Shown) {
         // Only the view writes the others' text: compare with what it wrote, without asking the window.
         std::wstring text = Widen(s.kind->TextOf(c));

@@ -7,7 +7,6 @@
 
 namespace ui::win32::detail {
 
-using platform::win32::Narrow;
 using platform::win32::Widen;
 
 bool Win32FormView::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {

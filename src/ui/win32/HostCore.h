@@ -8,7 +8,11 @@
 #include <map>
 #include <string>
 
+// (The ui layer's Windows headers first: they keep the A/W macros off the host's method names.)
+#include "ui/win32/WinApi.h"
+
 #include "platform/win32/DynamicLibrary.h"
+#include "platform/win32/WindowText.h"
 #include "ui/Application.h"
 #include "ui/Host.h"
 #include "ui/NonVisual.h"
@@ -16,19 +20,9 @@
 
 namespace ui::win32::detail {
 
-// A window's text, read from the window.
-inline std::wstring WindowText(HWND h) {
-    int n = ::GetWindowTextLengthW(h);
-    std::wstring s(static_cast<std::size_t>(n > 0 ? n : 0) + 1, L'\0');
-    n = ::GetWindowTextW(h, s.data(), static_cast<int>(s.size()));
-    s.resize(static_cast<std::size_t>(n > 0 ? n : 0));
-    return s;
-}
-
-// Writes the text only when it differs: a title written under Wine also goes to the X server.
-inline void SetTextIfDifferent(HWND h, const std::wstring& text) {
-    if (WindowText(h) != text) ::SetWindowTextW(h, text.c_str());
-}
+using platform::win32::SetWindowTextIfDifferent;
+using platform::win32::WindowTextUtf16;
+using platform::win32::WindowTextUtf8;
 
 class HostCore {
 public:

@@ -7,6 +7,7 @@
 
 #include "platform/win32/DynamicLibrary.h"
 #include "platform/win32/Undocumented.h"
+#include "platform/win32/WindowText.h"
 #include "ui/win32/Gdi.h"
 #include "ui/win32/SkinPaint.h"
 
@@ -20,12 +21,6 @@ namespace {
 constexpr DWORD kNcRenderingPolicy = 2;  // DWMWA_NCRENDERING_POLICY
 constexpr DWORD kPolicyByStyle = 0;      // DWMNCRP_USEWINDOWSTYLE
 constexpr DWORD kPolicyDisabled = 1;     // DWMNCRP_DISABLED
-
-std::wstring TextOf(HWND h) {
-    std::wstring text(static_cast<std::size_t>(std::max(::GetWindowTextLengthW(h), 0)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(::GetWindowTextW(h, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 }  // namespace
 
@@ -103,7 +98,7 @@ void SkinFrame::Paint(HWND h, const Theme& t, bool active) {
             Selected f(dc, font ? font.get() : ::GetStockObject(DEFAULT_GUI_FONT));
             RECT text{caption.left + 4, caption.top, caption.right - 4, caption.bottom};
             const COLORREF colour = active ? head.text : MixColor(head.text, MixColor(head.top, head.bottom, 0.5), 0.35);
-            DrawTextIn(dc, TextOf(h), text, colour, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+            DrawTextIn(dc, platform::win32::WindowTextUtf16(h), text, colour, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
         }
         FrameFace(dc, window, body.border, 0);
     }

@@ -193,7 +193,7 @@ void HostCore::SyncAppWindowTitle() {
     if (!appWindow_ || !app_) return;
     // Only a new title: under Wine each one is written to the window's X properties as well, and
     // the start shows and hides the window three times.
-    SetTextIfDifferent(appWindow_.get(), Widen(app_->Title));
+    SetWindowTextIfDifferent(appWindow_.get(), Widen(app_->Title));
 }
 
 std::uintptr_t HostCore::StartTimer(std::uint32_t intervalMs, std::function<void()> tick) {
