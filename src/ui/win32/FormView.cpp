@@ -78,7 +78,7 @@ Win32FormView::Win32FormView(HostCore& core, Form& form)
 Win32FormView::~Win32FormView() {
     destroying_ = true;
     if (balloonTimer_) core_.StopTimer(balloonTimer_);
-    if (facesTimer_) core_.StopTimer(facesTimer_);
+    if (faces_.timer) core_.StopTimer(faces_.timer);
     balloon_.reset();
     tooltip_.reset();
     // Windows of this form's controls that another form holds go with this view, not with that form.

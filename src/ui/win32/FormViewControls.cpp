@@ -125,7 +125,8 @@ void Win32FormView::Realize() {
     realized_ = true;
     RealizeSeen(form_.ButtonWindowsAfterFirstPaint);
     // A timer's message comes only when no paint is pending: the faces are on the screen by then.
-    if (!faces_.empty() && !facesTimer_) facesTimer_ = core_.StartTimer(1, [this] { MakeFaceWindows(true); });
+    if (faces_.mode != FirstPaintFaces::Mode::None && !faces_.timer)
+        faces_.timer = core_.StartTimer(1, [this] { MakeFaceWindows(true); });
 }
 
 bool Win32FormView::InView(const Control& c) const {
@@ -170,11 +171,11 @@ void Win32FormView::RealizeSeen(bool deferFaces) {
     } realizing(realizing_);
     Applying applying(*this);
     // More coming into view while the form paints everything itself: all get their windows now.
-    if (wholeFaces_) MakeFaceWindows(false);
+    if (WholeFaces()) MakeFaceWindows(false);
     seenSize_ = {form_.Width(), form_.Height()};
     // The form paints all it shows at first (its windows come in the order the walk below would make
     // them), or only its picture buttons (deferFaces), or none.
-    const bool whole = deferFaces && slots_.empty() && faces_.empty() && PaintsWhole();
+    const bool whole = deferFaces && slots_.empty() && faces_.mode == FirstPaintFaces::Mode::None && PaintsWhole();
     std::map<const Control*, std::vector<Control*>> children;
     std::vector<Control*> guests;
     for (const auto& component : form_.Components()) {
@@ -195,38 +196,33 @@ void Win32FormView::RealizeSeen(bool deferFaces) {
         for (auto c = it->second.rbegin(); c != it->second.rend(); ++c) {
             if (!InView(**c)) continue;
             if (whole) {
-                faces_.push_back(*c);
+                faces_.Add(**c, FirstPaintFaces::Mode::Whole);
             } else if (!SlotOf(*c)) {
                 if (deferFaces && PaintsFace(**c)) {
-                    if (!IsFace(**c)) faces_.push_back(*c);
+                    if (!faces_.Has(**c)) faces_.Add(**c, FirstPaintFaces::Mode::Buttons);
                     continue;
                 }
-                DropFace(**c);
-                Slot* s = Create(**c);
-                if (!s) continue;
-                ApplyAll(*s);
+                if (!MakeWindow(**c)) continue;
             }
             self(self, *c);
         }
     };
     walk(walk, &form_);
-    wholeFaces_ = whole && !faces_.empty();
     // Controls shown by another form have their windows already; ones waiting for it get theirs (a
     // form with such controls never paints everything itself).
     for (Control* c : guests)
-        if (!SlotOf(c) && c->Visible())
-            if (Slot* s = Create(*c)) ApplyAll(*s);
+        if (!SlotOf(c) && c->Visible()) MakeWindow(*c);
 }
 
 void Win32FormView::SyncControl(Control& c) {
     if (destroying_ || !hwnd_ || &c == &form_) return;
     // A change while the form paints everything itself: the windows come now, and take it as usual.
-    if (wholeFaces_) MakeFaceWindows(false);
+    if (WholeFaces()) MakeFaceWindows(false);
     Slot* s = SlotOf(&c);
     // A button painted by its parent until its window is made: its parent paints it anew (out of
     // view, it waits to come into view again).
-    if (!s && IsFace(c)) {
-        if (!InView(c)) DropFace(c);
+    if (!s && faces_.Has(c)) {
+        if (!InView(c)) faces_.Drop(c);
         if (HWND host = HostOf(c)) {
             const RECT r = FaceIn(host, c);
             ::RedrawWindow(host, &r, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -378,19 +374,23 @@ platform::WindowId Win32FormView::ControlHandle(Control& c) {
 Slot* Win32FormView::Ensure(Control& c) {
     if (Slot* s = SlotOf(&c)) return s;
     if (!hwnd_ || destroying_) return nullptr;
-    if (wholeFaces_) {
+    if (WholeFaces()) {
         MakeFaceWindows(false);
         if (Slot* s = SlotOf(&c)) return s;
     }
     Applying applying(*this);
-    DropFace(c);
-    Slot* s = Create(c);
+    return MakeWindow(c);
+}
+
+Slot* Win32FormView::MakeWindow(Control& c, bool held) {
+    faces_.Drop(c);
+    Slot* s = Create(c, held);
     if (s) ApplyAll(*s);
     return s;
 }
 
 void Win32FormView::FocusControl(Control& c) {
-    if (wholeFaces_) MakeFaceWindows(false);
+    if (WholeFaces()) MakeFaceWindows(false);
     if (Slot* s = SlotOf(&c); s && s->hwnd && ::IsWindowVisible(s->hwnd)) ::SetFocus(s->hwnd);
 }
 

@@ -25,14 +25,6 @@ bool Win32FormView::PaintsFace(const Control& c) const {
     return KindFor(c).PaintedAsFace(c);
 }
 
-bool Win32FormView::IsFace(const Control& c) const {
-    return std::find(faces_.begin(), faces_.end(), &c) != faces_.end();
-}
-
-void Win32FormView::DropFace(const Control& c) {
-    faces_.erase(std::remove(faces_.begin(), faces_.end(), &c), faces_.end());
-}
-
 HWND Win32FormView::HostOf(const Control& c) const {
     const Control* p = c.Parent();
     if (!p || p == &form_) return hwnd_;
@@ -59,7 +51,7 @@ bool Win32FormView::Hosts(HWND h, const Control& face) const {
 }
 
 bool Win32FormView::HostsFace(HWND h) const {
-    return std::any_of(faces_.begin(), faces_.end(), [&](const Control* c) { return Hosts(h, *c); });
+    return std::any_of(faces_.controls.begin(), faces_.controls.end(), [&](const Control* c) { return Hosts(h, *c); });
 }
 
 RECT Win32FormView::FaceIn(HWND host, const Control& face) const {
@@ -69,8 +61,8 @@ RECT Win32FormView::FaceIn(HWND host, const Control& face) const {
 }
 
 bool Win32FormView::FaceAt(HWND host, POINT p) const {
-    return std::any_of(faces_.begin(), faces_.end(), [&](const Control* c) {
-        if (wholeFaces_) {
+    return std::any_of(faces_.controls.begin(), faces_.controls.end(), [&](const Control* c) {
+        if (WholeFaces()) {
             RECT r{}, clip{};
             FaceRect(*c, r, clip);
             return ::PtInRect(&clip, p) != FALSE;
@@ -90,7 +82,7 @@ LRESULT Win32FormView::HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const
         if (dirty) PaintFaces(h, dirty.get());
         return result;
     }
-    if (IsPress(msg) || (wholeFaces_ && msg == WM_MOUSEMOVE)) {
+    if (IsPress(msg) || (WholeFaces() && msg == WM_MOUSEMOVE)) {
         // A press on a button that is only painted so far: the buttons get their windows now, and the
         // press goes to the one it was meant for, which then takes the pointer as a press would. Over a
         // form that paints everything, the pointer's first move does the same: the control under it
@@ -109,7 +101,7 @@ LRESULT Win32FormView::HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const
 }
 
 void Win32FormView::PaintFaces(HWND host, HRGN dirty) {
-    if (wholeFaces_) {
+    if (WholeFaces()) {
         PaintWholeFaces(host, dirty);
         return;
     }
@@ -117,7 +109,7 @@ void Win32FormView::PaintFaces(HWND host, HRGN dirty) {
     if (!dc.Get()) return;
     ::SelectClipRgn(dc.Get(), dirty);
     // In the order the controls were made, so that a later one lies above an earlier one.
-    for (auto c = faces_.rbegin(); c != faces_.rend(); ++c) {
+    for (auto c = faces_.controls.rbegin(); c != faces_.controls.rend(); ++c) {
         if (!Hosts(host, **c)) continue;
         const RECT r = FaceIn(host, **c);
         if (::RectInRegion(dirty, &r)) PaintFace(**c, host, dc.Get(), r);
@@ -139,7 +131,7 @@ void Win32FormView::PaintFace(Control& c, HWND host, HDC dc, const RECT& r) {
     // Over a window below it, a face shows its parent's surface behind it, as its window will.
     HWND parent = HostOf(c);
     const POINT origin{c.Left(), c.Top()};
-    const bool overSibling = !wholeFaces_ && host != parent;  // (a form painting everything has painted it)
+    const bool overSibling = !WholeFaces() && host != parent;  // (a form painting everything has painted it)
     if (!skin_.PaintButtonFace(face, dc, rc, font, parent, overSibling ? &origin : nullptr)) {
         DRAWITEMSTRUCT di{};
         di.CtlType = ODT_BUTTON;
@@ -154,13 +146,13 @@ void Win32FormView::PaintFace(Control& c, HWND host, HDC dc, const RECT& r) {
 }
 
 void Win32FormView::MakeFaceWindows(bool painted) {
-    if (facesTimer_) {
-        core_.StopTimer(facesTimer_);
-        facesTimer_ = 0;
+    if (faces_.timer) {
+        core_.StopTimer(faces_.timer);
+        faces_.timer = 0;
     }
     std::vector<Control*> pending;
-    pending.swap(faces_);
-    const bool whole = std::exchange(wholeFaces_, false);
+    pending.swap(faces_.controls);
+    const bool whole = std::exchange(faces_.mode, FirstPaintFaces::Mode::None) == FirstPaintFaces::Mode::Whole;
     if (!hwnd_ || destroying_) return;
     // Made already, or hidden meanwhile (it comes into view anew, as any control): not here.
     pending.erase(std::remove_if(pending.begin(), pending.end(), [&](Control* c) { return SlotOf(c) || !InView(*c); }),
@@ -190,8 +182,7 @@ void Win32FormView::MakeFaceWindows(bool painted) {
         hosts.push_back({host, std::move(due)});
     }
     // Last made first, as the first showing makes windows: each new one starts below those there.
-    for (Control* c : pending)
-        if (Slot* s = Create(*c)) ApplyAll(*s);
+    for (Control* c : pending) MakeWindow(*c);
     for (const Host& host : hosts) {
         ::SendMessageW(host.hwnd, WM_SETREDRAW, TRUE, 0);
         if (host.due) ::RedrawWindow(host.hwnd, nullptr, host.due.get(), RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);

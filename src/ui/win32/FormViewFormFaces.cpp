@@ -81,7 +81,7 @@ void Win32FormView::PaintWholeFaces(HWND host, HRGN dirty) {
     // Parents first, and siblings in the order they were made: a later one lies above.
     auto walk = [&](auto& self, const Control* parent) -> void {
         for (Control* c : form_.ChildrenOf(parent)) {
-            if (!IsFace(*c)) continue;
+            if (!faces_.Has(*c)) continue;
             PaintWholeFace(*c, dc.Get(), dirty);
             self(self, c);
         }
@@ -153,9 +153,8 @@ void Win32FormView::MakeWholeFaceWindows(std::vector<Control*>& pending, bool pa
     std::vector<HWND> held;
     for (Control* c : pending) {
         const bool top = !c->Parent() || c->Parent() == &form_;
-        Slot* s = Create(*c, top);
+        Slot* s = MakeWindow(*c, top);
         if (!s) continue;
-        ApplyAll(*s);
         if (top) held.push_back(s->hwnd);
     }
     // Shown as they are: after the form's paint the screen holds what they would paint.

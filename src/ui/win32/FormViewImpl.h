@@ -56,6 +56,29 @@ inline COLORREF Darker(COLORREF c, int div) {
     return RGB(GetRValue(c) / div, GetGValue(c) / div, GetBValue(c) / div);
 }
 
+// The controls a form's windows paint at its first paint, until the controls' own windows follow that
+// paint (FormViewFaces.cpp, FormViewFormFaces.cpp): how they are painted, and which.
+struct FirstPaintFaces {
+    enum class Mode {
+        None,     // every control in view has its window
+        Buttons,  // picture buttons, each painted by the window it sits in and the windows below it there
+        Whole,    // every control in view, painted by the form's window
+    };
+    Mode mode = Mode::None;
+    std::vector<Control*> controls;  // last made first
+    std::uintptr_t timer = 0;        // makes their windows once the first paint is on the screen
+
+    bool Has(const Control& c) const { return std::find(controls.begin(), controls.end(), &c) != controls.end(); }
+    void Add(Control& c, Mode as) {
+        controls.push_back(&c);
+        mode = as;
+    }
+    void Drop(const Control& c) {
+        controls.erase(std::remove(controls.begin(), controls.end(), &c), controls.end());
+        if (controls.empty()) mode = Mode::None;
+    }
+};
+
 class Win32FormView final : public FormView {
 public:
     Win32FormView(HostCore& core, Form& form);
@@ -79,7 +102,9 @@ public:
     bool ControlMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     // Whether buttons are painted in window h until they get windows of their own; its messages then go
     // through HostMessage, which `handle` passes on to the window's usual handling.
-    bool HostsFaces(HWND h) const { return !faces_.empty() && (wholeFaces_ ? h == hwnd_ : HostsFace(h)); }
+    bool HostsFaces(HWND h) const {
+        return faces_.mode != FirstPaintFaces::Mode::None && (WholeFaces() ? h == hwnd_ : HostsFace(h));
+    }
     LRESULT HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const std::function<LRESULT()>& handle);
     void Attach(HWND h) { hwnd_ = h; }
 
@@ -141,7 +166,10 @@ private:
         auto it = byId_.find(id);
         return it == byId_.end() ? nullptr : it->second;
     }
+    // Makes a control's window and puts the model into it: how every control's window is made, but
+    // for a control that changed (SyncControl), whose children in view get theirs before it shows.
     // held: made hidden, and kept so by Apply until the caller shows it.
+    Slot* MakeWindow(Control& c, bool held = false);
     Slot* Create(Control& c, bool held = false);
     // The control's window, made now if it has none.
     Slot* Ensure(Control& c);
@@ -161,8 +189,7 @@ private:
     // Faces: picture buttons painted by their parents' windows until their windows are made
     // (FormViewFaces.cpp).
     bool PaintsFace(const Control& c) const;
-    bool IsFace(const Control& c) const;
-    void DropFace(const Control& c);
+    bool WholeFaces() const { return faces_.mode == FirstPaintFaces::Mode::Whole; }
     // The window a face's control will have its window in.
     HWND HostOf(const Control& c) const;
     // Whether window h paints (part of) a face: the face's parent window and the windows below the
@@ -231,9 +258,7 @@ private:
     std::pair<int, int> seenSize_;  // the form's size when the windows in view were last made
     // The buttons in view whose windows follow the first paint, last made first; the timer that makes
     // them.
-    std::vector<Control*> faces_;
-    std::uintptr_t facesTimer_ = 0;
-    bool wholeFaces_ = false;  // faces_ holds every control in view, painted by the form's window
+    FirstPaintFaces faces_;
     int applying_ = 0;
     bool fromWindow_ = false;  // the model is being told what the window did
     bool inRepaint_ = false;
