@@ -64,6 +64,11 @@ public:
     constexpr PlainKind() : ContainerKind(Kind::Container, kBackdrop) {}
     WindowSpec Spec(const Control&) const override { return {kPageClass, WS_CLIPCHILDREN}; }
     bool PaintedWithoutWindow(const Win32FormView&, const Control&) const override { return true; }
+    bool PaintFace(SkinView&, HDC, const Control&, const RECT&, HFONT, const TabsLook*, HWND,
+                   const std::function<void()>& behind, const Theme&) const override {
+        behind();
+        return true;
+    }
 };
 
 // A page of a page control: made where its control's display area is, shown by its own rule.
@@ -72,6 +77,11 @@ public:
     constexpr SheetKind() : ContainerKind(Kind::Sheet, kBackdrop) {}
     WindowSpec Spec(const Control&) const override { return {kPageClass, WS_CLIPCHILDREN}; }
     bool PaintedWithoutWindow(const Win32FormView&, const Control&) const override { return true; }
+    bool PaintFace(SkinView&, HDC, const Control&, const RECT&, HFONT, const TabsLook*, HWND,
+                   const std::function<void()>& behind, const Theme&) const override {
+        behind();
+        return true;
+    }
 };
 
 class PanelKind final : public ContainerKind {
@@ -91,6 +101,16 @@ public:
     void PaintSkinned(SkinView& skin, Slot& s, HDC dc, const RECT& rc, const Theme& t) const override {
         skin.PaintPanel(s, dc, rc, t);
     }
+    bool PaintSurface(SkinView& skin, HDC dc, const Control& c, const RECT& rc, const TabsLook*,
+                      const std::function<void()>&, const Theme& t) const override {
+        skin.PanelSurface(dc, c, rc, t);
+        return true;
+    }
+    bool PaintFace(SkinView& skin, HDC dc, const Control& c, const RECT& rc, HFONT, const TabsLook*, HWND cues,
+                   const std::function<void()>&, const Theme& t) const override {
+        skin.PanelOf(dc, c, rc, CaptionPrefix(cues, c), t);
+        return true;
+    }
     bool PaintedWithoutWindow(const Win32FormView&, const Control&) const override { return true; }
 };
 
@@ -99,6 +119,11 @@ public:
     constexpr ScrollBoxKind() : ContainerKind(Kind::ScrollBox, SkinRole{.ownSurface = true}) {}
     WindowSpec Spec(const Control&) const override { return {kPageClass, WS_CLIPCHILDREN | WS_VSCROLL}; }
     void Apply(Win32FormView& v, Slot& s) const override { v.ApplyScrollBar(s); }
+    bool PaintSurface(SkinView& skin, HDC dc, const Control& c, const RECT& rc, const TabsLook*,
+                      const std::function<void()>&, const Theme& t) const override {
+        skin.ScrollBoxSurface(dc, c, rc, t);
+        return true;
+    }
     bool Message(Win32FormView& v, Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) const override {
         // Its own bar.
         if (msg == WM_VSCROLL && h == s.hwnd && lp == 0) {
@@ -151,6 +176,13 @@ public:
     void PaintSkinned(SkinView& skin, Slot& s, HDC dc, const RECT& rc, const Theme& t) const override {
         skin.PaintTabs(s, dc, rc, t);
     }
+    // Without tabs a tab control is only a frame for its pages: it shows what lies behind it.
+    bool PaintSurface(SkinView& skin, HDC dc, const Control&, const RECT& rc, const TabsLook* tabs,
+                      const std::function<void()>& behind, const Theme& t) const override {
+        if (!tabs || tabs->count == 0) return false;
+        skin.TabsSurface(dc, rc, *tabs, behind, t);
+        return true;
+    }
 };
 
 constexpr SkinRole kTabs{.painted = true, .hotTracks = true, .stateDrawn = true};
@@ -191,6 +223,12 @@ public:
     bool PaintedWithoutWindow(const Win32FormView& v, const Control& c) const override {
         TabsLook look;
         return v.TabFaceOf(static_cast<const PageControl&>(c), look, false);
+    }
+    bool PaintFace(SkinView& skin, HDC dc, const Control& c, const RECT& rc, HFONT font, const TabsLook* tabs, HWND,
+                   const std::function<void()>& behind, const Theme& t) const override {
+        if (!tabs) return false;
+        skin.TabsOfLook(dc, c, rc, *tabs, font, behind, t);
+        return true;
     }
 };
 
@@ -236,6 +274,11 @@ public:
     }
     void PaintSkinned(SkinView& skin, Slot& s, HDC dc, const RECT& rc, const Theme& t) const override {
         skin.PaintLabel(s, dc, rc, t);
+    }
+    bool PaintFace(SkinView& skin, HDC dc, const Control& c, const RECT& rc, HFONT, const TabsLook*, HWND cues,
+                   const std::function<void()>& behind, const Theme& t) const override {
+        skin.LabelOf(dc, c, rc, DT_LEFT, CaptionPrefix(cues, c), behind, t);
+        return true;
     }
     bool PaintedWithoutWindow(const Win32FormView&, const Control&) const override { return true; }
 };

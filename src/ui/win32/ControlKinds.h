@@ -5,6 +5,7 @@
 // when it makes the control's window (KindFor), and asks the kind from then on. Internal to ui/win32.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/Controls.h"
@@ -19,6 +20,7 @@ namespace ui::win32::detail {
 class Win32FormView;
 class SkinView;
 struct Slot;
+struct TabsLook;
 
 // Which kind a control is, for the few places where one control's window depends on another's (a
 // page fills its page control's display area) or where a control is painted without its window.
@@ -101,6 +103,20 @@ public:
     virtual void AfterMouse(Win32FormView&, Slot&, HWND, UINT, LPARAM) const {}
     // Paints the window in the skin (Skin().painted), into dc at rc, the window's client area.
     virtual void PaintSkinned(SkinView&, Slot&, HDC, const RECT&, const Theme&) const {}
+    // Paints the surface its children lie on in the skin, with or without its window, into dc at rc
+    // (its client area), over `behind` where it shows what lies behind it; false for a kind without
+    // a surface of its own. tabs: a tab control's, as its window or the view lays them out.
+    virtual bool PaintSurface(SkinView&, HDC, const Control&, const RECT&, const TabsLook*,
+                              const std::function<void()>&, const Theme&) const {
+        return false;
+    }
+    // Paints the control in the skin before it has a window, as its window will (a face of a form
+    // that paints everything at first), font selected; cues: the window whose keyboard cues the
+    // caption follows. False for a kind the skin cannot paint without its window.
+    virtual bool PaintFace(SkinView&, HDC, const Control&, const RECT&, HFONT, const TabsLook*, HWND,
+                           const std::function<void()>&, const Theme&) const {
+        return false;
+    }
     // Whether the form's window paints it at first, as a button of its own picture (a face), until its
     // window follows the first paint.
     virtual bool PaintedAsFace(const Control&) const { return false; }

@@ -111,7 +111,7 @@ void Win32FormView::PaintWholeFace(Control& c, HDC dc, HRGN dirty) {
         const UniqueFont own = OwnFont(c);
         TabsLook tabs;
         const bool hasTabs = kind == Kind::Pages && TabFaceOf(static_cast<const PageControl&>(c), tabs);
-        skin_.PaintFaceOf(dc, c, kind, rc, own ? own.get() : core_.Font(), hasTabs ? &tabs : nullptr, hwnd_, behind);
+        skin_.PaintFaceOf(dc, c, rc, own ? own.get() : core_.Font(), hasTabs ? &tabs : nullptr, hwnd_, behind);
     }
     ::RestoreDC(dc, saved);
 }
@@ -134,7 +134,7 @@ void Win32FormView::FaceBackdrop(HDC dc, const Control& c) {
         const bool hasTabs = kind == Kind::Pages && TabFaceOf(static_cast<const PageControl&>(*a), tabs, false);
         const int saved = ::SaveDC(dc);
         ::OffsetViewportOrgEx(dc, -at.x, -at.y, nullptr);
-        const bool painted = skin_.PaintSurfaceOf(dc, form ? nullptr : a, kind, rc, hasTabs ? &tabs : nullptr,
+        const bool painted = skin_.PaintSurfaceOf(dc, form ? nullptr : a, rc, hasTabs ? &tabs : nullptr,
                                                   [&] { FaceBackdrop(dc, *a); });
         ::RestoreDC(dc, saved);
         if (painted || form) return;

@@ -97,60 +97,54 @@ bool SkinView::PaintOwnSurface(HDC dc, HWND h, const Theme& t) {
     RECT rc{};
     ::GetClientRect(h, &rc);
     if (h == reinterpret_cast<HWND>(static_cast<std::uintptr_t>(form_.Handle())))
-        return SurfaceOf(dc, nullptr, Kind::Container, rc, nullptr, {}, t);
+        return SurfaceOf(dc, nullptr, rc, nullptr, {}, t);
     Slot* s = slotOf_(h);
     if (!s) return false;
     TabsLook tabs;
     if (s->kind->Is(Kind::Pages) || s->kind->Is(Kind::Tabs)) tabs = TabsOf(*s, false);
-    return SurfaceOf(dc, s->ctl, s->kind->Id(), rc, &tabs, [&] { PaintBackdrop(dc, h, t); }, t);
+    return SurfaceOf(dc, s->ctl, rc, &tabs, [&] { PaintBackdrop(dc, h, t); }, t);
 }
 
-bool SkinView::SurfaceOf(HDC dc, const Control* c, Kind k, const RECT& rc, const TabsLook* tabs,
+bool SkinView::SurfaceOf(HDC dc, const Control* c, const RECT& rc, const TabsLook* tabs,
                          const std::function<void()>& behind, const Theme& t) {
     if (!c) {
         FillFace(dc, rc, t.Look(ThemePart::Window, ThemeState::Normal), t.Surface(), 0, 0);
         return true;
     }
-    switch (k) {
-        case Kind::ScrollBox: {
-            // Its own colour where it has one (the white of the licence), else a panel's face.
-            if (c->BackColor() != Control::kDefaultColor) {
-                ::FillRect(dc, &rc, Brush(c->BackColor()));
-            } else {
-                FillFace(dc, rc, t.Look(ThemePart::Panel, ThemeState::Normal), t.Surface(), 0, 0);
-            }
-            return true;
-        }
-        case Kind::Panel: {
-            const bool heading = c->BackColor() != Control::kDefaultColor;
-            FillFace(dc, rc, t.Look(heading ? ThemePart::Header : ThemePart::Panel, ThemeState::Normal), t.Surface(), 0,
-                     0);
-            const int strip = static_cast<const Panel&>(*c).HeaderHeight;
-            if (!heading && strip > 0) {
-                RECT head{rc.left, rc.top, rc.right, std::min<LONG>(rc.top + strip, rc.bottom)};
-                const ThemeLook look = t.Look(ThemePart::Header, ThemeState::Normal);
-                FillFace(dc, head, look, t.Surface(), 0, 0);
-                RECT line{head.left, head.bottom - 1, head.right, head.bottom};
-                ::FillRect(dc, &line, Brush(look.border));
-            }
-            return true;
-        }
-        case Kind::Pages:
-        case Kind::Tabs: {
-            // Without tabs a page control is only a frame for its pages: it shows what lies behind it.
-            if (!tabs || tabs->count == 0) return false;
-            behind();
-            RECT display = tabs->display;
-            ::InflateRect(&display, 2, 2);
-            ::IntersectRect(&display, &display, &rc);
-            const ThemeLook look = t.Look(ThemePart::Window, ThemeState::Normal);
-            FillFace(dc, display, look, t.Surface(), 0, display.top);
-            FrameFace(dc, display, look.border, 0);
-            return true;
-        }
-        default:
-            return false;
+    return KindFor(*c).PaintSurface(*this, dc, *c, rc, tabs, behind, t);
+}
+
+void SkinView::ScrollBoxSurface(HDC dc, const Control& c, const RECT& rc, const Theme& t) {
+    // Its own colour where it has one (the white of the licence), else a panel's face.
+    if (c.BackColor() != Control::kDefaultColor) {
+        ::FillRect(dc, &rc, Brush(c.BackColor()));
+    } else {
+        FillFace(dc, rc, t.Look(ThemePart::Panel, ThemeState::Normal), t.Surface(), 0, 0);
     }
+}
+
+void SkinView::PanelSurface(HDC dc, const Control& c, const RECT& rc, const Theme& t) {
+    const bool heading = c.BackColor() != Control::kDefaultColor;
+    FillFace(dc, rc, t.Look(heading ? ThemePart::Header : ThemePart::Panel, ThemeState::Normal), t.Surface(), 0, 0);
+    const int strip = static_cast<const Panel&>(c).HeaderHeight;
+    if (!heading && strip > 0) {
+        RECT head{rc.left, rc.top, rc.right, std::min<LONG>(rc.top + strip, rc.bottom)};
+        const ThemeLook look = t.Look(ThemePart::Header, ThemeState::Normal);
+        FillFace(dc, head, look, t.Surface(), 0, 0);
+        RECT line{head.left, head.bottom - 1, head.right, head.bottom};
+        ::FillRect(dc, &line, Brush(look.border));
+    }
+}
+
+void SkinView::TabsSurface(HDC dc, const RECT& rc, const TabsLook& tabs, const std::function<void()>& behind,
+                           const Theme& t) {
+    behind();
+    RECT display = tabs.display;
+    ::InflateRect(&display, 2, 2);
+    ::IntersectRect(&display, &display, &rc);
+    const ThemeLook look = t.Look(ThemePart::Window, ThemeState::Normal);
+    FillFace(dc, display, look, t.Surface(), 0, display.top);
+    FrameFace(dc, display, look.border, 0);
 }
 
 TabsLook SkinView::TabsOf(const Slot& s, bool whole) const {
@@ -234,12 +228,11 @@ bool SkinView::PaintButtonFace(Slot& s, HDC dc, const RECT& rc, HFONT font, HWND
 }
 
 void SkinView::PaintPanel(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
-    PanelOf(dc, *s.ctl, rc, CaptionPrefix(s.hwnd, *s.ctl), [&] { PaintBackdrop(dc, s.hwnd, t); }, t);
+    PanelOf(dc, *s.ctl, rc, CaptionPrefix(s.hwnd, *s.ctl), t);
 }
 
-void SkinView::PanelOf(HDC dc, const Control& c, const RECT& rc, UINT prefix, const std::function<void()>& behind,
-                       const Theme& t) {
-    SurfaceOf(dc, &c, Kind::Panel, rc, nullptr, behind, t);
+void SkinView::PanelOf(HDC dc, const Control& c, const RECT& rc, UINT prefix, const Theme& t) {
+    PanelSurface(dc, c, rc, t);
     const bool heading = c.BackColor() != Control::kDefaultColor;
     const ThemeLook look = t.Look(heading ? ThemePart::Header : ThemePart::Panel,
                                   c.Enabled() ? ThemeState::Normal : ThemeState::Disabled);
@@ -398,12 +391,12 @@ void SkinView::PaintProgress(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
 
 void SkinView::PaintTabs(Slot& s, HDC dc, const RECT& rc, const Theme& t) {
     const TabsLook tabs = TabsOf(s, true);
-    TabsOfLook(dc, *s.ctl, s.kind->Id(), rc, tabs, FontOf(s.hwnd), [&] { PaintBackdrop(dc, s.hwnd, t); }, t);
+    TabsOfLook(dc, *s.ctl, rc, tabs, FontOf(s.hwnd), [&] { PaintBackdrop(dc, s.hwnd, t); }, t);
 }
 
-void SkinView::TabsOfLook(HDC dc, const Control& c, Kind k, const RECT& rc, const TabsLook& tabs, HFONT font,
+void SkinView::TabsOfLook(HDC dc, const Control& c, const RECT& rc, const TabsLook& tabs, HFONT font,
                           const std::function<void()>& behind, const Theme& t) {
-    if (!SurfaceOf(dc, &c, k, rc, &tabs, behind, t)) behind();
+    if (!SurfaceOf(dc, &c, rc, &tabs, behind, t)) behind();
     UniqueFont turned;
     if (tabs.vertical) {
         LOGFONTW lf{};
@@ -439,22 +432,12 @@ void SkinView::TabsOfLook(HDC dc, const Control& c, Kind k, const RECT& rc, cons
     }
 }
 
-bool SkinView::PaintFaceOf(HDC dc, const Control& c, Kind k, const RECT& rc, HFONT font, const TabsLook* tabs,
-                           HWND cues, const std::function<void()>& behind) {
+bool SkinView::PaintFaceOf(HDC dc, const Control& c, const RECT& rc, HFONT font, const TabsLook* tabs, HWND cues,
+                           const std::function<void()>& behind) {
     const Theme* t = Active();
     if (!t) return false;
     Selected selected(dc, font);
-    switch (k) {
-        case Kind::Panel: PanelOf(dc, c, rc, CaptionPrefix(cues, c), behind, *t); return true;
-        case Kind::Label: LabelOf(dc, c, rc, DT_LEFT, CaptionPrefix(cues, c), behind, *t); return true;
-        case Kind::Pages:
-            if (!tabs) return false;
-            TabsOfLook(dc, c, k, rc, *tabs, font, behind, *t);
-            return true;
-        case Kind::Sheet:
-        case Kind::Container: behind(); return true;
-        default: return false;
-    }
+    return KindFor(c).PaintFace(*this, dc, c, rc, font, tabs, cues, behind, *t);
 }
 
 void SkinView::PaintTrack(Slot& s, HDC dc, const Theme& t) {

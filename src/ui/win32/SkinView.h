@@ -52,14 +52,14 @@ public:
     // it, in rc (the control's own coordinates). `behind` paints what lies behind the control, as
     // its window finds it; `cues` is the window whose keyboard cues the caption follows. False when
     // the skin does not paint this kind (or no skin is active).
-    bool PaintFaceOf(HDC dc, const Control& c, Kind k, const RECT& rc, HFONT font, const TabsLook* tabs, HWND cues,
+    bool PaintFaceOf(HDC dc, const Control& c, const RECT& rc, HFONT font, const TabsLook* tabs, HWND cues,
                      const std::function<void()>& behind);
     // The surface of a panel, page control or scroll box without its window (c == nullptr: the
     // form's), over `behind` where it shows what lies behind it; false for a control without one.
-    bool PaintSurfaceOf(HDC dc, const Control* c, Kind k, const RECT& rc, const TabsLook* tabs,
+    bool PaintSurfaceOf(HDC dc, const Control* c, const RECT& rc, const TabsLook* tabs,
                         const std::function<void()>& behind) {
         const Theme* t = Active();
-        return t && SurfaceOf(dc, c, k, rc, tabs, behind, *t);
+        return t && SurfaceOf(dc, c, rc, tabs, behind, *t);
     }
     // A page control window's tabs and pages' area; whole: with the tabs' places, texts and states.
     TabsLook TabsOf(const Slot& s, bool whole) const;
@@ -94,6 +94,16 @@ public:
     void PaintCombo(Slot& s, HDC dc, const RECT& rc, const Theme& t);
     void PaintProgress(Slot& s, HDC dc, const RECT& rc, const Theme& t);
     void PaintTabs(Slot& s, HDC dc, const RECT& rc, const Theme& t);
+    // The same without a window (behind: what lies behind the control), and the surfaces children lie
+    // on (ControlKind::PaintSurface).
+    void PanelOf(HDC dc, const Control& c, const RECT& rc, UINT prefix, const Theme& t);  // (covers what lies behind)
+    void LabelOf(HDC dc, const Control& c, const RECT& rc, UINT align, UINT prefix, const std::function<void()>& behind,
+                 const Theme& t);
+    void TabsOfLook(HDC dc, const Control& c, const RECT& rc, const TabsLook& tabs, HFONT font,
+                    const std::function<void()>& behind, const Theme& t);
+    void ScrollBoxSurface(HDC dc, const Control& c, const RECT& rc, const Theme& t);
+    void PanelSurface(HDC dc, const Control& c, const RECT& rc, const Theme& t);
+    void TabsSurface(HDC dc, const RECT& rc, const TabsLook& tabs, const std::function<void()>& behind, const Theme& t);
 
 private:
     // Paints what lies behind `child` (the surfaces of its ancestors), in the child's coordinates.
@@ -103,15 +113,9 @@ private:
     // Paints a window's own surface (form, panel, page control) in its own coordinates; false for a
     // window that has none (it shows what lies behind it).
     bool PaintOwnSurface(HDC dc, HWND h, const Theme& t);
-    bool SurfaceOf(HDC dc, const Control* c, Kind k, const RECT& rc, const TabsLook* tabs,
+    bool SurfaceOf(HDC dc, const Control* c, const RECT& rc, const TabsLook* tabs,
                    const std::function<void()>& behind, const Theme& t);
     void PaintControl(Slot& s, HDC dc, const Theme& t);
-    void PanelOf(HDC dc, const Control& c, const RECT& rc, UINT prefix, const std::function<void()>& behind,
-                 const Theme& t);
-    void LabelOf(HDC dc, const Control& c, const RECT& rc, UINT align, UINT prefix, const std::function<void()>& behind,
-                 const Theme& t);
-    void TabsOfLook(HDC dc, const Control& c, Kind k, const RECT& rc, const TabsLook& tabs, HFONT font,
-                    const std::function<void()>& behind, const Theme& t);
     void PaintTrack(Slot& s, HDC dc, const Theme& t);
     void PaintFieldBorder(Slot& s, HWND h, const Theme& t);
     bool FieldColors(HWND child, HDC dc, LRESULT& result, const Theme& t);
