@@ -1,4 +1,4 @@
-// The toolbar window's creation and the start-up barrier that runs the start actions once.
+// The toolbar window's creation and the start actions, which run once the start-up barrier is passed.
 #include <cmath>
 
 #include "app/DesktopState.h"
@@ -39,7 +39,7 @@ void TfrmMain::FormCreate() {
     // Systems before Vista fade windows badly or not at all: no skin animations there.
     if (prog.os.system.Version().major < 6) prog.Skins.SwitchAnimationsOff();
 
-    prog.StartCounter = 0;
+    prog.startBarrier.Begin([this] { StartActions(); });
     prog.Starting = true;
 
     // From here on the windows are drawn in the skin, and a skin change repaints all three.
@@ -80,13 +80,8 @@ void TfrmMain::FormCreate() {
     const std::string cfg = prog.ConfigPath();
     if (!settingsHeld && files.Exists(cfg) && desktop::FileSizeOf(files, cfg) < 80) files.Delete(cfg);
 
-    CheckStarting();
+    prog.startBarrier.Arrive(StartArrival::ToolbarCreated);
     Collapsed = true;
-}
-
-void TfrmMain::CheckStarting() {
-    ++prog.StartCounter;
-    if (prog.StartCounter == 7) StartActions();
 }
 
 void TfrmMain::StartActions() {
@@ -125,7 +120,7 @@ void TfrmMain::ApplyVisibility() {
 }
 
 void TfrmMain::frmstorConfigurationAfterRestorePlacement() {
-    CheckStarting();
+    prog.startBarrier.Arrive(StartArrival::ToolbarSettingsRead);
     SetStyle(chkStayOnTop->Checked() ? ui::FormStyle::StayOnTop : ui::FormStyle::Normal);
 }
 

@@ -1,5 +1,5 @@
 // The program object: the platform, the application and the three windows, plus the few values that
-// live for the whole process (the start-up counter and flags, the instance mutex, the sidebar paths).
+// live for the whole process (the start-up barrier and flags, the instance mutex, the sidebar paths).
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/ErrorLog.h"
+#include "app/StartBarrier.h"
 #include "i18n/CatalogueTable.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
@@ -74,8 +75,9 @@ public:
     // the guard that watches this process.
     void StartRecovery();
 
-    // Start-up barrier state.
-    int StartCounter = 0;
+    // The start actions wait here for every window and settings section.
+    StartBarrier startBarrier;
+    // From the toolbar's creation until the start actions have run (for good when the wizard runs).
     bool Starting = false;
     // Set when the program switched the wallpaper off or a set changed wallpaper or colour.
     bool WallpaperChanged = false;

@@ -102,7 +102,7 @@ void TfrmAdvSettings::FormCreate() {
     UpdateTreeImages();
     treeAdvConfig->SetSelected(0);
 
-    main.CheckStarting();
+    prog.startBarrier.Arrive(StartArrival::DialogCreated);
     GenerateHints();
 }
 

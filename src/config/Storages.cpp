@@ -27,7 +27,7 @@ void TfrmMain::CreateStorage() {
     s.OnAfterRestorePlacement = [this] { frmstorConfigurationAfterRestorePlacement(); };
     // A section skipped for its version is still one of the loads the start-up waits for; without
     // its event the toolbar would never finish starting.
-    s.OnSkippedRestorePlacement = [this] { CheckStarting(); };
+    s.OnSkippedRestorePlacement = [this] { prog.startBarrier.Arrive(StartArrival::ToolbarSettingsRead); };
     frmstorConfiguration = &s;
 }
 
@@ -52,7 +52,7 @@ void TfrmAdvSettings::CreateStorages() {
                      "chkClrDskHideGadgets.Checked",   "chkClrDskMinimizeAll.Checked",
                      "chkClnDskHideWallpaper.Checked", "chkRestartOnError.Checked"};
     g.AddStoredValue("cmbLanguages_ItemIndex", std::int64_t{0});
-    g.OnAfterRestorePlacement = [this] { prog.frmMain->CheckStarting(); };
+    g.OnAfterRestorePlacement = [this] { prog.startBarrier.Arrive(StartArrival::GeneralSettingsRead); };
     g.OnSkippedRestorePlacement = g.OnAfterRestorePlacement;
     frmstorGeneral = &g;
 
@@ -60,17 +60,17 @@ void TfrmAdvSettings::CreateStorages() {
     sets.AppStorage = doc;
     sets.AppStoragePath = "Sets_Configuration";
     sets.OnAfterRestorePlacement = [this] {
-        prog.frmMain->CheckStarting();
+        prog.startBarrier.Arrive(StartArrival::SetsRead);
         if (OnSetsLoaded) OnSetsLoaded();
     };
-    sets.OnSkippedRestorePlacement = [this] { prog.frmMain->CheckStarting(); };
+    sets.OnSkippedRestorePlacement = [this] { prog.startBarrier.Arrive(StartArrival::SetsRead); };
     frmstorSets = &sets;
 
     auto& sk = Make<config::FormStorage>("frmstorSkin");
     sk.AppStorage = doc;
     sk.AppStoragePath = "SkinConfig";
     sk.StoredProps = {"trbSaturation.Position", "trbHue.Position", "trbAlphaBlend.Position", "btnDefaultStyle.Enabled"};
-    sk.OnAfterRestorePlacement = [this] { prog.frmMain->CheckStarting(); };
+    sk.OnAfterRestorePlacement = [this] { prog.startBarrier.Arrive(StartArrival::SkinSettingsRead); };
     sk.OnSkippedRestorePlacement = sk.OnAfterRestorePlacement;
     frmstorSkin = &sk;
 }

@@ -55,7 +55,7 @@ void TfrmAbout::FormCreate() {
         screenPpi_ = ppi;
         ScaleBy(ppi, 120);
     }
-    prog.frmMain->CheckStarting();
+    prog.startBarrier.Arrive(StartArrival::AboutCreated);
 }
 
 void TfrmAbout::NormalStart() {
@@ -73,7 +73,7 @@ void TfrmAbout::NormalStart() {
 void TfrmAbout::StartWizard() {
     WizardRunning = true;
     // The start actions never run in this process: the wizard ends by starting a new one.
-    prog.StartCounter = 0;
+    prog.startBarrier.Abandon();
 
     // The dialog's own list, with "English" selected, is the one the user chooses from.
     BorrowLanguageList();

@@ -49,13 +49,10 @@ void TfrmAdvSettings::ReportHotkeyRegistration(hotkeys::AppHotKey& hk, const std
                              hotkeys::ShortCutText(*this, fails) + "' " +
                              prog.Tr("is already used by a different Application.");
     // The start actions wait while the message shows (its loop runs other messages meanwhile).
-    struct HoldStart {
-        Program& p;
-        explicit HoldStart(Program& prog) : p(prog) { --p.StartCounter; }
-        ~HoldStart() { ++p.StartCounter; }
-    } hold(prog);
+    StartBarrier::Hold hold(prog.startBarrier);
     prog.Message(platform::kNoWindow, text, prog.Tr("zephLoom HotKey registering Error"),
                  platform::kMbIconWarning | platform::kMbOk);
+    hold.Release();
 }
 
 void TfrmAdvSettings::ShowHotkeyLamps() {

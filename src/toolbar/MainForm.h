@@ -34,7 +34,6 @@ public:
 
     // ---- creation and start-up ----
     void FormCreate();
-    void CheckStarting();
     void ApplyVisibility();
     void frmstorConfigurationAfterRestorePlacement();
     void StartActions();

@@ -22,23 +22,26 @@ std::string ConfigWith(const std::string& general, const std::string& options) {
 
 struct BarrierTest : zl::test::SimFixture {
     std::unique_ptr<Program> prog;
-    std::vector<int> counts;  // StartCounter seen by each start-up event
-
     void Start() {
         prog = std::make_unique<Program>(sim.AsPlatform(), app);
         ASSERT_TRUE(prog->Start());
     }
 };
 
-TEST_F(BarrierTest, TheStartActionsRunOnceAfterTheSeventhEvent) {
+TEST_F(BarrierTest, TheStartActionsRunOnceAfterTheLastArrival) {
     sim.PutFile(kCfgPath, ConfigWith("", ""));
     Start();
-    EXPECT_EQ(prog->StartCounter, 7);
+    EXPECT_TRUE(prog->startBarrier.Passed());
+    EXPECT_TRUE(prog->startBarrier.Faults().empty()) << prog->startBarrier.Faults().front();
     EXPECT_FALSE(prog->Starting);
-    // A later event (a section loaded again) does not run the actions a second time.
+    // Sections read again later (as the dialog's Cancel does) do not run the actions a second time.
     prog->frmMain->Hide();
-    prog->frmMain->CheckStarting();
+    prog->frmMain->frmstorConfiguration->RestoreFormPlacement();
+    prog->frmAdvSettings->frmstorGeneral->RestoreFormPlacement();
+    prog->frmAdvSettings->frmstorSets->RestoreFormPlacement();
+    prog->frmAdvSettings->frmstorSkin->RestoreFormPlacement();
     EXPECT_FALSE(prog->frmMain->Visible());
+    EXPECT_TRUE(prog->startBarrier.Faults().empty());
 }
 
 // A section whose version is not a number is skipped when loaded; the start-up must still finish
@@ -62,7 +65,8 @@ TEST_F(BarrierTest, ASectionSkippedForItsVersionStillLetsTheStartFinish) {
         s.PutFile(kCfgPath, xml);
         Program p(s.AsPlatform(), a);
         ASSERT_TRUE(p.Start()) << section;
-        EXPECT_EQ(p.StartCounter, 7) << section;
+        EXPECT_TRUE(p.startBarrier.Passed()) << section;
+        EXPECT_TRUE(p.startBarrier.Faults().empty()) << section;
         EXPECT_FALSE(p.Starting) << section;
         EXPECT_TRUE(p.frmMain->Visible()) << section;
         // The skipped section's own value is not applied; the other one is.

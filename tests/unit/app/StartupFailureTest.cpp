@@ -80,7 +80,7 @@ TEST_F(StartupFailureTest, AValueTheSnapshotCannotReadIsLoggedAndTheStartGoesOn)
     prog = std::make_unique<zl::Program>(sim.AsPlatform(), app);
     ASSERT_TRUE(prog->Start());
     auto& m = *prog->frmMain;
-    EXPECT_EQ(prog->StartCounter, 7);
+    EXPECT_TRUE(prog->startBarrier.Passed());
     EXPECT_TRUE(m.Visible());
     EXPECT_TRUE(sim.IsVisible(listView)) << "the other elements are still taken";
     EXPECT_FALSE(m.IsSidebarRunningAtStart);

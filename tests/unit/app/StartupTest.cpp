@@ -64,7 +64,8 @@ TEST_F(StartupTest, TheThreeFormsAreCreatedInOrderAndTheToolbarShowsExpandedByDe
     EXPECT_EQ(sim.ClassName(sim.TopLevelWindows()[0]), "TfrmAbout");
     prog->frmAbout->Hide();
     auto& m = *prog->frmMain;
-    EXPECT_EQ(prog->StartCounter, 7);
+    EXPECT_TRUE(prog->startBarrier.Passed());
+    EXPECT_TRUE(prog->startBarrier.Faults().empty());
     EXPECT_FALSE(prog->Starting);
     EXPECT_TRUE(m.Visible());
     EXPECT_FALSE(m.Collapsed);
@@ -180,7 +181,7 @@ TEST_F(HeldSettingsTest, AFileThatCannotBeReadIsLeftByteForByteAndTheRunUsesDefa
     sim.PutFile(cfg, users);
     sim.LockFile(cfg, platform::sim::SimWindows::FileLock::Exclusive);
     ASSERT_TRUE(Start());
-    EXPECT_EQ(prog->StartCounter, 7);  // a normal start: the wizard would hold the counter back
+    EXPECT_TRUE(prog->startBarrier.Passed());  // a normal start: the wizard would abandon the barrier
     EXPECT_FALSE(prog->Starting);
     EXPECT_TRUE(prog->frmMain->Visible());
     EXPECT_TRUE(host.Boxes().empty());  // the windows come first

@@ -42,7 +42,7 @@ TEST_F(WizardTest, WithoutASettingsFileTheWizardShowsItsFirstPageAndNothingElseO
     EXPECT_FALSE(main->Visible());
     EXPECT_FALSE(host.TrayShown());
     EXPECT_TRUE(prog->Starting);
-    EXPECT_LT(prog->StartCounter, 7);
+    EXPECT_FALSE(prog->startBarrier.Passed());
     EXPECT_FALSE(sim.Exists(kFirstRunCfg));
 }
 
@@ -74,7 +74,8 @@ TEST_F(WizardTest, TheStoredVersionDecidesBetweenTheWizardAndTheNormalStart) {
         EXPECT_EQ(p.frmAbout->WizardRunning, c.wizard);
         EXPECT_EQ(p.frmAbout->Visible(), c.wizard);
         EXPECT_EQ(p.frmMain->Visible(), !c.wizard);
-        EXPECT_EQ(p.StartCounter == 7, !c.wizard);
+        EXPECT_EQ(p.startBarrier.Passed(), !c.wizard);
+        EXPECT_TRUE(p.startBarrier.Faults().empty());
         EXPECT_EQ(p.frmAbout->Style(), c.wizard ? ui::FormStyle::Normal : ui::FormStyle::StayOnTop);
     }
 }

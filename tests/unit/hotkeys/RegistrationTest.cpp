@@ -175,15 +175,14 @@ TEST_F(HotkeysTest, AClearedFieldUnregistersItsBindingWithARedLampAndNoMessage) 
     EXPECT_NE(Section("GeneralConfig").find("<edthkMinMaxAll_HotKey>0</edthkMinMaxAll_HotKey>"), std::string::npos);
 }
 
-TEST_F(HotkeysTest, TheReportHoldsTheStartCounterBackWhileItsMessageShows) {
+TEST_F(HotkeysTest, TheReportHoldsTheStartBackWhileItsMessageShows) {
     Start();
-    prog->StartCounter = 5;
-    int during = -1;
-    host.OnBox = [&](const ui::headless::ShownBox&) { during = prog->StartCounter; };
+    bool during = false;
+    host.OnBox = [&](const ui::headless::ShownBox&) { during = prog->startBarrier.Held(); };
     auto& hk = *dlg->HotKeyBindings[zl::hotkeys::kHkIcons];
     dlg->ReportHotkeyRegistration(hk, "Toggle Icons", &Lamp("ledHkIcons"), 0x4000 | 'I');
-    EXPECT_EQ(during, 4);
-    EXPECT_EQ(prog->StartCounter, 5);
+    EXPECT_TRUE(during);
+    EXPECT_FALSE(prog->startBarrier.Held());
     EXPECT_FALSE(Lamp("ledHkIcons").Green());
     ASSERT_EQ(RegistrationErrors().size(), 1u);
     EXPECT_EQ(RegistrationErrors()[0].text, RegistrationErrorText("Toggle Icons", "Ctrl+I"));

@@ -463,10 +463,14 @@ int CmdHook(int windows, int messages, bool below) {
         if (!app.ProcessOneMessage()) {
             app.RunIdle();
             if (GetTickCount() - start > kDefaultTimeoutMs) {
+                std::string missing;
+                for (unsigned i = 0; i < zl::kStartArrivalCount; ++i) {
+                    const auto what = static_cast<zl::StartArrival>(i);
+                    if (!program.startBarrier.Arrived(what)) missing += ", not yet " + zl::StartArrivalName(what);
+                }
                 return Fail(std::string("the toolbar did not show (") +
                             (program.frmMain ? "not visible" : "no toolbar window") + ", starting " +
-                            std::to_string(program.Starting) + ", " + std::to_string(program.StartCounter) +
-                            " loads counted)");
+                            std::to_string(program.Starting) + missing + ")");
             }
             app.WaitMessage(50);
         }
