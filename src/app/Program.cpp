@@ -75,8 +75,6 @@ platform::MsgResult Program::Message(platform::WindowId owner, const std::string
     return app.MessageBox(owner, text, caption, platform::kMbProgramFlags | iconAndButtons);
 }
 
-int Program::OsCode() { return os.system.Version().Code(); }
-
 bool Program::Start() {
     StartTranslation();
     // One copy per session: a second one says so and ends before any window exists.

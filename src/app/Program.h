@@ -106,7 +106,6 @@ public:
     // Shows one of the program's own message boxes (system-modal, topmost, no focus, foreground).
     platform::MsgResult Message(platform::WindowId owner, const std::string& text, const std::string& caption,
                                 unsigned iconAndButtons);
-    int OsCode();
 
     // Called with the name of each creation step of the start just before it runs, inside the step:
     // what it raises fails that step as a failure of the step itself would. Lets the tests make each

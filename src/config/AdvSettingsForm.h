@@ -221,8 +221,6 @@ public:
     void UseSelectedLanguage();
     void cmbLanguagesSelect();
     void cmbLanguagesClick();
-    // At the start: the stored language into the list, made current, and the windows translated.
-    void ApplyStoredLanguage();
     // The dialog (and its tree), the toolbar (and its set buttons) and the about window into the
     // current language, the selections of the four lists kept. `first` is the one translation at
     // the start; later calls translate again what was recorded then.
@@ -410,7 +408,6 @@ private:
     // The shortcut texts in the toolbar's captions and hints (the hotkeys' work, wired on the toolbar).
     void GenerateHints();
     ui::TabSheet* AddPage(const char* name, const char* caption, const char* header);
-    ui::HotKeyEdit* AddHotKey(ui::Control* parent, const char* name, int top);
 };
 
 }  // namespace zl

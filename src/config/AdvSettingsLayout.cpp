@@ -50,12 +50,6 @@ ui::TabSheet* TfrmAdvSettings::AddPage(const char* name, const char* caption, co
     return &page;
 }
 
-ui::HotKeyEdit* TfrmAdvSettings::AddHotKey(ui::Control* parent, const char* name, int top) {
-    auto& hk = Make<ui::HotKeyEdit>(name, parent);
-    hk.SetBounds(150, top, 150, 22);
-    return &hk;
-}
-
 void TfrmAdvSettings::CreateComponents() {
     SetCaption("zephLoom Advanced Configuration");
     SetBounds(0, 0, kDesignWidth, 688);

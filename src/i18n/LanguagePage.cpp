@@ -61,13 +61,6 @@ void TfrmAdvSettings::UseSelectedLanguage() {
     if (prog.translator) prog.translator->UseLanguage(SelectedLanguageCode());
 }
 
-void TfrmAdvSettings::ApplyStoredLanguage() {
-    // A stored index beyond the list selects nothing, which means English.
-    cmbLanguages->SetItemIndex(static_cast<int>(frmstorGeneral->StoredInt(kStoredLanguage).value_or(0)));
-    UseSelectedLanguage();
-    TranslateWindows(true);
-}
-
 void TfrmAdvSettings::TranslateWindows(bool first) {
     if (!prog.translator) return;
     auto& translator = *prog.translator;

@@ -31,12 +31,7 @@ public:
     // Creates a component owned by this form. Controls take their parent (nullptr: the form).
     template <typename T, typename... Args>
     T& Make(const std::string& name, Args&&... args) {
-        std::unique_ptr<T> c;
-        if constexpr (std::is_base_of_v<Control, T>) {
-            c = std::make_unique<T>(this, name, std::forward<Args>(args)...);
-        } else {
-            c = std::make_unique<T>(this, name, std::forward<Args>(args)...);
-        }
+        auto c = std::make_unique<T>(this, name, std::forward<Args>(args)...);
         T& ref = *c;
         components_.push_back(std::move(c));
         if constexpr (std::is_base_of_v<Control, T>) {
