@@ -85,16 +85,14 @@ void TfrmMain::FormCreate() {
 }
 
 void TfrmMain::StartActions() {
-    auto& adv = *prog.frmAdvSettings;
-    const bool hints = adv.chkHintBalloons->Checked();
-    ShowHint = hints;
-    adv.ShowHint = hints;
-    adv.chkNoTabControlOnMouse->SetEnabled(adv.chkMouseControl->Checked());
+    // The dialog's own hints and controls followed its section when it was read.
+    const config::Options& options = prog.options;
+    ShowHint = options.showHints;
     ApplyVisibility();
-    const int run = adv.cmbRunAtStartup->ItemIndex();
-    if (run >= 0 && run <= 4) {
+    const int run = options.runAtStart;
+    if (run >= 0 && run < config::kRunOnlyToolbar) {
         if (ApplySetHook) ApplySetHook(run + 1);
-    } else if (run == 5 && chkMinApplications->Checked()) {
+    } else if (run == config::kRunOnlyToolbar && chkMinApplications->Checked()) {
         desktop::MinimizeAllWindows(prog.os.windows);
     }
     prog.Starting = false;

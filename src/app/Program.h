@@ -10,6 +10,7 @@
 
 #include "app/ErrorLog.h"
 #include "app/StartBarrier.h"
+#include "config/Options.h"
 #include "i18n/CatalogueTable.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
@@ -79,6 +80,8 @@ public:
     StartBarrier startBarrier;
     // From the toolbar's creation until the start actions have run (for good when the wizard runs).
     bool Starting = false;
+    // The settings other features act on, as the dialog last read or changed them.
+    config::Options options;
     // Set when the program switched the wallpaper off or a set changed wallpaper or colour.
     bool WallpaperChanged = false;
 

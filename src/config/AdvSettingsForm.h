@@ -72,6 +72,8 @@ public:
 
     // ---- page "General Settings" ----
     void cmbRunAtStartupChange();
+    // The program's options take the values the controls hold now.
+    void UpdateOptions();
     void cmbStartWithTabChange();
     void cmbActionForExitWinChange();
     void chkAutoCollapseTimerClick();

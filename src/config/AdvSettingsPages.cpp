@@ -11,11 +11,20 @@ namespace zl {
 
 namespace {
 constexpr int kEnter = 13;
-constexpr int kZephLoomOnly = 5;
+constexpr int kZephLoomOnly = config::kRunOnlyToolbar;
 }  // namespace
+
+void TfrmAdvSettings::UpdateOptions() {
+    config::Options& options = prog.options;
+    options.showHints = chkHintBalloons->Checked();
+    options.mouseControl = chkMouseControl->Checked();
+    options.keepTabOnMouse = chkNoTabControlOnMouse->Checked();
+    options.runAtStart = cmbRunAtStartup->ItemIndex();
+}
 
 void TfrmAdvSettings::cmbRunAtStartupChange() {
     MarkChanged(1);
+    UpdateOptions();
     const int k = cmbRunAtStartup->ItemIndex();
     if (k < 0 || k > 4 || IsSetActive(k)) return;
     // A set that is not active would not be applied at start: offer to activate it.
@@ -30,6 +39,7 @@ void TfrmAdvSettings::cmbRunAtStartupChange() {
         PointCursorAt(2);
     } else {
         cmbRunAtStartup->SetItemIndex(kZephLoomOnly);
+        UpdateOptions();
     }
 }
 
@@ -59,6 +69,7 @@ void TfrmAdvSettings::edtAutoCollapseTimeChange() {
 
 void TfrmAdvSettings::chkMouseControlClick() {
     MarkChanged(1);
+    UpdateOptions();
     const bool on = chkMouseControl->Checked();
     chkNoTabControlOnMouse->SetEnabled(on);
     // The toolbar's mouse-over button shows the state: its tag and its pictures move one place.
@@ -74,9 +85,13 @@ void TfrmAdvSettings::chkMouseControlClick() {
     }
 }
 
-void TfrmAdvSettings::chkNoTabControlOnMouseClick() { MarkChanged(1); }
+void TfrmAdvSettings::chkNoTabControlOnMouseClick() {
+    MarkChanged(1);
+    UpdateOptions();
+}
 
 void TfrmAdvSettings::chkHintBalloonsClick() {
+    UpdateOptions();
     const bool on = chkHintBalloons->Checked();
     prog.frmMain->ShowHint = on;
     ShowHint = on;

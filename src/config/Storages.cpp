@@ -52,7 +52,10 @@ void TfrmAdvSettings::CreateStorages() {
                      "chkClrDskHideGadgets.Checked",   "chkClrDskMinimizeAll.Checked",
                      "chkClnDskHideWallpaper.Checked", "chkRestartOnError.Checked"};
     g.AddStoredValue("cmbLanguages_ItemIndex", std::int64_t{0});
-    g.OnAfterRestorePlacement = [this] { prog.startBarrier.Arrive(StartArrival::GeneralSettingsRead); };
+    g.OnAfterRestorePlacement = [this] {
+        UpdateOptions();
+        prog.startBarrier.Arrive(StartArrival::GeneralSettingsRead);
+    };
     g.OnSkippedRestorePlacement = g.OnAfterRestorePlacement;
     frmstorGeneral = &g;
 

@@ -11,7 +11,7 @@ namespace zl {
 
 namespace {
 
-constexpr int kZephLoomOnly = 5;
+constexpr int kZephLoomOnly = config::kRunOnlyToolbar;
 
 bool Flag(const config::FormStorage& s, const char* stem, int i) { return sets::SetInt(s, stem, i) != 0; }
 
@@ -130,6 +130,7 @@ void TfrmAdvSettings::chkSetxActiveClick() {
             return;
         }
         cmbRunAtStartup->SetItemIndex(kZephLoomOnly);
+        UpdateOptions();
     }
     sets::PutSetInt(*frmstorSets, "chkActivateSet", tab, chkSetxActive->Checked() ? 1 : 0);
     prog.frmMain->GenerateSetsPupMenu();

@@ -1,8 +1,10 @@
 // The advanced configuration dialog opened from the toolbar: the snapshot Cancel returns to, Save
 // writing the settings file, the close that gives the toolbar its state back, the run-at-start
 // activation question and the behaviour of the General and Clean Desktop pages.
+#include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "AdvSettingsTest.h"
@@ -421,6 +423,43 @@ TEST_F(AdvSettingsDialogTest, GeneralOptionsActOnTheToolbarAtOnce) {
     main->RegenerateShortcutTexts = [&] { ++hints; };
     dlg->cmbActionForExitWin->UserSelect(3);
     EXPECT_EQ(hints, 1);
+}
+
+// The options the other features act on follow the dialog: the section as read at the start, each
+// edit at once, and the section again after Cancel.
+TEST_F(AdvSettingsDialogTest, TheProgramsOptionsFollowTheSectionAndEveryEdit) {
+    using Fields = std::tuple<bool, bool, bool, int>;
+    const auto options = [this] {
+        const auto& o = prog->options;
+        return Fields{o.showHints, o.mouseControl, o.keepTabOnMouse, o.runAtStart};
+    };
+    Start(AdvSettingsFile("    <chkHintBalloons_Checked>FALSE</chkHintBalloons_Checked>\r\n"
+                          "    <chkNoTabControlOnMouse_Checked>FALSE</chkNoTabControlOnMouse_Checked>\r\n"
+                          "    <cmbRunAtStartup_ItemIndex>x</cmbRunAtStartup_ItemIndex>\r\n"));
+    EXPECT_EQ(options(), (Fields{false, true, false, -1}));
+
+    Open();
+    struct Edit {
+        const char* what;
+        std::function<void()> edit;
+        Fields after;
+    };
+    const Edit edits[] = {
+        {"hints on", [this] { dlg->chkHintBalloons->UserClick(); }, {true, true, false, -1}},
+        {"tab kept", [this] { dlg->chkNoTabControlOnMouse->UserClick(); }, {true, true, true, -1}},
+        {"mouse-over off", [this] { dlg->chkMouseControl->UserClick(); }, {true, false, true, -1}},
+        {"toolbar only at start", [this] { dlg->cmbRunAtStartup->UserSelect(5); }, {true, false, true, 5}},
+        {"mouse-over on from the toolbar", [this] { main->btnAutoControl->UserClick(); }, {true, true, true, 5}},
+    };
+    for (const auto& e : edits) {
+        e.edit();
+        EXPECT_EQ(options(), e.after) << e.what;
+    }
+
+    host.Answers = {MsgResult::Ok};
+    dlg->btnCancel->UserPress();
+    host.Pump();
+    EXPECT_EQ(options(), (Fields{false, true, false, -1}));
 }
 
 TEST_F(AdvSettingsDialogTest, TheLastSelectedToolbarTabIsTakenFromTheSettingsFile) {
