@@ -55,8 +55,7 @@ void TfrmMain::pnlMainMouseEnter() {
 }
 
 void TfrmMain::HeadRowMouseEnter() {
-    auto* adv = prog.frmAdvSettings.get();
-    if (!adv || !adv->chkMouseControl->Checked()) return;
+    if (!prog.frmAdvSettings || !prog.options.mouseControl) return;
     if (!desktop::IsCursorInClientArea(prog.os.windows, Handle())) return;
     if (HeadClickCollapsed || !Collapsed) return;
     doExpand();

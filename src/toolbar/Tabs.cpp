@@ -44,8 +44,8 @@ void TfrmMain::pctrlMainTabEnter(int Tab) {
     if (Tab != kTabControl && Tab != kTabSets) return;
     // A short rest first: a pointer only passing over the tabs does not switch them.
     desktop::DelayWithMessages(prog.app, kTabHoverDelayMs);
-    auto* adv = prog.frmAdvSettings.get();
-    if (!adv || !adv->chkMouseControl->Checked() || adv->chkNoTabControlOnMouse->Checked()) return;
+    const config::Options& options = prog.options;
+    if (!prog.frmAdvSettings || !options.mouseControl || options.keepTabOnMouse) return;
     auto& wm = prog.os.windows;
     const int under = pctrlMain->TabAt(wm.CursorPos());
     if (under != kTabControl && under != kTabSets) return;

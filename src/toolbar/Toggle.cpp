@@ -77,7 +77,7 @@ void TfrmMain::mnuToggleZephLoomClick() {
     BringToFront();
     PointCursorAtHead();
     // With mouse-over control on, the pointer on the head opens the toolbar by itself.
-    if (adv && !adv->chkMouseControl->Checked()) doCollapse();
+    if (adv && !prog.options.mouseControl) doCollapse();
 }
 
 void TfrmMain::btnTrayMouseUp() {
