@@ -242,7 +242,7 @@ void TfrmMain::RestoreWallpaperSlideShow() { RestoreSlideShowState(prog.os.files
 void RestoreSlideShowState(platform::IFiles& files) {
     const auto appdata = files.GetEnv("APPDATA");
     if (!appdata) return;
-    const std::string ini = *appdata + kSlideshowIni;
+    const std::string ini = *appdata + desktop::kSlideshowIni;
     const std::string bak = ini + ".bak";
     // Only an emptied state file is put back; one with content is the system's own.
     if (files.Exists(bak) && files.Exists(ini) && desktop::FileSizeOf(files, bak) > 0 &&

@@ -51,7 +51,7 @@ void TfrmMain::FormCreate() {
 
     // Keep a copy of a non-empty slideshow state, which Windows may empty while the wallpaper is off.
     if (auto appdata = files.GetEnv("APPDATA")) {
-        const std::string ini = *appdata + kSlideshowIni;
+        const std::string ini = *appdata + desktop::kSlideshowIni;
         if (files.Exists(ini) && desktop::FileSizeOf(files, ini) > 0) files.ShellCopy(ini, ini + ".bak");
     }
 

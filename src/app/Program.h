@@ -35,7 +35,6 @@ class DesktopJournal;
 inline constexpr const char* kErrorLogName = "zephLoom.error.log";
 inline constexpr const char* kConfigFileName = "zephLoomCfg.xml";
 inline constexpr const char* kMutexName = "zephLoom";
-inline constexpr const char* kSlideshowIni = "\\Microsoft\\Windows\\Themes\\slideshow.ini";
 
 class Program {
 public:

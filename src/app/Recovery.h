@@ -18,9 +18,9 @@
 #include <optional>
 #include <string>
 
+#include "desktop/ElementTypes.h"
 #include "platform/Platform.h"
 #include "platform/ProcessWatch.h"
-#include "toolbar/MainForm.h"
 
 namespace zl::recovery {
 
@@ -38,9 +38,9 @@ inline constexpr std::uint32_t kHandOverWaitMs = 10000;
 
 // What the program changed.
 enum Change : unsigned {
-    kTaskbar = 1,     // taskbar and Start hidden and disabled, the work area the whole screen
-    kIcons = 2,       // desktop icons hidden
-    kBackground = 4,  // wallpaper or desktop colour replaced
+    kTaskbar = desktop::kTaskbarHidden,
+    kIcons = desktop::kIconsHidden,
+    kBackground = desktop::kBackgroundReplaced,
 };
 
 struct Journal {

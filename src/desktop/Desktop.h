@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "desktop/ElementTypes.h"
 #include "platform/Platform.h"
-#include "toolbar/MainForm.h"
 
 namespace ui {
 class Application;

@@ -66,7 +66,7 @@ void TfrmMain::CloseProc() {
     step([&] { desktop::DelayWithMessages(app, kSettleMs); });
     step([&] {
         if (auto appdata = os.files.GetEnv("APPDATA")) {
-            const std::string bak = *appdata + kSlideshowIni + ".bak";
+            const std::string bak = *appdata + desktop::kSlideshowIni + ".bak";
             if (os.files.Exists(bak)) os.files.ShellDelete(bak);
         }
     });

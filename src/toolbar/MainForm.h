@@ -12,6 +12,7 @@
 
 #include "config/AppXMLFileStorage.h"
 #include "config/FormStorage.h"
+#include "desktop/ElementTypes.h"
 #include "platform/Types.h"
 #include "toolbar/ErrorHandler.h"
 #include "toolbar/ExitWindows.h"
@@ -20,10 +21,6 @@
 namespace zl {
 
 class Program;
-
-enum TzlActionType { zlacHide = 0, zlacShow = 1, zlacToggle = 2 };
-
-enum TWallpaperStyle { wsCenterW = 0, wsTileW = 1, wsStretchW = 2, wsFillW = 3, wsFitW = 4 };
 
 class TfrmMain : public ui::Form {
 public:
