@@ -1,11 +1,11 @@
 // The toolbar window's creation and the start actions, which run once the start-up barrier is passed.
 #include <cmath>
 
-#include "app/DesktopState.h"
 #include "app/ErrorLog.h"
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
+#include "toolbar/ElementsView.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
@@ -49,19 +49,9 @@ void TfrmMain::FormCreate() {
     // The strip the collapsed toolbar shows is its head row.
     pnlMain->HeaderHeight = kCollapsedHeight;
 
-    // Keep a copy of a non-empty slideshow state, which Windows may empty while the wallpaper is off.
-    if (auto appdata = files.GetEnv("APPDATA")) {
-        const std::string ini = *appdata + desktop::kSlideshowIni;
-        if (files.Exists(ini) && desktop::FileSizeOf(files, ini) > 0) files.ShellCopy(ini, ini + ".bak");
-    }
-
-    // The sidebar programs: a 32-bit copy on 64-bit Windows looks in the native Program Files.
-    const std::string base =
-        files.GetEnv(desktop::IsWow64(prog.os.processes) ? "ProgramW6432" : "PROGRAMFILES").value_or("");
-    prog.SidebarPath = base + "\\Windows Sidebar\\sidebar.exe";
-    prog.DSidebarPath = base + "\\Desktop Sidebar\\dsidebar.exe";
-    prog.SidebarExists = files.Exists(prog.SidebarPath);
-    prog.DSidebarExists = files.Exists(prog.DSidebarPath);
+    auto& elements = prog.elements;
+    elements.KeepSlideShowState();
+    elements.FindSidebars();
 
     prog.app.HintPause = 700;
     prog.app.HintHidePause = 6000;
@@ -69,10 +59,15 @@ void TfrmMain::FormCreate() {
     // Skins of the user's own are looked for beside the executable.
     prog.Skins.SetSkinDirectory(files, prog.ExeDir());
 
-    TakeStartSnapshot();
+    tBlinkRestorebtn->OnTimer = [this] { tBlinkRestorebtnTimer(); };
+    tDesktopState->OnTimer = [&e = prog.elements] { e.DesktopMayHaveChanged(); };
+    sColorSelect1->OnChange = [this] { sColorSelect1Change(); };
+    sColorSelect1->OnMouseDown = [this](const ui::MouseArgs&) { sColorSelect1MouseDown(); };
+    elements.TakeStartSnapshot();
+    ShowStartSnapshot();
     // The watch costs the start a window of its own: it begins once the toolbar has shown.
-    prog.app.PostIdle([this, alive = std::weak_ptr<const bool>(lifetime_)] {
-        if (!alive.expired()) WatchDesktop();
+    prog.app.PostIdle([&e = prog.elements, alive = std::weak_ptr<const bool>(lifetime_)] {
+        if (!alive.expired()) e.WatchDesktop();
     });
 
     // A configuration file too short to hold anything is removed; the wizard then creates a new one.

@@ -46,7 +46,13 @@ private:
 }  // namespace
 
 Program::Program(platform::Platform platformServices, ui::Application& application)
-    : os(platformServices), app(application) {
+    : os(platformServices),
+      app(application),
+      elements(os, app, [this](unsigned changes) {
+          if (journal)
+              journal->Note(changes, elements.WallpaperAtStart, elements.WallpaperOrientationAtStart,
+                            elements.DesktopBGcolorAtStart);
+      }) {
     app.Images = &Pictures;
     // Failures of the standard library carry no stack: the platform's hook tells where they were raised.
     app.RaiseStack = [&d = os.diagnostics] { return d.RaiseStack(); };

@@ -1,5 +1,5 @@
 // The program object: the platform, the application and the three windows, plus the few values that
-// live for the whole process (the start-up barrier and flags, the instance mutex, the sidebar paths).
+// live for the whole process (the start-up barrier and flags, the instance mutex, the desktop elements).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "app/ErrorLog.h"
 #include "app/StartBarrier.h"
 #include "config/Options.h"
+#include "desktop/DesktopElements.h"
 #include "i18n/CatalogueTable.h"
 #include "platform/Audio.h"
 #include "platform/Platform.h"
@@ -60,6 +61,9 @@ public:
     platform::IProcessWatch* processWatch = nullptr;
     // The journal of what the program changed on the desktop, for the guard and the next start.
     std::unique_ptr<recovery::DesktopJournal> journal;
+    // The desktop elements: their state, the start snapshot and its restoration. Every change they
+    // make is noted in the journal first.
+    desktop::DesktopElements elements;
 
     // Translation of the program's own texts (identity until a catalogue is in use).
     std::function<std::string(const std::string&)> Translate;
@@ -81,14 +85,6 @@ public:
     bool Starting = false;
     // The settings other features act on, as the dialog last read or changed them.
     config::Options options;
-    // Set when the program switched the wallpaper off or a set changed wallpaper or colour.
-    bool WallpaperChanged = false;
-
-    // The sidebar programs, found once at start.
-    bool SidebarExists = false;
-    bool DSidebarExists = false;
-    std::string SidebarPath;
-    std::string DSidebarPath;
 
     // The skin engine's state (one per process).
     skin::SkinManager Skins;

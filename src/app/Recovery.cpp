@@ -3,7 +3,7 @@
 #include <charconv>
 #include <exception>
 
-#include "app/DesktopState.h"
+#include "desktop/DesktopElements.h"
 #include "config/ValueCodec.h"
 #include "desktop/Desktop.h"
 
@@ -161,7 +161,7 @@ bool RestoreDesktop(const platform::Platform& os, const Journal& j, Depth depth)
     if (depth == Depth::Whole && (j.changes & kBackground)) {
         Step(ok, [&] { desktop::SetDesktopColor(os.desktop, platform::kColorDesktop, j.color); });
         Step(ok, [&] { desktop::SetWallpaper(os, true, j.wallpaper, j.style); });
-        Step(ok, [&] { RestoreSlideShowState(os.files); });
+        Step(ok, [&] { desktop::RestoreSlideShowState(os.files); });
     }
     return ok;
 }

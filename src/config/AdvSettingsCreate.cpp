@@ -62,13 +62,13 @@ void TfrmAdvSettings::FormCreate() {
 
     // Without a sidebar program there are no gadgets to show or hide.
     auto& main = *prog.frmMain;
-    if (!prog.SidebarExists && !prog.DSidebarExists) {
+    if (!prog.elements.HasGadgetHost()) {
         if (auto* label = FindAs<ui::Control>("lblGadgets")) label->SetEnabled(false);
         edthkGadgets->SetEnabled(false);
         if (auto* lamp = FindAs<ui::Lamp>("ledHkGadgets")) lamp->SetGreen(false);
         main.btnGadgets->SetEnabled(false);
         main.pupGadgets->Enabled = false;
-        main.STATE_GADGETS = 2;
+        prog.elements.STATE_GADGETS = 2;
         chkClrDskHideGadgets->SetEnabled(false);
         if (auto* setOption = FindAs<ui::Control>("chkSetxHideGadgets")) setOption->SetEnabled(false);
     }
@@ -87,7 +87,7 @@ void TfrmAdvSettings::FormCreate() {
         if (loaded) loaded();
     };
 
-    if (!main.IsSidebarRunningAtStart) {
+    if (!prog.elements.IsSidebarRunningAtStart) {
         main.btnGadgets->SetImageIndex(72);
         main.pupGadgets->ImageIndex = 72;
     }

@@ -1,20 +1,18 @@
-// The gadgets element of the toolbar window: the state is set first, then the gadget host is stopped or
-// started, whatever comes of it.
-#include "app/DesktopState.h"
-#include "app/Program.h"
-#include "desktop/Desktop.h"
-#include "toolbar/MainForm.h"
+// The gadgets element: the state is set first, then the gadget host is stopped or started, whatever
+// comes of it.
+#include "desktop/DesktopElements.h"
+#include "ui/Application.h"
 
-namespace zl {
+namespace zl::desktop {
 
-void TfrmMain::doGadgets(TzlActionType ActionType) {
+void DesktopElements::doGadgets(TzlActionType ActionType) {
     // Without a sidebar program there is nothing to hide or show.
-    if (!prog.SidebarExists && !prog.DSidebarExists) return;
-    ElementOperationFrame frame(*this, btnGadgets, true);
+    if (!HasGadgetHost()) return;
+    Operation operation(*this, Element::Gadgets, true);
     const bool hide = ActionType == zlacHide || (ActionType == zlacToggle && STATE_GADGETS == 1);
     STATE_GADGETS = hide ? 0 : 1;
-    desktop::SetGadgetsVisible(prog.os, prog.app.host().ApplicationWindow(), SidebarsOf(prog), !hide);
-    frame.Finish();
+    SetGadgetsVisible(os_, app_.host().ApplicationWindow(), sidebars, !hide);
+    operation.Done();
 }
 
-}  // namespace zl
+}  // namespace zl::desktop

@@ -1,33 +1,30 @@
-// The icons element of the toolbar window: Fences' quick-hide when Fences is active, else Explorer's
-// list view with the shell flag. The mechanism is chosen afresh at every call.
-#include "app/DesktopState.h"
-#include "app/Program.h"
-#include "app/Recovery.h"
-#include "desktop/Desktop.h"
-#include "toolbar/MainForm.h"
+// The icons element: Fences' quick-hide when Fences is active, else Explorer's list view with the shell
+// flag. The mechanism is chosen afresh at every call.
+#include "desktop/DesktopElements.h"
+#include "ui/Application.h"
 
-namespace zl {
+namespace zl::desktop {
 
-void TfrmMain::doIcons(TzlActionType ActionType) {
-    ElementOperationFrame frame(*this, btnIcons, false);
-    auto& os = prog.os;
+void DesktopElements::doIcons(TzlActionType ActionType) {
+    Operation operation(*this, Element::Icons, false);
+    auto& os = os_;
     // Hiding, showing and hiding the application's own window again lets the desktop take the
     // double click and the focus changes that follow.
-    prog.app.ShowApplicationWindow(false);
-    prog.app.ShowApplicationWindow(true);
-    prog.app.ShowApplicationWindow(false);
+    app_.ShowApplicationWindow(false);
+    app_.ShowApplicationWindow(true);
+    app_.ShowApplicationWindow(false);
 
-    const bool fences = desktop::IsFencesActive(os.files, os.registry);
+    const bool fences = IsFencesActive(os.files, os.registry);
     // Fences' double click hides a taskbar at the top edge for a moment: a kill then would strand it.
-    unsigned changes = ActionType == zlacShow ? 0u : recovery::kIcons;
-    if (fences && desktop::GetTaskbarEdge(os.windows, os.system) == desktop::kEdgeTop) changes |= recovery::kTaskbar;
+    unsigned changes = ActionType == zlacShow ? 0u : kIconsHidden;
+    if (fences && GetTaskbarEdge(os.windows, os.system) == kEdgeTop) changes |= kTaskbarHidden;
     if (changes != 0) NoteDesktopChange(changes);
 
     if (fences) {
-        const int quickHide = desktop::ReadFencesQuickHide(os.registry);
+        const int quickHide = ReadFencesQuickHide(os.registry);
         auto toggle = [&](int written, int state) {
-            desktop::ToggleFencesQuickHide(os, prog.app);
-            desktop::WriteFencesQuickHide(os.registry, written);
+            ToggleFencesQuickHide(os, app_);
+            WriteFencesQuickHide(os.registry, written);
             STATE_ICONS = state;
         };
         switch (ActionType) {
@@ -46,9 +43,9 @@ void TfrmMain::doIcons(TzlActionType ActionType) {
                 break;
         }
     } else {
-        const int flag = desktop::GetHideIconsFlag(os.desktop);
+        const int flag = GetHideIconsFlag(os.desktop);
         auto set = [&](bool show) {
-            desktop::SetDesktopIconsVisible(os, show);
+            SetDesktopIconsVisible(os, show);
             STATE_ICONS = show ? 1 : 0;
         };
         switch (ActionType) {
@@ -63,7 +60,7 @@ void TfrmMain::doIcons(TzlActionType ActionType) {
                 break;
         }
     }
-    frame.Finish();
+    operation.Done();
 }
 
-}  // namespace zl
+}  // namespace zl::desktop

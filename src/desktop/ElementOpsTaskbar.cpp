@@ -1,33 +1,17 @@
-// The taskbar element of the toolbar window. The action is applied even when the taskbar already is as
-// asked; a toggle follows STATE_TASKBAR, not the window's visibility.
-#include "app/DesktopState.h"
-#include "app/Program.h"
-#include "app/Recovery.h"
-#include "config/AdvSettingsForm.h"
-#include "desktop/Desktop.h"
-#include "toolbar/MainForm.h"
+// The taskbar element. The action is applied even when the taskbar already is as asked; a toggle
+// follows STATE_TASKBAR, not the window's visibility.
+#include "desktop/DesktopElements.h"
 
-namespace zl {
+namespace zl::desktop {
 
-void TfrmMain::doTaskbar(TzlActionType ActionType) {
-    ElementOperationFrame frame(*this, btnTaskbar, true);
+void DesktopElements::doTaskbar(TzlActionType ActionType) {
+    Operation operation(*this, Element::Taskbar, true);
     const bool hide = ActionType == zlacHide || (ActionType == zlacToggle && STATE_TASKBAR == 1);
-    if (hide) NoteDesktopChange(recovery::kTaskbar);
-    desktop::SetTaskbarHidden(prog.os, hide);
+    if (hide) NoteDesktopChange(kTaskbarHidden);
+    SetTaskbarHidden(os_, hide);
     STATE_TASKBAR = hide ? 0 : 1;
-    // Without a taskbar the tray icon is hard to reach: the commands that leave only the tray icon are
-    // off, and the toolbar comes into view.
-    mnuToggleZephLoom->Enabled = !hide;
-    btnTray->SetEnabled(!hide);
-    if (hide) EnsureToolbarShown();
-    frame.Finish();
+    if (view_) view_->TaskbarSet(hide);
+    operation.Done();
 }
 
-void TfrmMain::EnsureToolbarShown() {
-    if (prog.frmAdvSettings && prog.frmAdvSettings->chkNoForceShowzephLoom->Checked()) return;
-    if (Visible()) return;
-    Show();
-    doCollapse();
-}
-
-}  // namespace zl
+}  // namespace zl::desktop

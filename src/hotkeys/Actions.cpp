@@ -23,6 +23,7 @@ namespace hotkeys {
 // The action handler of the binding at table position `index`.
 void HotKeyPressed(TfrmAdvSettings& dlg, int index) {
     TfrmMain& main = *dlg.prog.frmMain;
+    desktop::DesktopElements& elements = dlg.prog.elements;
     switch (index) {
         case kHkSpeaker: dlg.hkSpeakerHotKey(); return;
         case kHkIncSpeaker: dlg.hkIncSpeakerHotKey(); return;
@@ -36,12 +37,12 @@ void HotKeyPressed(TfrmAdvSettings& dlg, int index) {
     }
     switch (index) {
         case kHkCleanDesktop: main.btnCleanDesktopMouseUp(); break;
-        case kHkIcons: main.doIcons(zlacToggle); break;
+        case kHkIcons: elements.doIcons(zlacToggle); break;
         case kHkZephLoom: main.mnuToggleZephLoomClick(); break;
         case kHkMinMaxAll: desktop::MinimizeAllWindows(dlg.prog.os.windows); break;
-        case kHkGadgets: main.doGadgets(zlacToggle); break;
-        case kHkTaskbar: main.doTaskbar(zlacToggle); break;
-        case kHkOriginalBackground: main.doBackground(zlacToggle); break;
+        case kHkGadgets: elements.doGadgets(zlacToggle); break;
+        case kHkTaskbar: elements.doTaskbar(zlacToggle); break;
+        case kHkOriginalBackground: elements.doBackground(zlacToggle); break;
         case kHkRestore: main.RestoreInitialSettings(); break;
         default:
             // A set's hotkey does what a click on the set's toolbar button does.

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/Program.h"
-#include "app/Recovery.h"
 #include "config/AdvSettingsForm.h"
 #include "desktop/Desktop.h"
 #include "desktop/WindowUtils.h"
@@ -72,39 +71,31 @@ void TfrmMain::ApplySet(int N) {
     if (sets::SetInt(store, "chkMinimizeAppsSet", i) != 0) desktop::MinimizeAllWindows(os.windows);
     desktop::DelayWithMessages(prog.app, 100);
 
-    doIcons(sets::SetInt(store, "chkHideIconsSet", i) != 0 ? zlacHide : zlacShow);
-    if (btnGadgets->Enabled()) doGadgets(sets::SetInt(store, "chkHideGadgetsSet", i) != 0 ? zlacHide : zlacShow);
+    auto& elements = prog.elements;
+    elements.doIcons(sets::SetInt(store, "chkHideIconsSet", i) != 0 ? zlacHide : zlacShow);
+    if (btnGadgets->Enabled())
+        elements.doGadgets(sets::SetInt(store, "chkHideGadgetsSet", i) != 0 ? zlacHide : zlacShow);
 
     const auto color = static_cast<platform::Color>(sets::SetInt(store, "colselDesktopSet", i));
     const std::string wallpaper = sets::SetString(store, "edtWallpaperSet", i);
     if (sets::SetInt(store, "chkDisableWallpSet", i) != 0) {
-        NoteDesktopChange(recovery::kBackground);
-        DskColorKind = 1;
-        desktop::SetDesktopColor(os.desktop, DskColorKind, color);
-        prog.WallpaperChanged = true;
-        desktop::SetWallpaper(os, prog.WallpaperChanged, "", wsStretchW);
-        STATE_BACKGROUND = 0;
+        elements.SetPlainBackground(color);
         btnBackground->SetImageIndex(kOffGlyph);
         sColorSelect1->SetEnabled(true);
     } else if (wallpaper.empty()) {
         sColorSelect1->SetEnabled(false);
     } else {
         const auto style = static_cast<TWallpaperStyle>(sets::SetInt(store, "cmbWallpaperOrientationSet", i));
-        NoteDesktopChange(recovery::kBackground);
-        prog.WallpaperChanged = true;
-        // A centred or fitted picture leaves desktop around it: the colour the page offered for it.
-        if (style == wsCenterW || style == wsFitW) desktop::SetDesktopColor(os.desktop, DskColorKind, color);
-        desktop::SetWallpaper(os, prog.WallpaperChanged, wallpaper, style);
-        STATE_BACKGROUND = 0;
+        elements.SetWallpaperBackground(wallpaper, style, color);
         btnBackground->SetImageIndex(kOffGlyph);
         sColorSelect1->SetEnabled(true);
     }
 
     if (RegenerateShortcutTexts) RegenerateShortcutTexts();
-    doTaskbar(sets::SetInt(store, "chkHideTaskbarSet", i) != 0 ? zlacHide : zlacShow);
+    elements.doTaskbar(sets::SetInt(store, "chkHideTaskbarSet", i) != 0 ? zlacHide : zlacShow);
     if (Visible()) UpdateRestoreButton();
     // The background's picture follows on the next idle turn.
-    DesktopMayHaveChanged();
+    elements.DesktopMayHaveChanged();
 
     const std::string app = sets::SetString(store, "edtAppnameSet", i);
     const std::string file = sets::SetString(store, "edtFilenameSet", i);

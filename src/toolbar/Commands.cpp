@@ -1,11 +1,11 @@
 // The toolbar's own commands: Clean Desktop, minimise all, the about box and help, autostart and
 // "Exit Program". Each button command ends by taking the focus from every control, so no button keeps
 // a focus frame.
-#include "app/DesktopState.h"
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
+#include "toolbar/ElementsView.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
@@ -29,11 +29,12 @@ void TfrmMain::btnCleanDesktopMouseUp() {
     } done{*this};
 
     // Icons and gadgets stay as they are when their option is off; background and taskbar are shown.
-    if (adv.chkClrDskHideIcons->Checked()) doIcons(zlacHide);
-    if (adv.chkClrDskHideGadgets->Checked()) doGadgets(zlacHide);
+    auto& elements = prog.elements;
+    if (adv.chkClrDskHideIcons->Checked()) elements.doIcons(zlacHide);
+    if (adv.chkClrDskHideGadgets->Checked()) elements.doGadgets(zlacHide);
     if (adv.chkClrDskMinimizeAll->Checked()) desktop::MinimizeAllWindows(prog.os.windows);
-    doBackground(adv.chkClnDskHideWallpaper->Checked() ? zlacHide : zlacShow);
-    doTaskbar(adv.chkClnDskHideTaskbar->Checked() ? zlacHide : zlacShow);
+    elements.doBackground(adv.chkClnDskHideWallpaper->Checked() ? zlacHide : zlacShow);
+    elements.doTaskbar(adv.chkClnDskHideTaskbar->Checked() ? zlacHide : zlacShow);
     RepaintSkinnedForms(prog);
     ClearFocus();
 }

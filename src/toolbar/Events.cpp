@@ -40,16 +40,16 @@ void TfrmMain::WireEvents() {
     btnTray->OnMouseUp = [this](const ui::MouseArgs&) { btnTrayMouseUp(); };
 
     // ---- control page: any mouse button runs the command ----
-    auto element = [this](void (TfrmMain::*op)(TzlActionType)) {
+    auto element = [this](void (desktop::DesktopElements::*op)(TzlActionType)) {
         return [this, op](const ui::MouseArgs&) {
-            (this->*op)(zlacToggle);
+            (prog.elements.*op)(zlacToggle);
             ClearFocus();
         };
     };
-    btnIcons->OnMouseUp = element(&TfrmMain::doIcons);
-    btnGadgets->OnMouseUp = element(&TfrmMain::doGadgets);
-    btnTaskbar->OnMouseUp = element(&TfrmMain::doTaskbar);
-    btnBackground->OnMouseUp = element(&TfrmMain::doBackground);
+    btnIcons->OnMouseUp = element(&desktop::DesktopElements::doIcons);
+    btnGadgets->OnMouseUp = element(&desktop::DesktopElements::doGadgets);
+    btnTaskbar->OnMouseUp = element(&desktop::DesktopElements::doTaskbar);
+    btnBackground->OnMouseUp = element(&desktop::DesktopElements::doBackground);
     btnCleanDesktop->OnMouseUp = [this](const ui::MouseArgs&) { btnCleanDesktopMouseUp(); };
     btnMinimizeAll->OnMouseUp = [this](const ui::MouseArgs&) { btnMinimizeAllMouseUp(); };
 
@@ -78,12 +78,12 @@ void TfrmMain::WireEvents() {
     CleanDesktop->OnClick = [this] { btnCleanDesktopMouseUp(); };
     ToggleMinimizeAll->OnClick = [this] { btnMinimizeAllMouseUp(); };
     pupHideIcons->OnClick = [this] {
-        doIcons(zlacToggle);
+        prog.elements.doIcons(zlacToggle);
         ClearFocus();
     };
-    pupGadgets->OnClick = [this] { doGadgets(zlacToggle); };
-    pupTaskbar->OnClick = [this] { doTaskbar(zlacToggle); };
-    pupBackground->OnClick = [this] { doBackground(zlacToggle); };
+    pupGadgets->OnClick = [&e = prog.elements] { e.doGadgets(zlacToggle); };
+    pupTaskbar->OnClick = [&e = prog.elements] { e.doTaskbar(zlacToggle); };
+    pupBackground->OnClick = [&e = prog.elements] { e.doBackground(zlacToggle); };
     mnuConfigSets->OnClick = [this] { mnuConfigSetsClick(); };
     Configuration->OnClick = [this] { ConfigurationClick(); };
     AboutZephloom1->OnClick = [this] { AboutZephloom1Click(); };

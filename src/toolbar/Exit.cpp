@@ -34,7 +34,8 @@ void TfrmMain::CloseProc() {
     app.OnIdle = nullptr;
     app.OnMessage = nullptr;
     RemoveErrorHandler();
-    StopWatchingDesktop();
+    auto& elements = prog.elements;
+    elements.StopWatchingDesktop();
 
     // Each step runs even when one before it failed: a desktop left half restored is bad, settings
     // left unsaved are lost. A failure is still reported to the application.
@@ -56,20 +57,12 @@ void TfrmMain::CloseProc() {
         BringToFront();
     });
     desktopStep([&] { desktop::ShowIconsAtExit(os, app); });
-    desktopStep([&] { desktop::SetDesktopColor(os.desktop, DskColorKind, DesktopBGcolorAtStart); });
-    desktopStep([&] {
-        desktop::SetWallpaper(os, prog.WallpaperChanged, WallpaperAtStart, WallpaperOrientationAtStart);
-        RestoreWallpaperSlideShow();
-    });
-    desktopStep([&] { doTaskbar(zlacShow); });
-    step([&] { doGadgets(IsSidebarRunningAtStart ? zlacShow : zlacHide); });
+    desktopStep([&] { elements.RestoreStartColor(); });
+    desktopStep([&] { elements.RestoreStartWallpaper(); });
+    desktopStep([&] { elements.doTaskbar(zlacShow); });
+    step([&] { elements.RestoreStartGadgets(); });
     step([&] { desktop::DelayWithMessages(app, kSettleMs); });
-    step([&] {
-        if (auto appdata = os.files.GetEnv("APPDATA")) {
-            const std::string bak = *appdata + desktop::kSlideshowIni + ".bak";
-            if (os.files.Exists(bak)) os.files.ShellDelete(bak);
-        }
-    });
+    step([&] { elements.DropSlideShowCopy(); });
     step([&] {
         if (prog.frmAbout) prog.frmAbout->frmstorAbout->SaveFormPlacement();
         if (auto* adv = prog.frmAdvSettings.get()) {

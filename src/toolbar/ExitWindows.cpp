@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "app/DesktopState.h"
+#include "toolbar/ElementsView.h"
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "platform/Error.h"

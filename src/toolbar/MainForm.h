@@ -1,6 +1,7 @@
 // The toolbar window frmMain. Declared once here; its methods are defined in the folders of the
-// subsystems they belong to: app/ (creation, start-up barrier, desktop state), desktop/ (element work),
-// toolbar/ (geometry, modes, commands, menu, exit).
+// subsystems they belong to: app/ (creation, start-up barrier), toolbar/ (geometry, modes, commands,
+// menu, exit, the view of the desktop elements). The desktop elements themselves are a model of their
+// own (desktop::DesktopElements); the toolbar shows it.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 #include "config/AppXMLFileStorage.h"
 #include "config/FormStorage.h"
-#include "desktop/ElementTypes.h"
+#include "desktop/DesktopElements.h"
 #include "platform/Types.h"
 #include "toolbar/ErrorHandler.h"
 #include "toolbar/ExitWindows.h"
@@ -22,7 +23,7 @@ namespace zl {
 
 class Program;
 
-class TfrmMain : public ui::Form {
+class TfrmMain : public ui::Form, private desktop::ElementsView {
 public:
     TfrmMain(Program& program);
     ~TfrmMain() override;
@@ -42,29 +43,13 @@ public:
     // The captions and check marks of the "Sets" submenu from the stored set values.
     void GenerateSetsPupMenu();
 
-    // ---- desktop elements (the common frame and the snapshot live in app/, the work in desktop/) ----
-    void doIcons(TzlActionType ActionType);
-    void doGadgets(TzlActionType ActionType);
-    void doTaskbar(TzlActionType ActionType);
-    void doBackground(TzlActionType ActionType);
-    void TakeStartSnapshot();
+    // ---- the view of the desktop elements (toolbar/ElementsView.cpp) ----
+    // The pictures of the start snapshot: the colour selector, the taskbar and the gadgets.
+    void ShowStartSnapshot();
+    // Gives the desktop back as it was at start, the toolbar busy meanwhile.
     void RestoreInitialSettings();
-    void RestoreWallpaperSlideShow();
-    // Records a change to the desktop (taskbar, icons, background: recovery::Change) in the journal the
-    // guard and the next start restore from, before the change is made.
-    void NoteDesktopChange(unsigned changes);
+    // The restore button blinks while the desktop differs from the start.
     void UpdateRestoreButton();
-    void RefreshDesktopState();
-    // Told by the system, the program's own operations and the safety-net timer that the desktop
-    // state may have changed: one refresh for a burst, on the loop's next idle turn, while the toolbar
-    // or its menu can show it; otherwise when the toolbar next shows.
-    void DesktopMayHaveChanged();
-    // Starts and stops the watch on the shell's windows and the registry keys the state is read from.
-    void WatchDesktop();
-    void StopWatchingDesktop();
-    // The toolbar shown and hidden: the state brought up to date, the safety-net timer on and off.
-    void DesktopStateShown();
-    void DesktopStateHidden();
     void tBlinkRestorebtnTimer();
     void sColorSelect1Change();
     void sColorSelect1MouseDown();
@@ -134,21 +119,6 @@ public:
     // The skin's icon rows (default row, then the skin's own) on the three windows' controls.
     void sSkinManager1BeforeChange(const std::string& NewName);
     void ApplyIconRows(const std::string& SkinName);
-
-    // ---- desktop element state ----
-    std::int32_t STATE_ICONS = 1;
-    std::int32_t STATE_GADGETS = 1;
-    std::int32_t STATE_TASKBAR = 1;
-    std::int32_t STATE_BACKGROUND = 1;
-    std::int32_t DSK_STATE = 15;
-    std::int32_t DSK_STATE_START = 15;
-    std::int32_t DSK_STATE_BEFORE = 15;
-    std::int32_t StateMask() const { return STATE_ICONS + 2 * STATE_GADGETS + 4 * STATE_TASKBAR + 8 * STATE_BACKGROUND; }
-    std::string WallpaperAtStart;
-    TWallpaperStyle WallpaperOrientationAtStart = wsCenterW;
-    platform::Color DesktopBGcolorAtStart = 0;
-    bool IsSidebarRunningAtStart = false;
-    int DskColorKind = 1;
 
     // ---- toolbar state ----
     bool Collapsed = false;
@@ -231,7 +201,7 @@ public:
     ui::Timer* tBtnHead = nullptr;
     ui::Timer* tBlinkRestorebtn = nullptr;
     // The safety net of the event-driven desktop state, for a change no event reports (Fences
-    // installed, a process started without a window); runs only while the toolbar shows.
+    // installed, a process started without a window); on while the model asks for it.
     ui::Timer* tDesktopState = nullptr;
 
     // ---- Exit Windows (toolbar/ExitWindows.cpp) ----
@@ -275,15 +245,23 @@ private:
     bool AboutShowing() const;
     bool shownOnce_ = false;
     bool exiting_ = false;
-    // The desktop state may differ from the fields (as it may before the first refresh); a refresh is
-    // queued for the next idle turn.
-    bool desktopStale_ = true;
-    bool desktopRefreshQueued_ = false;
     std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
     // Where the head button was pressed (in its own coordinates).
     platform::Point headPressAt_{};
     ui::MenuItem* AddMenuItem(std::vector<ui::MenuItem*>& into, const std::string& name, const std::string& caption,
                               int image);
+
+    // ---- desktop::ElementsView ----
+    bool ShowsState() const override;
+    void OperationBegins(desktop::Element element, bool repaintForms) override;
+    void OperationDone(desktop::Element element) override;
+    void OperationEnds(desktop::Element element) noexcept override;
+    void TaskbarSet(bool hidden) override;
+    void BackgroundSet(bool replaced) override;
+    platform::Color ChosenColor() const override;
+    void StateChanged() override;
+    void SafetyNet(bool on) override;
+    ui::Button* ElementButton(desktop::Element element) const;
 };
 
 }  // namespace zl

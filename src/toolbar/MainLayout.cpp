@@ -1,9 +1,9 @@
 // The toolbar window's components as designed (positions for 120 pixels per inch).
 #include <string>
 
-#include "app/DesktopState.h"
 #include "app/Program.h"
 #include "i18n/Texts.h"
+#include "toolbar/ElementsView.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
@@ -12,6 +12,7 @@ TfrmMain::TfrmMain(Program& program) : ui::Form(program.app, "frmMain", "TfrmMai
     CreateComponents();
     CreateStorage();
     WireEvents();
+    prog.elements.SetView(this);
 }
 
 TfrmMain::~TfrmMain() {
@@ -19,7 +20,8 @@ TfrmMain::~TfrmMain() {
     prog.app.OnIdle = nullptr;
     prog.app.OnMessage = nullptr;
     prog.Skins.OnBeforeChange = nullptr;
-    StopWatchingDesktop();
+    prog.elements.StopWatchingDesktop();
+    prog.elements.SetView(nullptr);
 }
 
 ui::MenuItem* TfrmMain::AddMenuItem(std::vector<ui::MenuItem*>& into, const std::string& name,
@@ -215,7 +217,7 @@ void TfrmMain::CreateComponents() {
     tBlinkRestorebtn = &Make<ui::Timer>("tBlinkRestorebtn");
     tBlinkRestorebtn->SetInterval(1000);
     tDesktopState = &Make<ui::Timer>("tDesktopState");
-    tDesktopState->SetInterval(kDesktopStateSafetyNetMs);
+    tDesktopState->SetInterval(desktop::kDesktopStateSafetyNetMs);
 }
 
 }  // namespace zl

@@ -8,7 +8,7 @@ namespace zl {
 void TfrmMain::PopupMenuPopup() {
     tAppIdle->SetEnabled(false);
     PopupMenu->Tag = 1;
-    RefreshDesktopState();
+    prog.elements.RefreshDesktopState();
 }
 
 void TfrmMain::PopupMenuClose() {

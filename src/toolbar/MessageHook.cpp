@@ -1,6 +1,7 @@
 // The application's message hook. While the toolbar can be seen, Alt+F4 closes none of the program's
 // windows. The hook asks the system nothing for any other message: the desktop state follows the
-// events that can change it (see DesktopMayHaveChanged), not the traffic in the program's queue.
+// events that can change it (see DesktopElements::DesktopMayHaveChanged), not the traffic in the
+// program's queue.
 #include "app/Program.h"
 #include "desktop/WindowUtils.h"
 #include "toolbar/MainForm.h"

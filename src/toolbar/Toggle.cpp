@@ -22,7 +22,7 @@ void TfrmMain::FormShow() {
         // Now that every window exists, their pictures follow the skin.
         ApplyIconRows(prog.Skins.SkinName());
     }
-    DesktopStateShown();
+    prog.elements.DesktopStateShown();
     UpdateRestoreButton();
     SetMainTabIndex();
     HideApplicationWindow();
@@ -33,7 +33,7 @@ void TfrmMain::FormHide() {
     // Nothing of the toolbar needs its timers while it cannot be seen.
     tBlinkRestorebtn->SetEnabled(false);
     tAppIdle->SetEnabled(false);
-    DesktopStateHidden();
+    prog.elements.DesktopStateHidden();
 }
 
 void TfrmMain::FormActivate() { HideApplicationWindow(); }

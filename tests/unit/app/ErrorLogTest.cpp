@@ -239,7 +239,7 @@ TEST_F(ErrorLogTest, WithTheHiddenOptionOnAFailureStartsANewCopyInsteadOfWriting
     adv.chkRestartOnError->SetChecked(true);
     main.TrayIcon->SetActive(true);
     ASSERT_TRUE(host.TrayShown());
-    main.doTaskbar(zl::zlacHide);
+    main.prog.elements.doTaskbar(zl::zlacHide);
     ASSERT_FALSE(sim.IsVisible(taskbar));
 
     std::vector<std::string> order;

@@ -134,10 +134,10 @@ TEST_F(StartupTest, SidebarProgramsAreLookedForInTheNativeProgramFolder) {
     sim.PutFile("C:\\Program Files\\Windows Sidebar\\sidebar.exe", "MZ");
     sim.SetWow64(true);
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(prog->SidebarExists);
-    EXPECT_FALSE(prog->DSidebarExists);
-    EXPECT_EQ(prog->SidebarPath, "C:\\Program Files\\Windows Sidebar\\sidebar.exe");
-    EXPECT_EQ(prog->DSidebarPath, "C:\\Program Files\\Desktop Sidebar\\dsidebar.exe");
+    EXPECT_TRUE(prog->elements.sidebars.sidebarExists);
+    EXPECT_FALSE(prog->elements.sidebars.dsidebarExists);
+    EXPECT_EQ(prog->elements.sidebars.sidebarPath, "C:\\Program Files\\Windows Sidebar\\sidebar.exe");
+    EXPECT_EQ(prog->elements.sidebars.dsidebarPath, "C:\\Program Files\\Desktop Sidebar\\dsidebar.exe");
 
     platform::sim::SimWindows fresh;
     ui::headless::HeadlessHost h(fresh);
@@ -147,14 +147,14 @@ TEST_F(StartupTest, SidebarProgramsAreLookedForInTheNativeProgramFolder) {
     fresh.PutFile("C:\\Program Files (x86)\\Desktop Sidebar\\dsidebar.exe", "MZ");
     Program p(fresh.AsPlatform(), a);
     ASSERT_TRUE(p.Start());
-    EXPECT_FALSE(p.SidebarExists);
-    EXPECT_TRUE(p.DSidebarExists);
+    EXPECT_FALSE(p.elements.sidebars.sidebarExists);
+    EXPECT_TRUE(p.elements.sidebars.dsidebarExists);
 }
 
 TEST_F(StartupTest, WithoutASidebarProgramTheGadgetControlsAreOff) {
     ASSERT_TRUE(Start());
     auto& m = *prog->frmMain;
-    EXPECT_EQ(m.STATE_GADGETS, 2);
+    EXPECT_EQ(m.prog.elements.STATE_GADGETS, 2);
     EXPECT_FALSE(m.btnGadgets->Enabled());
     EXPECT_FALSE(m.pupGadgets->Enabled);
     EXPECT_FALSE(prog->frmAdvSettings->edthkGadgets->Enabled());

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DesktopFixture.h"
-#include "app/DesktopState.h"
+#include "toolbar/ElementsView.h"
 
 using namespace zl::desktop;
 using platform::RegRoot;
@@ -74,7 +74,7 @@ TEST_F(EventStateTest, AnOutsideChangeReachesThePicturesWithoutAMessage) {
         EXPECT_EQ(c.button(*m), 72);
         EXPECT_EQ(c.item(*m), 72);
         EXPECT_TRUE(m->tBlinkRestorebtn->Enabled());  // the restore button blinks
-        EXPECT_NE(m->DSK_STATE, m->DSK_STATE_START);
+        EXPECT_NE(m->prog.elements.DSK_STATE, m->prog.elements.DSK_STATE_START);
     }
 }
 
@@ -134,7 +134,7 @@ TEST_F(EventStateTest, WhileHiddenNothingIsReadAndTheStateIsReadWhenTheToolbarSh
     host.Pump();
     EXPECT_FALSE(sim.Attentive());  // ...but never while nothing shows the state
     sim.SetRegDword(RegRoot::CurrentUser, kExplorerAdvancedKey, "HideIcons", 1);
-    host.RunFor(10 * zl::kDesktopStateSafetyNetMs);  // no safety net either while hidden
+    host.RunFor(10 * zl::desktop::kDesktopStateSafetyNetMs);  // no safety net either while hidden
     EXPECT_EQ(m->btnIcons->ImageIndex(), 73);
     EXPECT_FALSE(m->tBlinkRestorebtn->Enabled());
     m->Show();
@@ -150,20 +150,20 @@ TEST_F(EventStateTest, AChangeNoEventReportsIsCaughtByTheSafetyNetWhileTheToolba
     InstallFences(1);
     host.Pump();
     EXPECT_EQ(m->btnIcons->ImageIndex(), 73);
-    host.RunFor(zl::kDesktopStateSafetyNetMs);
+    host.RunFor(zl::desktop::kDesktopStateSafetyNetMs);
     EXPECT_EQ(m->btnIcons->ImageIndex(), 72);
 }
 
 TEST_F(EventStateTest, TheProgramsOwnOperationShowsOnThePicturesOnTheNextIdleTurn) {
-    m->doTaskbar(zl::zlacHide);
+    m->prog.elements.doTaskbar(zl::zlacHide);
     host.Pump();
     EXPECT_EQ(m->btnTaskbar->ImageIndex(), 72);
-    EXPECT_EQ(m->DSK_STATE, 11);
+    EXPECT_EQ(m->prog.elements.DSK_STATE, 11);
     EXPECT_TRUE(m->tBlinkRestorebtn->Enabled());
     m->RestoreInitialSettings();
     host.Pump();
     EXPECT_EQ(m->btnTaskbar->ImageIndex(), 73);
-    EXPECT_EQ(m->DSK_STATE, m->DSK_STATE_START);
+    EXPECT_EQ(m->prog.elements.DSK_STATE, m->prog.elements.DSK_STATE_START);
     EXPECT_FALSE(m->tBlinkRestorebtn->Enabled());
 }
 

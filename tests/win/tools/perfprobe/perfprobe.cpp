@@ -48,10 +48,10 @@
 //
 // Exit codes: 0 measured, 1 the measurement failed (message on stderr), 2 usage.
 // The program's headers come before <windows.h>, whose PostMessage macro would rename the host's member.
-#include "app/DesktopState.h"
 #include "app/Program.h"
 #include "desktop/WindowUtils.h"
 #include "platform/win32/Win32Platform.h"
+#include "toolbar/ElementsView.h"
 #include "toolbar/MainForm.h"
 #include "ui/Application.h"
 #include "ui/win32/Win32Host.h"
