@@ -59,22 +59,11 @@ protected:
     virtual bool OwnColors(Win32FormView&, Slot&, HDC, LRESULT&) const { return false; }
 };
 
-class PlainKind final : public ContainerKind {
+// A plain container, and a page of a page control (made where its control's display area is, shown
+// by its own rule): both only lend their backdrop to what they hold.
+class BackdropKind final : public ContainerKind {
 public:
-    constexpr PlainKind() : ContainerKind(Kind::Container, kBackdrop) {}
-    WindowSpec Spec(const Control&) const override { return {kPageClass, WS_CLIPCHILDREN}; }
-    bool PaintedWithoutWindow(const Win32FormView&, const Control&) const override { return true; }
-    bool PaintFace(SkinView&, HDC, const Control&, const RECT&, HFONT, const TabsLook*, HWND,
-                   const std::function<void()>& behind, const Theme&) const override {
-        behind();
-        return true;
-    }
-};
-
-// A page of a page control: made where its control's display area is, shown by its own rule.
-class SheetKind final : public ContainerKind {
-public:
-    constexpr SheetKind() : ContainerKind(Kind::Sheet, kBackdrop) {}
+    explicit constexpr BackdropKind(Kind id) : ContainerKind(id, kBackdrop) {}
     WindowSpec Spec(const Control&) const override { return {kPageClass, WS_CLIPCHILDREN}; }
     bool PaintedWithoutWindow(const Win32FormView&, const Control&) const override { return true; }
     bool PaintFace(SkinView&, HDC, const Control&, const RECT&, HFONT, const TabsLook*, HWND,
@@ -655,8 +644,8 @@ public:
     }
 };
 
-const PlainKind kPlain;
-const SheetKind kSheet;
+const BackdropKind kPlain{Kind::Container};
+const BackdropKind kSheet{Kind::Sheet};
 const PanelKind kPanel;
 const ScrollBoxKind kScrollBox;
 const GroupBoxKind kGroupBox;
