@@ -189,10 +189,15 @@ zl_wine_set_version() {
     xp) v=winxp64 ;;  # a 64-bit prefix knows only the 64-bit XP (5.2, Service Pack 2)
   esac
   _zl_wine_require_prefix || return 1
-  WINEPREFIX="$WINEPREFIX" timeout 120 wine winecfg /v "$v" >/dev/null 2>&1 || {
-    _zl_wine_log "winecfg /v $v failed"
-    return 1
-  }
+  # winecfg fails now and then on a busy prefix (once in a CI run here, between two test runs that
+  # passed); a second try a moment later tells that from a version Wine does not know.
+  local try
+  for try in 1 2; do
+    WINEPREFIX="$WINEPREFIX" timeout 120 wine winecfg /v "$v" >/dev/null 2>&1 && return 0
+    _zl_wine_log "winecfg /v $v failed (try $try)"
+    sleep 2
+  done
+  return 1
 }
 
 # zl_wine_desktop shell|plain: Wine's virtual desktop "shell" (1280x800, with Wine's taskbar) or
