@@ -64,7 +64,7 @@ protected:
 class BackdropKind final : public ContainerKind {
 public:
     explicit constexpr BackdropKind(Kind id) : ContainerKind(id, kBackdrop) {}
-    WindowSpec Spec(const Control&) const override { return {kPageClass, WS_CLIPCHILDREN}; }
+    WindowMaking Making(const Control&) const override { return {kPageClass, WS_CLIPCHILDREN}; }
     bool PaintedWithoutWindow(const Win32FormView&, const Control&) const override { return true; }
     bool PaintFace(SkinView&, HDC, const Control&, const RECT&, HFONT, const TabsLook*, HWND,
                    const std::function<void()>& behind, const Theme&) const override {
@@ -76,7 +76,7 @@ public:
 class PanelKind final : public ContainerKind {
 public:
     constexpr PanelKind() : ContainerKind(Kind::Panel, kPainted) {}
-    WindowSpec Spec(const Control& c) const override {
+    WindowMaking Making(const Control& c) const override {
         return {WC_STATICW,
                 WS_CLIPCHILDREN | SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY | (c.ShowAccelChar ? 0u : SS_NOPREFIX)};
     }
@@ -106,7 +106,7 @@ public:
 class ScrollBoxKind final : public ContainerKind {
 public:
     constexpr ScrollBoxKind() : ContainerKind(Kind::ScrollBox, SkinRole{.ownSurface = true}) {}
-    WindowSpec Spec(const Control&) const override { return {kPageClass, WS_CLIPCHILDREN | WS_VSCROLL}; }
+    WindowMaking Making(const Control&) const override { return {kPageClass, WS_CLIPCHILDREN | WS_VSCROLL}; }
     void Apply(Win32FormView& v, Slot& s) const override { v.ApplyScrollBar(s); }
     bool PaintSurface(SkinView& skin, HDC dc, const Control& c, const RECT& rc, const TabsLook*,
                       const std::function<void()>&, const Theme& t) const override {
@@ -141,7 +141,7 @@ protected:
 class GroupBoxKind final : public ContainerKind {
 public:
     constexpr GroupBoxKind() : ContainerKind(Kind::GroupBox, kPainted) {}
-    WindowSpec Spec(const Control&) const override { return {WC_BUTTONW, WS_CLIPCHILDREN | BS_GROUPBOX}; }
+    WindowMaking Making(const Control&) const override { return {WC_BUTTONW, WS_CLIPCHILDREN | BS_GROUPBOX}; }
     bool Message(Win32FormView& v, Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) const override {
         // It paints its frame only; the form does not paint under it (it clips children).
         if (msg == WM_ERASEBKGND) {
@@ -179,7 +179,7 @@ constexpr SkinRole kTabs{.painted = true, .hotTracks = true, .stateDrawn = true}
 class PagesKind final : public TabsFamily {
 public:
     constexpr PagesKind() : TabsFamily(Kind::Pages, kTabs) {}
-    WindowSpec Spec(const Control& c) const override {
+    WindowMaking Making(const Control& c) const override {
         return {WC_TABCONTROLW, WS_CLIPCHILDREN | TCS_FOCUSNEVER | PageTabStyle(static_cast<const PageControl&>(c))};
     }
     void Apply(Win32FormView& v, Slot& s) const override { v.ApplyPages(s, static_cast<PageControl&>(*s.ctl)); }
@@ -224,7 +224,7 @@ public:
 class TabRowKind final : public TabsFamily {
 public:
     constexpr TabRowKind() : TabsFamily(Kind::Tabs, kTabs) {}
-    WindowSpec Spec(const Control&) const override { return {WC_TABCONTROLW, WS_CLIPCHILDREN | TCS_FOCUSNEVER}; }
+    WindowMaking Making(const Control&) const override { return {WC_TABCONTROLW, WS_CLIPCHILDREN | TCS_FOCUSNEVER}; }
     void Apply(Win32FormView&, Slot& s) const override {
         auto& tc = static_cast<TabControl&>(*s.ctl);
         std::vector<std::wstring> texts;
@@ -251,7 +251,7 @@ public:
 class LabelKind final : public ControlKind {
 public:
     constexpr LabelKind() : ControlKind(Kind::Label, kPainted) {}
-    WindowSpec Spec(const Control& c) const override {
+    WindowMaking Making(const Control& c) const override {
         return {WC_STATICW, SS_LEFT | SS_NOTIFY | (c.ShowAccelChar ? 0u : SS_NOPREFIX)};
     }
     void Apply(Win32FormView&, Slot& s) const override {
@@ -275,7 +275,7 @@ public:
 class LampKind final : public ControlKind {
 public:
     constexpr LampKind() : ControlKind(Kind::Lamp, kNone) {}
-    WindowSpec Spec(const Control&) const override { return {WC_STATICW, SS_OWNERDRAW | SS_NOTIFY, 0, true}; }
+    WindowMaking Making(const Control&) const override { return {WC_STATICW, SS_OWNERDRAW | SS_NOTIFY, 0, true}; }
     // A lamp without a caption carries its hint, for screen readers and automation.
     std::string TextOf(const Control& c) const override { return c.Caption().empty() ? c.Hint() : c.Caption(); }
     void OnCommand(Win32FormView& v, Slot& s, UINT code) const override {
@@ -303,7 +303,7 @@ protected:
 class ButtonKind final : public ButtonFamily {
 public:
     constexpr ButtonKind() : ButtonFamily(Kind::Button, kPainted) {}
-    WindowSpec Spec(const Control& c) const override {
+    WindowMaking Making(const Control& c) const override {
         const bool drawn = Win32FormView::OwnerDrawsButton(c);
         return {WC_BUTTONW,
                 (static_cast<const Button&>(c).TabStop ? WS_TABSTOP : 0u) | (drawn ? BS_OWNERDRAW : BS_PUSHBUTTON), 0,
@@ -337,7 +337,7 @@ public:
 class ColorKind final : public ButtonFamily {
 public:
     constexpr ColorKind() : ButtonFamily(Kind::ColorSel, kNone) {}
-    WindowSpec Spec(const Control&) const override { return {WC_BUTTONW, WS_TABSTOP | BS_OWNERDRAW, 0, true}; }
+    WindowMaking Making(const Control&) const override { return {WC_BUTTONW, WS_TABSTOP | BS_OWNERDRAW, 0, true}; }
     std::string TextOf(const Control& c) const override { return c.Caption().empty() ? c.Hint() : c.Caption(); }
     void Draw(Win32FormView& v, Slot& s, DRAWITEMSTRUCT& di) const override { v.DrawColor(s, di); }
     bool PaintedAsFace(const Control&) const override { return true; }
@@ -358,7 +358,7 @@ void ApplyCheck(HWND h, bool checked) {
 class CheckBoxKind final : public ButtonFamily {
 public:
     constexpr CheckBoxKind() : ButtonFamily(Kind::CheckBox, kPainted) {}
-    WindowSpec Spec(const Control& c) const override {
+    WindowMaking Making(const Control& c) const override {
         return {WC_BUTTONW, WS_TABSTOP | BS_AUTOCHECKBOX | (static_cast<const CheckBox&>(c).WordWrap ? BS_MULTILINE : 0u)};
     }
     void Apply(Win32FormView&, Slot& s) const override { ApplyCheck(s.hwnd, static_cast<CheckBox&>(*s.ctl).Checked()); }
@@ -378,7 +378,7 @@ protected:
 class RadioKind final : public ButtonFamily {
 public:
     constexpr RadioKind() : ButtonFamily(Kind::Radio, kPainted) {}
-    WindowSpec Spec(const Control&) const override { return {WC_BUTTONW, WS_TABSTOP | BS_AUTORADIOBUTTON}; }
+    WindowMaking Making(const Control&) const override { return {WC_BUTTONW, WS_TABSTOP | BS_AUTORADIOBUTTON}; }
     void Apply(Win32FormView&, Slot& s) const override {
         ApplyCheck(s.hwnd, static_cast<RadioButton&>(*s.ctl).Checked());
     }
@@ -396,25 +396,35 @@ protected:
 
 // ---- lists ----
 
+// The messages a list of strings takes: a combo box's and a list box's differ only in them.
+struct ItemMessages {
+    UINT reset, add, getSelection, setSelection;
+};
+
+// Writes the items into the window when they changed since the last time, then the selection.
+void SyncItems(Slot& s, const std::vector<std::string>& items, int index, const ItemMessages& m) {
+    if (s.comboItems != items) {
+        ::SendMessageW(s.hwnd, m.reset, 0, 0);
+        for (const auto& item : items)
+            ::SendMessageW(s.hwnd, m.add, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+        s.comboItems = items;
+    }
+    if (static_cast<int>(::SendMessageW(s.hwnd, m.getSelection, 0, 0)) != index)
+        ::SendMessageW(s.hwnd, m.setSelection, static_cast<WPARAM>(index), 0);
+}
+
 class ComboKind final : public ControlKind {
 public:
     constexpr ComboKind() : ControlKind(Kind::Combo, SkinRole{.painted = true, .field = true, .stateDrawn = true}) {}
     WindowTextRole TextRole() const override { return WindowTextRole::Own; }
     // Drawn by the view, so that item pictures can come and go without a new window.
-    WindowSpec Spec(const Control&) const override {
+    WindowMaking Making(const Control&) const override {
         return {WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS};
     }
     void Apply(Win32FormView&, Slot& s) const override {
         auto& cb = static_cast<ComboBox&>(*s.ctl);
+        SyncItems(s, cb.Items(), cb.ItemIndex(), {CB_RESETCONTENT, CB_ADDSTRING, CB_GETCURSEL, CB_SETCURSEL});
         HWND h = s.hwnd;
-        if (s.comboItems != cb.Items()) {
-            ::SendMessageW(h, CB_RESETCONTENT, 0, 0);
-            for (const auto& item : cb.Items())
-                ::SendMessageW(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
-            s.comboItems = cb.Items();
-        }
-        if (static_cast<int>(::SendMessageW(h, CB_GETCURSEL, 0, 0)) != cb.ItemIndex())
-            ::SendMessageW(h, CB_SETCURSEL, static_cast<WPARAM>(cb.ItemIndex()), 0);
         ::InvalidateRect(h, nullptr, FALSE);  // item pictures may have changed
     }
     void OnCommand(Win32FormView& v, Slot& s, UINT code) const override {
@@ -440,21 +450,13 @@ class ListKind final : public ControlKind {
 public:
     constexpr ListKind() : ControlKind(Kind::List, SkinRole{.field = true, .ownGround = true}) {}
     // Drawn by the view, in the skin's colours.
-    WindowSpec Spec(const Control&) const override {
+    WindowMaking Making(const Control&) const override {
         return {WC_LISTBOXW, WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT,
                 WS_EX_CLIENTEDGE};
     }
     void Apply(Win32FormView&, Slot& s) const override {
         auto& lb = static_cast<ListBox&>(*s.ctl);
-        HWND h = s.hwnd;
-        if (s.comboItems != lb.Items()) {
-            ::SendMessageW(h, LB_RESETCONTENT, 0, 0);
-            for (const auto& item : lb.Items())
-                ::SendMessageW(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
-            s.comboItems = lb.Items();
-        }
-        if (static_cast<int>(::SendMessageW(h, LB_GETCURSEL, 0, 0)) != lb.ItemIndex())
-            ::SendMessageW(h, LB_SETCURSEL, static_cast<WPARAM>(lb.ItemIndex()), 0);
+        SyncItems(s, lb.Items(), lb.ItemIndex(), {LB_RESETCONTENT, LB_ADDSTRING, LB_GETCURSEL, LB_SETCURSEL});
     }
     void OnCommand(Win32FormView& v, Slot& s, UINT code) const override {
         if (code != LBN_SELCHANGE) return;
@@ -470,7 +472,7 @@ public:
 class TreeKind final : public ControlKind {
 public:
     constexpr TreeKind() : ControlKind(Kind::Tree, kField) {}
-    WindowSpec Spec(const Control&) const override {
+    WindowMaking Making(const Control&) const override {
         return {WC_TREEVIEWW, WS_TABSTOP | TVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE};
     }
     void Apply(Win32FormView& v, Slot& s) const override { v.ApplyTree(s, static_cast<TreeView&>(*s.ctl)); }
@@ -507,7 +509,7 @@ class EditKind final : public ControlKind {
 public:
     constexpr EditKind() : ControlKind(Kind::Edit, kField) {}
     WindowTextRole TextRole() const override { return WindowTextRole::Typed; }
-    WindowSpec Spec(const Control& c) const override {
+    WindowMaking Making(const Control& c) const override {
         return {WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL | (static_cast<const Edit&>(c).RightAligned ? ES_RIGHT : 0u),
                 WS_EX_CLIENTEDGE};
     }
@@ -543,7 +545,7 @@ class SpinKind final : public ControlKind {
 public:
     constexpr SpinKind() : ControlKind(Kind::Spin, kField) {}
     WindowTextRole TextRole() const override { return WindowTextRole::Typed; }
-    WindowSpec Spec(const Control&) const override {
+    WindowMaking Making(const Control&) const override {
         return {WC_EDITW, WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     }
     std::string TextOf(const Control& c) const override { return static_cast<const SpinEdit&>(c).Text(); }
@@ -571,7 +573,7 @@ class HotKeyKind final : public ControlKind {
 public:
     constexpr HotKeyKind() : ControlKind(Kind::HotKey, kField) {}
     WindowTextRole TextRole() const override { return WindowTextRole::Own; }
-    WindowSpec Spec(const Control&) const override { return {HOTKEY_CLASSW, WS_TABSTOP, WS_EX_CLIENTEDGE}; }
+    WindowMaking Making(const Control&) const override { return {HOTKEY_CLASSW, WS_TABSTOP, WS_EX_CLIENTEDGE}; }
     void Apply(Win32FormView&, Slot& s) const override {
         const auto& field = static_cast<HotKeyEdit&>(*s.ctl);
         HWND h = s.hwnd;
@@ -604,7 +606,7 @@ public:
 class TrackKind final : public ControlKind {
 public:
     constexpr TrackKind() : ControlKind(Kind::Track, SkinRole{.stateDrawn = true}) {}
-    WindowSpec Spec(const Control&) const override { return {TRACKBAR_CLASSW, WS_TABSTOP}; }
+    WindowMaking Making(const Control&) const override { return {TRACKBAR_CLASSW, WS_TABSTOP}; }
     void Apply(Win32FormView&, Slot& s) const override {
         auto& tb = static_cast<TrackBar&>(*s.ctl);
         HWND h = s.hwnd;
@@ -629,7 +631,7 @@ public:
 class ProgressKind final : public ControlKind {
 public:
     constexpr ProgressKind() : ControlKind(Kind::Progress, kPainted) {}
-    WindowSpec Spec(const Control&) const override { return {PROGRESS_CLASSW}; }
+    WindowMaking Making(const Control&) const override { return {PROGRESS_CLASSW}; }
     void Apply(Win32FormView&, Slot& s) const override {
         auto& pb = static_cast<ProgressBar&>(*s.ctl);
         HWND h = s.hwnd;

@@ -50,7 +50,7 @@ enum class Kind {
 
 // What a control's window is made as, besides what every control's window has (WS_CHILD,
 // WS_CLIPSIBLINGS, its visibility, WS_EX_NOPARENTNOTIFY).
-struct WindowSpec {
+struct WindowMaking {
     const wchar_t* windowClass;
     DWORD style = 0;
     DWORD exStyle = 0;
@@ -84,7 +84,7 @@ public:
     virtual WindowTextRole TextRole() const { return WindowTextRole::Shown; }
     const SkinRole& Skin() const { return skin_; }
 
-    virtual WindowSpec Spec(const Control& c) const = 0;
+    virtual WindowMaking Making(const Control& c) const = 0;
     // The window text: the caption, unless the kind says otherwise.
     virtual std::string TextOf(const Control& c) const { return c.Caption(); }
     // Writes what is particular to the kind into its window.

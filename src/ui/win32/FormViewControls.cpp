@@ -40,10 +40,10 @@ Slot* Win32FormView::Create(Control& c, bool held) {
     s.id = kFirstControlId + static_cast<int>(slots_.size());
     byId_[s.id] = &s;  // before the window exists: a combo box measures its items while it is created
 
-    const WindowSpec spec = s.kind->Spec(c);
-    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | spec.style;
-    DWORD ex = spec.exStyle;
-    s.ownerDrawn = spec.ownerDrawn;
+    const WindowMaking making = s.kind->Making(c);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | making.style;
+    DWORD ex = making.exStyle;
+    s.ownerDrawn = making.ownerDrawn;
     // Text and visibility go in with the window, and it is subclassed only then: under Wine every
     // message to a subclassed window costs server requests for the subclass's window property.
     if (s.kind->TextRole() != WindowTextRole::Own) s.text = Widen(s.kind->TextOf(c));
@@ -54,7 +54,7 @@ Slot* Win32FormView::Create(Control& c, bool held) {
     // A page fills its page control's display area (LayoutPages): made there, it need not be moved.
     if (const Slot* ps = s.kind->Is(Kind::Sheet) ? SlotOf(c.Parent()) : nullptr; ps && ps->kind->Is(Kind::Pages))
         at = PageArea(*ps);
-    s.hwnd = ::CreateWindowExW(ex, spec.windowClass, s.text.c_str(), style, at.left, at.top, at.right - at.left, at.bottom - at.top,
+    s.hwnd = ::CreateWindowExW(ex, making.windowClass, s.text.c_str(), style, at.left, at.top, at.right - at.left, at.bottom - at.top,
                                parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(s.id)), core_.Instance(), nullptr);
     if (!s.hwnd) {
         byId_.erase(s.id);
