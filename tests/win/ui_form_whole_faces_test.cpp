@@ -6,6 +6,8 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/Controls.h"
 #include "ui/Theme.h"
@@ -138,40 +140,94 @@ TEST_F(UiFormWholeFaces, TheTabControlLaysItsTabsOutWhereTheFormPaintedThem) {
     EXPECT_EQ(std::vector<LONG>({r.left, r.top, r.right, r.bottom}), (std::vector<LONG>{19, 4, 118, 166}));
 }
 
-TEST_F(UiFormWholeFaces, ThePointersFirstMoveOrAPressMakesTheWindowsForTheControlUnderIt) {
-    int panelEnters = 0, downs = 0, clicks = 0;
-    panel.OnMouseEnter = [&] { ++panelEnters; };
-    icons.OnMouseDown = [&](const ui::MouseArgs&) { ++downs; };
-    icons.OnClick = [&] { ++clicks; };
+// Where the controls lie in the form's client area: the page's area starts at (19, 24) (the page
+// control at (0, 20), its tabs' column 15 wide); the picture button "Icons" at (22, 25), 94 x 30; the
+// label over the disabled colour box at (86, 157), 16 x 16, the colour box to (116, 184).
+TEST_F(UiFormWholeFaces, UntilTheWindowsComeTheFormAnswersThePointerForTheControlUnderIt) {
+    std::vector<std::string> events;
+    auto log = [&](const char* who, const char* what) {
+        return [&events, who, what](const ui::MouseArgs& a) {
+            events.push_back(std::string(who) + " " + what + " " + std::to_string(a.x) + "," + std::to_string(a.y));
+        };
+    };
+    panel.OnMouseEnter = [&] { events.push_back("panel enter"); };
+    panel.OnMouseLeave = [&] { events.push_back("panel leave"); };
+    icons.OnMouseEnter = [&] { events.push_back("icons enter"); };
+    icons.OnMouseLeave = [&] { events.push_back("icons leave"); };
+    icons.OnMouseMove = log("icons", "move");
+    icons.OnMouseDown = log("icons", "down");
+    icons.OnMouseUp = log("icons", "up");
+    icons.OnClick = [&] { events.push_back("icons click"); };
+    over.OnClick = [&] { events.push_back("label click"); };
+    one.OnMouseDown = log("page", "down");
     form.Show();
     PaintNow();
-    ::SendMessageW(Form(), WM_MOUSEMOVE, 0, MAKELPARAM(100, 10));  // on the heading, beside the buttons
-    EXPECT_NE(TabWindow(), nullptr) << "the windows came with the move";
-    EXPECT_EQ(panelEnters, 1) << "the panel heard the pointer come in";
+    auto send = [&](UINT msg, WPARAM wp, int x, int y) { ::SendMessageW(Form(), msg, wp, MAKELPARAM(x, y)); };
+    auto take = [&] { return std::exchange(events, {}); };
+    using Events = std::vector<std::string>;
 
-    ui::Form second{app, "frmSecond", "TfrmSecond"};
-    second.ButtonWindowsAfterFirstPaint = true;
-    second.Border = ui::BorderStyle::None;
-    second.SetBounds(300, 60, 122, 190);
-    auto& button = second.Make<ui::Button>("btnOnly", nullptr);
-    Picture(button, "Only", 10, 10, 40, 30);
-    int secondDowns = 0;
-    button.OnMouseDown = [&](const ui::MouseArgs&) { ++secondDowns; };
-    second.CreateView();
-    second.Show();
-    uitest::PaintNow(FormHwnd(second));
-    ASSERT_TRUE(FindChild(FormHwnd(second), L"Button", L"Only") == nullptr);
-    ::SendMessageW(FormHwnd(second), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
-    HWND only = FindChild(FormHwnd(second), L"Button", L"Only");
-    ASSERT_NE(only, nullptr) << "a press makes the windows at once";
-    EXPECT_EQ(::GetCapture(), only) << "and goes to the button under it";
-    EXPECT_EQ(secondDowns, 1);
-    ::SendMessageW(only, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    Pump();
-    EXPECT_EQ(downs + clicks, 0) << "the first form's button had nothing of it";
+    send(WM_MOUSEMOVE, 0, 100, 10);  // on the heading, beside the buttons
+    send(WM_MOUSEMOVE, 0, 30, 35);   // onto the picture button
+    EXPECT_EQ(take(), (Events{"panel enter", "panel leave", "icons enter", "icons move 8,10"}));
+    send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 35);
+    EXPECT_EQ(::GetCapture(), Form()) << "the form holds the pointer for the pressed button";
+    send(WM_MOUSEMOVE, MK_LBUTTON, 10, 150);  // off it, still held: it still hears the pointer
+    send(WM_MOUSEMOVE, MK_LBUTTON, 31, 36);
+    send(WM_LBUTTONUP, 0, 31, 36);
+    EXPECT_EQ(take(), (Events{"icons down 8,10", "icons move -12,125", "icons move 9,11", "icons up 9,11", "icons click"}));
+    EXPECT_EQ(::GetCapture(), nullptr);
+
+    send(WM_LBUTTONDOWN, MK_LBUTTON, 30, 35);
+    send(WM_LBUTTONUP, 0, 10, 150);
+    EXPECT_EQ(take(), (Events{"icons down 8,10", "icons up -12,125"})) << "a release off the button is no click";
+    send(WM_RBUTTONDOWN, MK_RBUTTON, 30, 35);
+    send(WM_RBUTTONUP, 0, 30, 35);
+    EXPECT_EQ(take(), (Events{"icons down 8,10", "icons up 8,10"})) << "nor is the right button's";
+
+    send(WM_MOUSEMOVE, 0, 90, 160);
+    send(WM_LBUTTONDOWN, MK_LBUTTON, 90, 160);  // the label: a static's click comes with the press
+    send(WM_LBUTTONUP, 0, 90, 160);
+    send(WM_MOUSEMOVE, 0, 110, 170);
+    send(WM_LBUTTONDOWN, MK_LBUTTON, 110, 170);  // the disabled colour box: its page has the press
+    send(WM_LBUTTONUP, 0, 110, 170);
+    EXPECT_EQ(take(), (Events{"icons leave", "label click", "page down 91,146"}));
+    EXPECT_TRUE(Descendants(Form()).empty()) << "no window was made for any of it";
+
+    // The windows come; the control under the pointer hears no second entering, and as the pointer is
+    // elsewhere by now (at the screen's corner), it hears it leave.
+    send(WM_MOUSEMOVE, 0, 30, 35);
+    EXPECT_EQ(take(), (Events{"icons enter", "icons move 8,10"}));
+    ASSERT_TRUE(PumpUntil([&] { return TabWindow() && FindChild(Form(), L"Button", L"Help"); }));
+    EXPECT_EQ(take(), (Events{"icons leave"}));
 }
 
-TEST_F(UiFormWholeFaces, AChangeBeforeTheWindowsCameMakesThemAndShowsIt) {
+TEST_F(UiFormWholeFaces, APressOnAControlTheFormCannotAnswerForMakesTheWindowsAndGoesToIt) {
+    form.Show();
+    PaintNow();
+    ASSERT_EQ(TabWindow(), nullptr);
+    ::SendMessageW(Form(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 80));  // the second tab
+    ASSERT_NE(TabWindow(), nullptr) << "a press on the tabs makes the windows at once";
+    ::SendMessageW(TabWindow(), WM_LBUTTONUP, 0, MAKELPARAM(6, 58));
+    Pump();
+    EXPECT_EQ(pages.ActivePageIndex(), 1) << "and goes to the tab under it";
+    EXPECT_EQ(TabCtrl_GetCurSel(TabWindow()), 1);
+}
+
+TEST_F(UiFormWholeFaces, AChangeBeforeTheWindowsCameIsPaintedOrMakesThemWhereWhatIsInViewChanged) {
+    form.Show();
+    PaintNow();
+    icons.SetImageIndex(1);  // a change the form paints: no windows for it
+    EXPECT_EQ(TabWindow(), nullptr);
+    PaintNow();
+    const RECT button{22, 25, 116, 55};
+    EXPECT_FALSE(Capture(Form()).Has(RGB(0xC0, 0x30, 0x20), button)) << "the old picture is gone";
+    EXPECT_TRUE(Capture(Form()).Has(RGB(0x20, 0xA0, 0x40), button)) << "the new one shows";
+    ASSERT_TRUE(PumpUntil([&] { return FindChild(Form(), L"Button", L"Help") != nullptr; }));
+    PaintNow();
+    EXPECT_TRUE(Capture(Form()).Has(RGB(0x20, 0xA0, 0x40), button)) << "its window paints the new one";
+}
+
+TEST_F(UiFormWholeFaces, AChangeOfWhatIsInViewBeforeTheWindowsCameMakesThemAndShowsIt) {
     form.Show();
     PaintNow();
     pages.SetActivePageIndex(1);

@@ -125,8 +125,15 @@ void Win32FormView::Realize() {
     realized_ = true;
     RealizeSeen(form_.ButtonWindowsAfterFirstPaint);
     // A timer's message comes only when no paint is pending: the faces are on the screen by then.
-    if (faces_.mode != FirstPaintFaces::Mode::None && !faces_.timer)
-        faces_.timer = core_.StartTimer(1, [this] { MakeFaceWindows(true); });
+    if (faces_.mode != FirstPaintFaces::Mode::None && !faces_.timer) {
+        faces_.timer = core_.StartTimer(1, [this] {
+            if (WholeFaces()) {
+                MakeWholeFaceWindowsStep();
+            } else {
+                MakeFaceWindows(true);
+            }
+        });
+    }
 }
 
 bool Win32FormView::InView(const Control& c) const {
@@ -216,8 +223,12 @@ void Win32FormView::RealizeSeen(bool deferFaces) {
 
 void Win32FormView::SyncControl(Control& c) {
     if (destroying_ || !hwnd_ || &c == &form_) return;
-    // A change while the form paints everything itself: the windows come now, and take it as usual.
-    if (WholeFaces()) MakeFaceWindows(false);
+    // A change while the form paints everything itself: the form paints it, or, where what is in view
+    // changed, the windows come now and take it as usual.
+    if (WholeFaces()) {
+        if (RepaintWholeFace(c)) return;
+        MakeFaceWindows(false);
+    }
     Slot* s = SlotOf(&c);
     // A button painted by its parent until its window is made: its parent paints it anew (out of
     // view, it waits to come into view again).

@@ -82,11 +82,15 @@ LRESULT Win32FormView::HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const
         if (dirty) PaintFaces(h, dirty.get());
         return result;
     }
-    if (IsPress(msg) || (WholeFaces() && msg == WM_MOUSEMOVE)) {
-        // A press on a button that is only painted so far: the buttons get their windows now, and the
-        // press goes to the one it was meant for, which then takes the pointer as a press would. Over a
-        // form that paints everything, the pointer's first move does the same: the control under it
-        // hears it enter.
+    // Over a form that paints everything, the form answers for the control under the pointer, as its
+    // window would, while the windows go in a few at a time: a click does not wait for them.
+    if (h == hwnd_) {
+        if (LRESULT result = 0; FaceMouse(msg, wp, lp, result, handle)) return result;
+    }
+    if (IsPress(msg)) {
+        // A press on a button that is only painted so far (or, over a form that paints everything, on a
+        // control the form cannot answer for): the windows come now, and the press goes to the one it
+        // was meant for, which then takes the pointer as a press would.
         POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
         const bool onFace = FaceAt(h, at);
         MakeFaceWindows(false);
@@ -152,15 +156,17 @@ void Win32FormView::MakeFaceWindows(bool painted) {
     }
     std::vector<Control*> pending;
     pending.swap(faces_.controls);
+    std::vector<HWND> held;
+    held.swap(faces_.held);
     const bool whole = std::exchange(faces_.mode, FirstPaintFaces::Mode::None) == FirstPaintFaces::Mode::Whole;
     if (!hwnd_ || destroying_) return;
+    if (whole) {
+        MakeWholeFaceWindows(pending, std::move(held), painted);
+        return;
+    }
     // Made already, or hidden meanwhile (it comes into view anew, as any control): not here.
     pending.erase(std::remove_if(pending.begin(), pending.end(), [&](Control* c) { return SlotOf(c) || !InView(*c); }),
                   pending.end());
-    if (whole) {
-        MakeWholeFaceWindows(pending, painted);
-        return;
-    }
     Applying applying(*this);
     // After the first paint the faces on the screen are what the windows would paint: the hosts do not
     // redraw while the windows go in (a window made in a visible parent costs twice as much), and the

@@ -7,6 +7,7 @@
 #include "ui/win32/FormViewImpl.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace ui::win32::detail {
@@ -143,19 +144,67 @@ void Win32FormView::FaceBackdrop(HDC dc, const Control& c) {
     }
 }
 
-void Win32FormView::MakeWholeFaceWindows(std::vector<Control*>& pending, bool painted) {
+namespace {
+
+// Whether the user's input waits in the thread's queue (the pointer, a press, a key).
+bool InputWaits() { return HIWORD(::GetQueueStatus(QS_INPUT)) != 0; }
+
+// At most this long at a time making windows, so that what waits behind the timer (a paint, a posted
+// message) comes between.
+constexpr auto kWindowsSlice = std::chrono::milliseconds(15);
+
+bool IsTop(const Control& c, const Form& form) { return !c.Parent() || c.Parent() == &form; }
+
+}  // namespace
+
+void Win32FormView::MakeWholeFaceWindowsStep() {
+    if (!hwnd_ || destroying_ || !WholeFaces()) return;
+    // Under Wine a window costs 2 to 4 ms to make, and the toolbar has some twenty: made in one go,
+    // they would hold a click made meanwhile back by 75 ms. The form paints and answers for them
+    // until the last is made, so a step ends whenever the user's input waits (and the timer, whose
+    // message comes after any input, goes on with the rest).
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<Control*> controls = faces_.controls;
+    Applying applying(*this);
+    for (Control* c : controls) {
+        if (SlotOf(c) || !InView(*c)) continue;
+        // The form's own children are made hidden: nothing paints while the windows go in (a window
+        // made in a visible parent costs twice as much, and paints).
+        const bool top = IsTop(*c, form_);
+        Slot* s = Create(*c, top);
+        if (!s) continue;
+        ApplyAll(*s);
+        if (top) faces_.held.push_back(s->hwnd);
+        if (InputWaits() || std::chrono::steady_clock::now() - start >= kWindowsSlice) return;
+    }
+    MakeFaceWindows(true);  // all made: they show
+}
+
+bool Win32FormView::RepaintWholeFace(Control& c) {
+    // A control that came into view or left it changes what the form would have to paint and answer
+    // for: the windows come now. Any other change the form paints (a picture, a caption), and a window
+    // made already but not shown yet takes it too.
+    if (faces_.Has(c) != InView(c)) return false;
+    if (Slot* s = SlotOf(&c)) {
+        Applying applying(*this);
+        ApplyAll(*s);
+    }
+    // (The whole client area: a change of bounds leaves the old place to paint as well.)
+    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return true;
+}
+
+void Win32FormView::MakeWholeFaceWindows(const std::vector<Control*>& controls, std::vector<HWND> held,
+                                         bool painted) {
     Applying applying(*this);
     // What the form still had to paint is painted as usual, by whichever windows lie there now.
     UniqueRegion due(::CreateRectRgn(0, 0, 0, 0));
     if (due && ::GetUpdateRgn(hwnd_, due.get(), FALSE) <= NULLREGION) due.reset();
-    // The form's own children are made hidden, so that nothing paints while their windows go in (a
-    // window made in a visible parent costs twice as much, and paints).
-    std::vector<HWND> held;
-    for (Control* c : pending) {
-        const bool top = !c->Parent() || c->Parent() == &form_;
+    for (Control* c : controls) {
+        if (SlotOf(c) || !InView(*c)) continue;  // made in an earlier step, or hidden meanwhile
+        const bool top = IsTop(*c, form_);
         Slot* s = MakeWindow(*c, top);
-        if (!s) continue;
-        if (top) held.push_back(s->hwnd);
+        if (s && top) held.push_back(s->hwnd);
     }
     // Shown as they are: after the form's paint the screen holds what they would paint.
     const UINT flags =
@@ -167,7 +216,7 @@ void Win32FormView::MakeWholeFaceWindows(std::vector<Control*>& pending, bool pa
         if (s->ctl->Visible()) ::SetWindowPos(h, nullptr, 0, 0, 0, 0, flags);
     }
     // A page control whose window laid its tabs out otherwise than its face showed them paints anew.
-    for (Control* c : pending) {
+    for (Control* c : controls) {
         Slot* s = SlotOf(c);
         TabsLook face;
         if (!s || !s->kind->Is(Kind::Pages) || !TabFaceOf(static_cast<const PageControl&>(*c), face, false)) continue;
@@ -178,6 +227,7 @@ void Win32FormView::MakeWholeFaceWindows(std::vector<Control*>& pending, bool pa
         if (!same) ::RedrawWindow(s->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
     if (due) ::RedrawWindow(hwnd_, nullptr, due.get(), RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    HandOverHotFace();
 }
 
 }  // namespace ui::win32::detail

@@ -67,6 +67,8 @@ struct FirstPaintFaces {
     Mode mode = Mode::None;
     std::vector<Control*> controls;  // last made first
     std::uintptr_t timer = 0;        // makes their windows once the first paint is on the screen
+    // (Whole) The windows of the form's own children made so far, hidden until all are made.
+    std::vector<HWND> held;
 
     bool Has(const Control& c) const { return std::find(controls.begin(), controls.end(), &c) != controls.end(); }
     void Add(Control& c, Mode as) {
@@ -103,6 +105,7 @@ public:
     // Whether buttons are painted in window h until they get windows of their own; its messages then go
     // through HostMessage, which `handle` passes on to the window's usual handling.
     bool HostsFaces(HWND h) const {
+        if (h == hwnd_ && faceInput_.pressed) return true;  // a press the form answered, until its release
         return faces_.mode != FirstPaintFaces::Mode::None && (WholeFaces() ? h == hwnd_ : HostsFace(h));
     }
     LRESULT HostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp, const std::function<LRESULT()>& handle);
@@ -218,8 +221,26 @@ private:
     void PaintWholeFace(Control& c, HDC dc, HRGN dirty);
     // Paints what lies behind a control without a window, in its coordinates, as its window would.
     void FaceBackdrop(HDC dc, const Control& c);
-    // Makes the windows of a form painted whole, leaving the screen as it is when it was painted.
-    void MakeWholeFaceWindows(std::vector<Control*>& pending, bool painted);
+    // Makes the windows of a form painted whole that have none yet, leaving the screen as it is when it
+    // was painted, and shows them (held: the form's own children's windows made before).
+    void MakeWholeFaceWindows(const std::vector<Control*>& controls, std::vector<HWND> held, bool painted);
+    // One step of making them after the first paint: a few windows, until input waits.
+    void MakeWholeFaceWindowsStep();
+    // A change to a control of a form painted whole: painted by the form while it can; false when the
+    // windows must come now (what is in view changed).
+    bool RepaintWholeFace(Control& c);
+    // Until the windows come, the form answers the pointer for the control under it (FormViewInput.cpp):
+    // the control painted at p (form client coordinates) that would have the pointer's messages.
+    Control* FaceUnder(POINT p) const;
+    bool FaceMouse(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result, const std::function<LRESULT()>& handle);
+    bool FaceMove(WPARAM wp, POINT p);
+    bool FacePress(UINT msg, WPARAM wp, POINT p);
+    bool FaceRelease(UINT msg, WPARAM wp, POINT p);
+    // Tells c of a pointer message at p (form client coordinates) in its own coordinates; where c is
+    // in view.
+    RECT TellFace(Control& c, UINT msg, WPARAM wp, POINT p);
+    // The control under the pointer when the windows came hears no second entering.
+    void HandOverHotFace();
     std::string TextOf(const Slot& s) const;
 
     // The colours of a window of this view that sits inside another view's window (a guest).
@@ -234,6 +255,7 @@ private:
     LRESULT OnNotify(Slot& s, NMHDR& hdr);
     void OnTipText(NMTTDISPINFOW& di);
     void OnMouse(Slot& s, UINT msg, WPARAM wp, LPARAM lp);
+    void OnMouse(Control& c, UINT msg, WPARAM wp, int x, int y);
     void Snap(RECT& r) const;
     int TextHeight();
 
@@ -259,6 +281,13 @@ private:
     // The buttons in view whose windows follow the first paint, last made first; the timer that makes
     // them.
     FirstPaintFaces faces_;
+    // The pointer over a form painted whole, before its windows came: the control it is over (it heard
+    // the pointer enter), the one a press went to (the form holds the capture for it until the release).
+    struct FaceInput {
+        Control* hot = nullptr;
+        Control* pressed = nullptr;
+        UINT release = 0;  // the message that ends the press
+    } faceInput_;
     int applying_ = 0;
     bool fromWindow_ = false;  // the model is being told what the window did
     bool inRepaint_ = false;

@@ -3,7 +3,9 @@
 #include "ui/win32/FormViewImpl.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
+#include <utility>
 
 namespace ui::win32::detail {
 
@@ -209,12 +211,15 @@ bool Win32FormView::KeyPress(const std::function<void(int& key)>& handler, HWND 
 }
 
 void Win32FormView::OnMouse(Slot& s, UINT msg, WPARAM wp, LPARAM lp) {
+    OnMouse(*s.ctl, msg, wp, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+}
+
+void Win32FormView::OnMouse(Control& c, UINT msg, WPARAM wp, int x, int y) {
     MouseArgs a;
     a.shift = (wp & MK_SHIFT) != 0;
     a.leftDown = (wp & MK_LBUTTON) != 0;
-    a.x = GET_X_LPARAM(lp);
-    a.y = GET_Y_LPARAM(lp);
-    Control& c = *s.ctl;
+    a.x = x;
+    a.y = y;
     switch (msg) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -248,6 +253,173 @@ void Win32FormView::OnMouse(Slot& s, UINT msg, WPARAM wp, LPARAM lp) {
         default:
             break;
     }
+}
+
+// ---- the pointer over a form painted whole, before its windows came ----
+
+namespace {
+
+// The release that ends a press.
+UINT ReleaseOf(UINT press) {
+    switch (press) {
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            return WM_RBUTTONUP;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+            return WM_MBUTTONUP;
+        default:
+            return WM_LBUTTONUP;
+    }
+}
+
+// The kinds whose windows do nothing with the pointer but tell the control (and click): the form can
+// answer for them. A page control (its tabs) and a colour box (its chooser) need their windows.
+bool AnsweredWithoutWindow(const Control& c) {
+    switch (KindFor(c).Id()) {
+        case Kind::Button:
+        case Kind::Label:
+        case Kind::Panel:
+        case Kind::Container:
+        case Kind::Sheet:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+Control* Win32FormView::FaceUnder(POINT p) const {
+    // As the system finds the window under the pointer: the topmost child that holds the point, and
+    // within it, its topmost; a disabled control has no pointer (its parent has it), nor have its own.
+    Control* found = nullptr;
+    auto walk = [&](auto& self, const Control* parent) -> void {
+        for (Control* c : form_.ChildrenOf(parent)) {
+            if (!faces_.Has(*c) || !c->Enabled()) continue;
+            RECT r{}, clip{};
+            FaceRect(*c, r, clip);
+            if (!::PtInRect(&clip, p)) continue;
+            found = c;
+            self(self, c);
+        }
+    };
+    walk(walk, nullptr);
+    return found;
+}
+
+RECT Win32FormView::TellFace(Control& c, UINT msg, WPARAM wp, POINT p) {
+    RECT r{}, clip{};
+    FaceRect(c, r, clip);
+    OnMouse(c, msg, wp, p.x - r.left, p.y - r.top);
+    return clip;
+}
+
+bool Win32FormView::FaceMove(WPARAM wp, POINT p) {
+    FaceInput& in = faceInput_;
+    if (in.pressed) {  // the pressed one has the pointer wherever it goes
+        TellFace(*in.pressed, WM_MOUSEMOVE, wp, p);
+        return true;
+    }
+    if (!WholeFaces()) return false;
+    Control* under = FaceUnder(p);
+    if (under != in.hot) {
+        if (Control* was = std::exchange(in.hot, nullptr)) core_.Guard([&] { was->UserMouseLeave(); });
+        if (under) {
+            TrackLeave(hwnd_);
+            in.hot = under;
+            core_.Guard([&] { under->UserMouseEnter(); });
+        }
+    }
+    if (!under) return false;
+    TellFace(*under, WM_MOUSEMOVE, wp, p);
+    return true;
+}
+
+bool Win32FormView::FacePress(UINT msg, WPARAM wp, POINT p) {
+    FaceInput& in = faceInput_;
+    if (in.pressed) {  // another button while one is held
+        TellFace(*in.pressed, msg, wp, p);
+        return true;
+    }
+    if (!WholeFaces()) return false;
+    Control* under = FaceUnder(p);
+    if (!under || !AnsweredWithoutWindow(*under)) return false;
+    in.pressed = under;
+    in.release = ReleaseOf(msg);
+    ::SetCapture(hwnd_);
+    // A static control's window reports its click with the press, before the press's event.
+    const Kind kind = KindFor(*under).Id();
+    if (msg == WM_LBUTTONDOWN && (kind == Kind::Label || kind == Kind::Panel)) core_.Guard([&] { under->UserClick(); });
+    TellFace(*under, msg, wp, p);
+    return true;
+}
+
+bool Win32FormView::FaceRelease(UINT msg, WPARAM wp, POINT p) {
+    FaceInput& in = faceInput_;
+    if (!in.pressed) return false;
+    Control& c = *in.pressed;
+    // The model's order is down, up, click, as a button's window has it.
+    const RECT clip = TellFace(c, msg, wp, p);
+    if (msg != in.release || in.pressed != &c) return true;
+    in.pressed = nullptr;
+    ::ReleaseCapture();
+    if (msg == WM_LBUTTONUP && KindFor(c).Is(Kind::Button) && ::PtInRect(&clip, p)) core_.Guard([&] { c.UserClick(); });
+    return true;
+}
+
+bool Win32FormView::FaceMouse(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result, const std::function<LRESULT()>& handle) {
+    const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    bool answered = false;
+    switch (msg) {
+        case WM_MOUSEMOVE:
+            answered = FaceMove(wp, p);
+            break;
+        case WM_MOUSELEAVE:
+            if (Control* was = std::exchange(faceInput_.hot, nullptr)) core_.Guard([&] { was->UserMouseLeave(); });
+            return false;
+        case WM_CAPTURECHANGED:
+            if (reinterpret_cast<HWND>(lp) != hwnd_) faceInput_.pressed = nullptr;
+            return false;
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK:
+            answered = FacePress(msg, wp, p);
+            break;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+            answered = FaceRelease(msg, wp, p);
+            // The form hears a right button's release as from any window of it (its context menu).
+            if (answered) {
+                result = msg == WM_RBUTTONUP ? handle() : 0;
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    if (answered) result = 0;
+    return answered;
+}
+
+void Win32FormView::HandOverHotFace() {
+    Control* hot = std::exchange(faceInput_.hot, nullptr);
+    if (!hot) return;
+    Slot* s = SlotOf(hot);
+    POINT at{};
+    // (Wine's tracking says nothing of a pointer that is not over the window when it is asked for.)
+    if (!s || !::GetCursorPos(&at) || ::WindowFromPoint(at) != s->hwnd) {
+        core_.Guard([&] { hot->UserMouseLeave(); });
+        return;
+    }
+    // It heard the pointer enter already; its window takes over, and the system says when the pointer
+    // leaves it.
+    s->hot = true;
+    s->tracking = TrackLeave(s->hwnd);
 }
 
 }  // namespace ui::win32::detail
