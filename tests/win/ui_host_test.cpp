@@ -153,17 +153,21 @@ TEST_F(UiHost, TrayIconIsAddedChangedReAddedAndRemoved) {
     tray.SetHint("zephLoom");
     int dbl = 0;
     tray.OnDblClick = [&] { ++dbl; };
-    // The icon's window is made, and the icon added, once the message loop runs (not inside the
-    // start-up that asked for it); one switched off before that never comes.
+    // The icon's window is made, and the icon added, once the message loop has taken what waited (not
+    // inside the start-up that asked for it, nor before the user's input); one switched off before
+    // that never comes.
+    auto trayWindow = [] { return ::FindWindowW(L"zephLoomTrayWindow", nullptr); };
     tray.SetActive(true);
     tray.SetActive(false);
-    Pump();
-    EXPECT_EQ(::FindWindowW(L"zephLoomTrayWindow", nullptr), nullptr) << "made after it was switched off";
+    PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(trayWindow(), nullptr) << "made after it was switched off";
     tray.SetActive(true);
-    EXPECT_EQ(::FindWindowW(L"zephLoomTrayWindow", nullptr), nullptr) << "made before the loop ran";
-    Pump();
-    HWND tw = ::FindWindowW(L"zephLoomTrayWindow", nullptr);
-    ASSERT_NE(tw, nullptr);
+    EXPECT_EQ(trayWindow(), nullptr) << "made before the loop ran";
+    ::PostMessageW(FormHwnd(form), WM_NULL, 0, 0);
+    ASSERT_TRUE(app.ProcessOneMessage());
+    EXPECT_EQ(trayWindow(), nullptr) << "made before a message that waited";
+    ASSERT_TRUE(PumpUntil([&] { return trayWindow() != nullptr; }));
+    HWND tw = trayWindow();
 
     NOTIFYICONDATAW probe{};
     probe.cbSize = NOTIFYICONDATAW_V2_SIZE;

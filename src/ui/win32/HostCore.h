@@ -67,10 +67,11 @@ public:
     std::uintptr_t StartTimer(std::uint32_t intervalMs, std::function<void()> tick);
     void StopTimer(std::uintptr_t id);
 
-    // Runs the call once, when the message loop takes the message this posts; 0 when it cannot be
-    // posted. A cancelled call does not run.
-    std::uintptr_t PostCall(std::function<void()> call);
-    void CancelCall(std::uintptr_t id) { calls_.erase(id); }
+    // Runs the call once, when the message loop has taken the input and the paints waiting by then (a
+    // timer's message comes only after them): work that can wait does not hold the user's first click
+    // back. 0 when it cannot be set. A cancelled call does not run.
+    std::uintptr_t CallAfterInput(std::function<void()> call);
+    void CancelCall(std::uintptr_t id) { StopTimer(id); }
 
     // The notification-area icon while it is shown (its options decide what a minimised application
     // does), and whether it took the minimised application's taskbar button away.
@@ -102,8 +103,6 @@ private:
     UniqueWindow appWindow_;
     std::map<std::uintptr_t, std::function<void()>> timers_;
     std::uintptr_t nextTimer_ = 1;
-    std::map<std::uintptr_t, std::function<void()>> calls_;
-    std::uintptr_t nextCall_ = 1;
 };
 
 // Window class names of the host's own windows.

@@ -18,9 +18,10 @@ class Win32TrayView final : public TrayView {
 public:
     Win32TrayView(HostCore& core, TrayIcon& tray) : core_(core), tray_(tray) {
         // Adding the icon waits for the shell, another process, and the window and the icon cost a
-        // top-level window's making: during start-up they would come before the toolbar shows. They
-        // are made, and the icon added, as soon as the message loop runs.
-        pending_ = core_.PostCall([this] {
+        // top-level window's making (some 35 ms under Wine): during start-up they would come before
+        // the toolbar shows. They are made, and the icon added, once the message loop has painted the
+        // toolbar and answered what the user did meanwhile.
+        pending_ = core_.CallAfterInput([this] {
             pending_ = 0;
             Make();
         });
@@ -135,7 +136,7 @@ private:
     UniqueWindow window_;
     UniqueIcon icon_;
     bool added_ = false;
-    std::uintptr_t pending_ = 0;  // the posted call that makes the window
+    std::uintptr_t pending_ = 0;  // the call that makes the window
 };
 
 }  // namespace

@@ -18,9 +18,6 @@ namespace detail {
 
 namespace {
 
-// A call PostCall queued: wParam is its number.
-constexpr UINT kRunCall = WM_APP + 0x200;
-
 UniqueFont MessageFont() {
     NONCLIENTMETRICSW ncm{};
     ncm.cbSize = sizeof(ncm);
@@ -214,28 +211,19 @@ void HostCore::OnTimer(std::uintptr_t id) {
     Guard(tick);
 }
 
-std::uintptr_t HostCore::PostCall(std::function<void()> call) {
-    const std::uintptr_t id = nextCall_++;
-    calls_[id] = std::move(call);
-    if (!timerWindow_ || !::PostMessageW(timerWindow_.get(), kRunCall, id, 0)) {
-        calls_.erase(id);
-        return 0;
-    }
-    return id;
+std::uintptr_t HostCore::CallAfterInput(std::function<void()> call) {
+    auto id = std::make_shared<std::uintptr_t>(0);
+    *id = StartTimer(0, [this, id, call = std::move(call)] {
+        StopTimer(*id);  // (the running tick is a copy: it outlives its timer)
+        call();
+    });
+    return *id;
 }
 
 LRESULT CALLBACK HostCore::TimerProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     auto* self = reinterpret_cast<HostCore*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
     if (self && msg == WM_TIMER) {
         self->OnTimer(static_cast<std::uintptr_t>(wp));
-        return 0;
-    }
-    if (self && msg == kRunCall) {
-        auto it = self->calls_.find(static_cast<std::uintptr_t>(wp));
-        if (it == self->calls_.end()) return 0;
-        const std::function<void()> call = std::move(it->second);
-        self->calls_.erase(it);
-        self->Guard(call);
         return 0;
     }
     return ::DefWindowProcW(h, msg, wp, lp);
