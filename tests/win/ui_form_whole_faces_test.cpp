@@ -218,10 +218,16 @@ TEST_F(UiFormWholeFaces, AChangeBeforeTheWindowsCameIsPaintedOrMakesThemWhereWha
     PaintNow();
     icons.SetImageIndex(1);  // a change the form paints: no windows for it
     EXPECT_EQ(TabWindow(), nullptr);
-    PaintNow();
+    ::UpdateWindow(Form());  // what the change left to paint, and only that
     const RECT button{22, 25, 116, 55};
     EXPECT_FALSE(Capture(Form()).Has(RGB(0xC0, 0x30, 0x20), button)) << "the old picture is gone";
     EXPECT_TRUE(Capture(Form()).Has(RGB(0x20, 0xA0, 0x40), button)) << "the new one shows";
+    colour.SetLeft(3);  // moved: painted where it went, and gone from where it was
+    EXPECT_EQ(TabWindow(), nullptr);
+    ::UpdateWindow(Form());
+    const COLORREF shown = RGB(0xC0, 0x80, 0x20);
+    EXPECT_TRUE(Capture(Form()).Has(shown, RECT{22, 157, 52, 184}));
+    EXPECT_FALSE(Capture(Form()).Has(shown, RECT{86, 157, 116, 184}));
     ASSERT_TRUE(PumpUntil([&] { return FindChild(Form(), L"Button", L"Help") != nullptr; }));
     PaintNow();
     EXPECT_TRUE(Capture(Form()).Has(RGB(0x20, 0xA0, 0x40), button)) << "its window paints the new one";

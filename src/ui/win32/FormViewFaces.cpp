@@ -158,6 +158,7 @@ void Win32FormView::MakeFaceWindows(bool painted) {
     pending.swap(faces_.controls);
     std::vector<HWND> held;
     held.swap(faces_.held);
+    faces_.paintedAt.clear();
     const bool whole = std::exchange(faces_.mode, FirstPaintFaces::Mode::None) == FirstPaintFaces::Mode::Whole;
     if (!hwnd_ || destroying_) return;
     if (whole) {

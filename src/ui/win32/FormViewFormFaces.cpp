@@ -93,6 +93,7 @@ void Win32FormView::PaintWholeFaces(HWND host, HRGN dirty) {
 void Win32FormView::PaintWholeFace(Control& c, HDC dc, HRGN dirty) {
     RECT r{}, clip{};
     FaceRect(c, r, clip);
+    faces_.paintedAt[&c] = clip;
     if (::IsRectEmpty(&clip) || !::RectInRegion(dirty, &clip)) return;
     const int saved = ::SaveDC(dc);
     ::IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
@@ -189,8 +190,13 @@ bool Win32FormView::RepaintWholeFace(Control& c) {
         Applying applying(*this);
         ApplyAll(*s);
     }
-    // (The whole client area: a change of bounds leaves the old place to paint as well.)
-    ::RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (!faces_.Has(c)) return true;  // out of view, as it was
+    // Where it is now, and where it was painted last (its bounds may have changed, its children's with
+    // them: they lie within it).
+    RECT r{}, clip{};
+    FaceRect(c, r, clip);
+    if (auto was = faces_.paintedAt.find(&c); was != faces_.paintedAt.end()) ::UnionRect(&clip, &clip, &was->second);
+    ::RedrawWindow(hwnd_, &clip, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     return true;
 }
 

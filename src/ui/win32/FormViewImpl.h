@@ -69,6 +69,8 @@ struct FirstPaintFaces {
     std::uintptr_t timer = 0;        // makes their windows once the first paint is on the screen
     // (Whole) The windows of the form's own children made so far, hidden until all are made.
     std::vector<HWND> held;
+    // (Whole) Where each face was painted last, in the form's client area.
+    std::map<const Control*, RECT> paintedAt;
 
     bool Has(const Control& c) const { return std::find(controls.begin(), controls.end(), &c) != controls.end(); }
     void Add(Control& c, Mode as) {
