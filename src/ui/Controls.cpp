@@ -273,8 +273,10 @@ ComboBox::ComboBox(Form* owner, std::string name, Control* parent) : Control(own
 
 void ComboBox::SetItems(std::vector<std::string> items) {
     items_ = std::move(items);
-    if (itemIndex_ >= static_cast<int>(items_.size())) itemIndex_ = -1;
+    const bool lost = itemIndex_ >= static_cast<int>(items_.size());
+    if (lost) itemIndex_ = -1;
     Changed();
+    if (lost) Fire(OnIndexChanged);
 }
 
 void ComboBox::SetItemIndex(int v) {
@@ -282,6 +284,7 @@ void ComboBox::SetItemIndex(int v) {
     if (itemIndex_ == v) return;
     itemIndex_ = v;
     Changed();
+    Fire(OnIndexChanged);
 }
 
 void ComboBox::UserCloseUp() { Fire(OnCloseUp); }

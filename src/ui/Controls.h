@@ -198,7 +198,7 @@ public:
     const std::vector<std::string>& Items() const { return items_; }
     void SetItems(std::vector<std::string> items);
     int ItemIndex() const { return itemIndex_; }
-    void SetItemIndex(int v);  // fires nothing
+    void SetItemIndex(int v);  // fires OnIndexChanged only
     std::string Text() const;
     // What the closed list shows while no item is selected (a list with nothing to offer says so).
     const std::string& EmptyText() const { return emptyText_; }
@@ -207,6 +207,9 @@ public:
     Handler OnChange;
     Handler OnSelect;
     Handler OnCloseUp;
+    // Whenever ItemIndex changes, whoever changes it (the user, the program, a storage, new items):
+    // for what must follow the selection itself, where OnChange is the user's alone.
+    Handler OnIndexChanged;
     // The user picks an item: ItemIndex, then OnChange, OnSelect and OnClick.
     void UserSelect(int index);
     // The drop-down list closed (after a choice or without one).

@@ -1,6 +1,7 @@
 // Contributors: read docs/CONTRIBUTING.md before changing anything.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +44,37 @@ TEST_F(ModelFixture, SettingPropertiesFiresTheVclEvents) {
     cmb.UserSelect(0);
     EXPECT_EQ(comboChanges, 1);
     EXPECT_EQ(form.FindComponent("nothing"), nullptr);
+}
+
+// What follows a list's selection learns of every change, whoever makes it, and only of changes;
+// the user's own pick reaches it before OnChange.
+TEST_F(ModelFixture, AComboBoxReportsEveryChangeOfItsSelection) {
+    Form form(app, "frmTest", "TfrmTest");
+    auto& cmb = form.Make<ComboBox>("cmbC", nullptr);
+    std::vector<std::string> seen;
+    cmb.OnIndexChanged = [&] { seen.push_back("index " + std::to_string(cmb.ItemIndex())); };
+    cmb.OnChange = [&] { seen.push_back("change"); };
+    struct Step {
+        const char* what;
+        std::function<void()> step;
+        std::vector<std::string> seen;
+    };
+    const Step steps[] = {
+        {"items with nothing selected", [&] { cmb.SetItems({"a", "b", "c"}); }, {}},
+        {"from code", [&] { cmb.SetItemIndex(2); }, {"index 2"}},
+        {"the same again", [&] { cmb.SetItemIndex(2); }, {}},
+        {"from a storage", [&] { cmb.SetProperty("ItemIndex", PropValue{std::int64_t{1}}); }, {"index 1"}},
+        {"beyond the list", [&] { cmb.SetItemIndex(7); }, {"index -1"}},
+        {"by the user", [&] { cmb.UserSelect(0); }, {"index 0", "change"}},
+        {"the user's pick again", [&] { cmb.UserSelect(0); }, {"change"}},
+        {"new items that keep it", [&] { cmb.SetItems({"x", "y"}); }, {}},
+        {"new items that lose it", [&] { cmb.SetItemIndex(1), cmb.SetItems({"x"}); }, {"index 1", "index -1"}},
+    };
+    for (const auto& s : steps) {
+        seen.clear();
+        s.step();
+        EXPECT_EQ(seen, s.seen) << s.what;
+    }
 }
 
 TEST_F(ModelFixture, RadioButtonsInOneParentExcludeEachOther) {
