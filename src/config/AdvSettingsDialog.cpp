@@ -38,9 +38,15 @@ void TfrmAdvSettings::WireEvents() {
     chkNoTabControlOnMouse->OnClick = [this] { chkNoTabControlOnMouseClick(); };
     chkHintBalloons->OnClick = [this] { chkHintBalloonsClick(); };
     chkRestartOnError->OnClick = [this] { chkRestartOnErrorClick(); };
+    // The lists' selections change from code and from the storages too, where no OnChange comes.
+    for (ui::ComboBox* list : {cmbRunAtStartup, cmbStartWithTab, cmbActionForExitWin, cmbLanguages})
+        list->OnIndexChanged = [this] { UpdateOptions(); };
 
     for (ui::CheckBox* box : CleanDesktopOptions()) {
-        box->OnClick = [this] { MarkChanged(1); };
+        box->OnClick = [this] {
+            UpdateOptions();
+            MarkChanged(1);
+        };
         box->OnKeyPress = [this, box](int& key) { chkCleanDesktopKeyPress(*box, key); };
     }
     WireHotkeys();

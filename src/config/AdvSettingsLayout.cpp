@@ -30,9 +30,11 @@ TfrmAdvSettings::TfrmAdvSettings(Program& program)
     CreateComponents();
     CreateStorages();
     WireEvents();
+    UpdateOptions();
 }
 
-TfrmAdvSettings::~TfrmAdvSettings() = default;
+// Without the dialog the features act as they did before it was made.
+TfrmAdvSettings::~TfrmAdvSettings() { prog.options = config::Options{}; }
 
 ui::TabSheet* TfrmAdvSettings::AddPage(const char* name, const char* caption, const char* header) {
     auto& page = Make<ui::TabSheet>(name, pctrlAdvConfig);

@@ -20,11 +20,20 @@ void TfrmAdvSettings::UpdateOptions() {
     options.mouseControl = chkMouseControl->Checked();
     options.keepTabOnMouse = chkNoTabControlOnMouse->Checked();
     options.runAtStart = cmbRunAtStartup->ItemIndex();
+    options.startTab = cmbStartWithTab->ItemIndex();
+    options.exitWindowsAction = cmbActionForExitWin->ItemIndex();
+    options.autoCollapse = chkAutoCollapseTimer->Checked();
+    options.transparency = trbAlphaBlend->Position();
+    options.restartOnError = chkRestartOnError->Checked();
+    options.noForcedShow = chkNoForceShowzephLoom->Checked();
+    options.cleanDesktop = {chkClrDskHideIcons->Checked(), chkClrDskHideGadgets->Checked(),
+                            chkClnDskHideTaskbar->Checked(), chkClrDskMinimizeAll->Checked(),
+                            chkClnDskHideWallpaper->Checked()};
+    options.languageIndex = cmbLanguages->ItemIndex();
 }
 
 void TfrmAdvSettings::cmbRunAtStartupChange() {
     MarkChanged(1);
-    UpdateOptions();
     const int k = cmbRunAtStartup->ItemIndex();
     if (k < 0 || k > 4 || IsSetActive(k)) return;
     // A set that is not active would not be applied at start: offer to activate it.
@@ -39,7 +48,6 @@ void TfrmAdvSettings::cmbRunAtStartupChange() {
         PointCursorAt(2);
     } else {
         cmbRunAtStartup->SetItemIndex(kZephLoomOnly);
-        UpdateOptions();
     }
 }
 
@@ -55,6 +63,7 @@ void TfrmAdvSettings::cmbActionForExitWinChange() {
 }
 
 void TfrmAdvSettings::chkAutoCollapseTimerClick() {
+    UpdateOptions();
     edtAutoCollapseTime->SetEnabled(chkAutoCollapseTimer->Checked());
     MarkChanged(1);
 }
@@ -98,7 +107,10 @@ void TfrmAdvSettings::chkHintBalloonsClick() {
     MarkChanged(1);
 }
 
-void TfrmAdvSettings::chkRestartOnErrorClick() { MarkChanged(0); }
+void TfrmAdvSettings::chkRestartOnErrorClick() {
+    UpdateOptions();
+    MarkChanged(0);
+}
 
 std::array<ui::CheckBox*, 5> TfrmAdvSettings::CleanDesktopOptions() const {
     return {chkClrDskHideIcons, chkClrDskHideGadgets, chkClnDskHideTaskbar, chkClrDskMinimizeAll,

@@ -73,7 +73,10 @@ void TfrmAdvSettings::CreateStorages() {
     sk.AppStorage = doc;
     sk.AppStoragePath = "SkinConfig";
     sk.StoredProps = {"trbSaturation.Position", "trbHue.Position", "trbAlphaBlend.Position", "btnDefaultStyle.Enabled"};
-    sk.OnAfterRestorePlacement = [this] { prog.startBarrier.Arrive(StartArrival::SkinSettingsRead); };
+    sk.OnAfterRestorePlacement = [this] {
+        UpdateOptions();
+        prog.startBarrier.Arrive(StartArrival::SkinSettingsRead);
+    };
     sk.OnSkippedRestorePlacement = sk.OnAfterRestorePlacement;
     frmstorSkin = &sk;
 }

@@ -124,6 +124,7 @@ void TfrmAdvSettings::edtSetxhkKeyUp(int& /*key*/) {
 }
 
 void TfrmAdvSettings::chkNoForceShowzephLoomClick() {
+    UpdateOptions();
     if (prog.Starting || Cancelling) return;
     if (chkNoForceShowzephLoom->Checked()) {
         const bool haveShortcut = (edthkTaskbar && edthkTaskbar->HotKey() != 0) ||

@@ -130,7 +130,6 @@ void TfrmAdvSettings::chkSetxActiveClick() {
             return;
         }
         cmbRunAtStartup->SetItemIndex(kZephLoomOnly);
-        UpdateOptions();
     }
     sets::PutSetInt(*frmstorSets, "chkActivateSet", tab, chkSetxActive->Checked() ? 1 : 0);
     prog.frmMain->GenerateSetsPupMenu();

@@ -192,6 +192,7 @@ void TfrmAdvSettings::btnDefaultStyleClick() {
 }
 
 void TfrmAdvSettings::trbAlphaBlendChange() {
+    UpdateOptions();
     MarkChanged(1);
     SetAlphaBlendValue(255 - trbAlphaBlend->Position());
 }

@@ -462,6 +462,73 @@ TEST_F(AdvSettingsDialogTest, TheProgramsOptionsFollowTheSectionAndEveryEdit) {
     EXPECT_EQ(options(), (Fields{false, true, false, -1}));
 }
 
+// Every other option the features read follows its control in the same way: as the sections are read
+// at the start, as the control changes (by the user or from code, which fires no OnChange), and back
+// with the sections after Cancel.
+TEST_F(AdvSettingsDialogTest, EachOptionFollowsItsControlThroughTheSectionsAndEdits) {
+    using zl::TfrmAdvSettings;
+    using zl::config::Options;
+    struct Case {
+        const char* what;
+        std::function<int(const Options&)> option;
+        int fromFile;
+        std::function<void(TfrmAdvSettings&)> edit;
+        int edited;
+    };
+    const Case cases[] = {
+        {"active tab, from code", [](const Options& o) { return o.startTab; }, 1,
+         [](TfrmAdvSettings& d) { d.cmbStartWithTab->SetItemIndex(2); }, 2},
+        {"exit action", [](const Options& o) { return o.exitWindowsAction; }, 3,
+         [](TfrmAdvSettings& d) { d.cmbActionForExitWin->UserSelect(4); }, 4},
+        {"auto-collapse", [](const Options& o) { return int{o.autoCollapse}; }, 0,
+         [](TfrmAdvSettings& d) { d.chkAutoCollapseTimer->UserClick(); }, 1},
+        {"transparency", [](const Options& o) { return o.transparency; }, 120,
+         [](TfrmAdvSettings& d) { d.trbAlphaBlend->SetPosition(60); }, 60},
+        {"relaunch on error", [](const Options& o) { return int{o.restartOnError}; }, 1,
+         [](TfrmAdvSettings& d) { d.chkRestartOnError->SetChecked(false); }, 0},
+        {"no forced show", [](const Options& o) { return int{o.noForcedShow}; }, 1,
+         [](TfrmAdvSettings& d) { d.chkNoForceShowzephLoom->UserClick(); }, 0},
+        {"clean desktop: icons", [](const Options& o) { return int{o.cleanDesktop.hideIcons}; }, 0,
+         [](TfrmAdvSettings& d) { d.chkClrDskHideIcons->UserClick(); }, 1},
+        {"clean desktop: gadgets", [](const Options& o) { return int{o.cleanDesktop.hideGadgets}; }, 0,
+         [](TfrmAdvSettings& d) { d.chkClrDskHideGadgets->SetChecked(true); }, 1},
+        {"clean desktop: taskbar", [](const Options& o) { return int{o.cleanDesktop.hideTaskbar}; }, 0,
+         [](TfrmAdvSettings& d) { d.chkClnDskHideTaskbar->UserClick(); }, 1},
+        {"clean desktop: minimise", [](const Options& o) { return int{o.cleanDesktop.minimizeAll}; }, 0,
+         [](TfrmAdvSettings& d) { d.chkClrDskMinimizeAll->UserClick(); }, 1},
+        {"clean desktop: wallpaper", [](const Options& o) { return int{o.cleanDesktop.hideWallpaper}; }, 1,
+         [](TfrmAdvSettings& d) { d.chkClnDskHideWallpaper->UserClick(); }, 0},
+        {"language, from code", [](const Options& o) { return o.languageIndex; }, 0,
+         [](TfrmAdvSettings& d) { d.cmbLanguages->SetItemIndex(-1); }, -1},
+    };
+    std::string file = AdvSettingsFile("    <cmbStartWithTab_ItemIndex>1</cmbStartWithTab_ItemIndex>\r\n"
+                                       "    <cmbActionForExitWin_ItemIndex>3</cmbActionForExitWin_ItemIndex>\r\n"
+                                       "    <chkAutoCollapseTimer_Checked>FALSE</chkAutoCollapseTimer_Checked>\r\n"
+                                       "    <chkNoForceShowzephLoom_Checked>TRUE</chkNoForceShowzephLoom_Checked>\r\n"
+                                       "    <chkClrDskHideIcons_Checked>FALSE</chkClrDskHideIcons_Checked>\r\n"
+                                       "    <chkClnDskHideTaskbar_Checked>FALSE</chkClnDskHideTaskbar_Checked>\r\n"
+                                       "    <chkClrDskHideGadgets_Checked>FALSE</chkClrDskHideGadgets_Checked>\r\n"
+                                       "    <chkClrDskMinimizeAll_Checked>FALSE</chkClrDskMinimizeAll_Checked>\r\n"
+                                       "    <chkClnDskHideWallpaper_Checked>TRUE</chkClnDskHideWallpaper_Checked>\r\n"
+                                       "    <chkRestartOnError_Checked>TRUE</chkRestartOnError_Checked>\r\n");
+    file.insert(file.find("</Configuration>"), "  <SkinConfig>\r\n    <FormVersion>0</FormVersion>\r\n"
+                                               "    <trbAlphaBlend_Position>120</trbAlphaBlend_Position>\r\n"
+                                               "  </SkinConfig>\r\n");
+    Start(file);
+    for (const auto& c : cases) EXPECT_EQ(c.option(prog->options), c.fromFile) << c.what << ", from the file";
+
+    Open();
+    for (const auto& c : cases) {
+        c.edit(*dlg);
+        EXPECT_EQ(c.option(prog->options), c.edited) << c.what << ", edited";
+    }
+
+    host.Answers = {MsgResult::Ok};
+    dlg->btnCancel->UserPress();
+    host.Pump();
+    for (const auto& c : cases) EXPECT_EQ(c.option(prog->options), c.fromFile) << c.what << ", after Cancel";
+}
+
 TEST_F(AdvSettingsDialogTest, TheLastSelectedToolbarTabIsTakenFromTheSettingsFile) {
     struct Case {
         const char* stored;
