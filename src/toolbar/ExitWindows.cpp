@@ -6,7 +6,6 @@
 
 #include "toolbar/ElementsView.h"
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
 #include "platform/Error.h"
 #include "toolbar/MainForm.h"
 
@@ -53,8 +52,7 @@ ExitWindowsTexts ExitWindowsTextsFor(int index, const std::function<std::string(
 }
 
 ExitWindowsTexts TfrmMain::ExitWindowsCaptionAndHint() const {
-    const int index = prog.frmAdvSettings ? prog.frmAdvSettings->cmbActionForExitWin->ItemIndex() : -1;
-    return ExitWindowsTextsFor(index, [this](const std::string& s) { return prog.Tr(s); });
+    return ExitWindowsTextsFor(prog.options.exitWindowsAction, [this](const std::string& s) { return prog.Tr(s); });
 }
 
 void TfrmMain::ApplyExitWindowsTexts() {
@@ -64,9 +62,8 @@ void TfrmMain::ApplyExitWindowsTexts() {
 }
 
 void TfrmMain::btnShutdownClick() {
-    if (!prog.frmAdvSettings) return;
     auto& power = prog.os.power;
-    switch (prog.frmAdvSettings->cmbActionForExitWin->ItemIndex()) {
+    switch (prog.options.exitWindowsAction) {
         case kSleep: SuspendWithPrivilege(power, false); break;
         case kHibernate: SuspendWithPrivilege(power, true); break;
         case kShutDown: ExitWithPrivilege(power, platform::kEwxShutdown); break;

@@ -19,11 +19,11 @@ void TfrmMain::SetMainTabIndex() {
     if (!Visible()) return;
     auto* adv = prog.frmAdvSettings.get();
     int tab = kTabControl;
-    switch (adv ? adv->cmbStartWithTab->ItemIndex() : 3) {
-        case 0: tab = kTabControl; break;
-        case 1: tab = kTabSets; break;
-        case 2: tab = LastSelectedTab; break;
-        case 3:
+    switch (prog.options.startTab) {
+        case config::kStartWithControlTab: tab = kTabControl; break;
+        case config::kStartWithSetsTab: tab = kTabSets; break;
+        case config::kStartWithLastTab: tab = LastSelectedTab; break;
+        case config::kStartWithTabAutomatic:
             // "Select Automatic": the sets are what matters once one of them is active.
             for (int i = 0; i < 5; ++i)
                 if (adv && adv->IsSetActive(i)) tab = kTabSets;
