@@ -104,7 +104,7 @@ void TfrmMain::ApplySet(int N) {
     const std::uint32_t code = os.shell.Execute(prog.app.host().ApplicationWindow(), launch->file, launch->params, "", platform::ShowCmd::ShowNormal);
     if (code > 32) {
         doCollapse();
-        SetAlphaBlendValue(255 - adv.trbAlphaBlend->Position());
+        SetAlphaBlendValue(255 - prog.options.transparency);
         return;
     }
     const auto tr = [this](const std::string& t) { return prog.Tr(t); };

@@ -2,7 +2,6 @@
 // translucent, the tab rule picks its page, and it collapses when auto-collapse is on. The pointer back
 // over it makes it opaque at once. The idle timer runs only while the toolbar can be seen.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "toolbar/MainForm.h"
 
@@ -25,12 +24,13 @@ void TfrmMain::ApplicationEventsIdle(bool& Done) {
 void TfrmMain::tAppIdleTimer() {
     if (!Visible()) return;
     tAppIdle->SetEnabled(false);
-    auto* adv = prog.frmAdvSettings.get();
+    const config::Options& options = prog.options;
     const bool dialog = DialogShowing();
     const bool about = AboutShowing();
-    if (!dialog && !about && adv) SetAlphaBlendValue(255 - adv->trbAlphaBlend->Position());
+    // Without the dialog the toolbar keeps the opacity it has.
+    if (!dialog && !about && prog.frmAdvSettings) SetAlphaBlendValue(255 - options.transparency);
     if (!dialog) SetMainTabIndex();
-    if (adv && adv->chkAutoCollapseTimer->Checked() && !dialog && !about &&
+    if (options.autoCollapse && !dialog && !about &&
         !desktop::IsCursorInClientArea(prog.os.windows, Handle()))
         doCollapse();
 }
