@@ -15,7 +15,7 @@ constexpr int kDimmedDialogAlpha = 100;
 }  // namespace
 
 void TfrmMain::btnCleanDesktopMouseUp() {
-    auto& adv = *prog.frmAdvSettings;
+    const config::CleanDesktopOptions& options = prog.options.cleanDesktop;
     // Busy while it works; the button and the cursor come back also when an operation fails, so a
     // failure never leaves the command unusable.
     btnCleanDesktop->SetEnabled(false);
@@ -30,11 +30,11 @@ void TfrmMain::btnCleanDesktopMouseUp() {
 
     // Icons and gadgets stay as they are when their option is off; background and taskbar are shown.
     auto& elements = prog.elements;
-    if (adv.chkClrDskHideIcons->Checked()) elements.doIcons(zlacHide);
-    if (adv.chkClrDskHideGadgets->Checked()) elements.doGadgets(zlacHide);
-    if (adv.chkClrDskMinimizeAll->Checked()) desktop::MinimizeAllWindows(prog.os.windows);
-    elements.doBackground(adv.chkClnDskHideWallpaper->Checked() ? zlacHide : zlacShow);
-    elements.doTaskbar(adv.chkClnDskHideTaskbar->Checked() ? zlacHide : zlacShow);
+    if (options.hideIcons) elements.doIcons(zlacHide);
+    if (options.hideGadgets) elements.doGadgets(zlacHide);
+    if (options.minimizeAll) desktop::MinimizeAllWindows(prog.os.windows);
+    elements.doBackground(options.hideWallpaper ? zlacHide : zlacShow);
+    elements.doTaskbar(options.hideTaskbar ? zlacHide : zlacShow);
     RepaintSkinnedForms(prog);
     ClearFocus();
 }
