@@ -86,7 +86,7 @@ void TfrmMain::TaskbarSet(bool hidden) {
 }
 
 void TfrmMain::EnsureToolbarShown() {
-    if (prog.frmAdvSettings && prog.frmAdvSettings->chkNoForceShowzephLoom->Checked()) return;
+    if (prog.options.noForcedShow) return;
     if (Visible()) return;
     Show();
     doCollapse();

@@ -64,8 +64,7 @@ void TfrmMain::RemoveErrorHandler() { errorHook_.Remove(); }
 
 bool TfrmMain::RestartOnError() const {
     // The option counts whether its box is visible or not.
-    const auto* adv = prog.frmAdvSettings.get();
-    return adv && adv->chkRestartOnError && adv->chkRestartOnError->Checked();
+    return prog.options.restartOnError;
 }
 
 void TfrmMain::ApplicationEvents1Exception(std::exception_ptr E) noexcept {
