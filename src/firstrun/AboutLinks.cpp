@@ -3,7 +3,6 @@
 // Help prefers the user guide that the release ships beside the executable: it works offline and
 // matches the installed version.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
 #include "firstrun/AboutTexts.h"
@@ -11,9 +10,8 @@
 namespace zl {
 
 std::string TfrmAbout::WebLanguage() const {
-    const auto* adv = prog.frmAdvSettings.get();
-    // German is entry 1 of the list as shipped; every other language reads the English pages.
-    return adv && adv->cmbLanguages && adv->cmbLanguages->ItemIndex() == 1 ? "de" : "en";
+    // Every language but German reads the English pages.
+    return prog.options.languageIndex == config::kGermanLanguageEntry ? "de" : "en";
 }
 
 void TfrmAbout::btnHelpClick() {

@@ -62,8 +62,9 @@ void TfrmMain::HeadRowMouseEnter() {
 }
 
 void TfrmMain::btnAutoControlClick() {
-    // The check box's own click handler switches the button's picture and state.
-    if (auto* adv = prog.frmAdvSettings.get()) adv->chkMouseControl->SetChecked(!adv->chkMouseControl->Checked());
+    // The setting is the dialog's to change: its check box's click handler switches the option and the
+    // button's picture and state.
+    if (auto* adv = prog.frmAdvSettings.get()) adv->chkMouseControl->SetChecked(!prog.options.mouseControl);
     ClearFocus();
 }
 
