@@ -1,19 +1,14 @@
 # Native Linux build: the whole program against SimWindows, tested with GoogleTest.
+add_subdirectory(${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/src)
 if(ZL_SANITIZE AND NOT ZL_TSAN)
   set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_compile_options(zl_core PUBLIC ${_san})
-  target_link_options(zl_core PUBLIC ${_san})
+  target_compile_options(zl_common INTERFACE ${_san})
+  target_link_options(zl_common INTERFACE ${_san})
 endif()
 if(ZL_TSAN)
-  target_compile_options(zl_core PUBLIC -fsanitize=thread)
-  target_link_options(zl_core PUBLIC -fsanitize=thread)
+  target_compile_options(zl_common INTERFACE -fsanitize=thread)
+  target_link_options(zl_common INTERFACE -fsanitize=thread)
 endif()
-
-file(GLOB ZL_SIM_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/platform/sim/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/ui/headless/*.cpp)
-add_library(zl_sim STATIC ${ZL_SIM_SOURCES})
-target_link_libraries(zl_sim PUBLIC zl_core)
 
 if(ZL_BUILD_TESTS)
   find_package(GTest REQUIRED)

@@ -13,20 +13,14 @@ if(NOT MSVC)
 endif()
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 
-# The stack capture of the program's exception base is Windows code that every failure needs, wherever
-# it is raised: it belongs to the portable library of a Windows build.
-target_sources(zl_core PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/win32/Win32StackCapture.cpp)
-
-file(GLOB ZL_WIN32_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/platform/win32/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/ui/win32/*.cpp)
-list(REMOVE_ITEM ZL_WIN32_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/win32/Win32StackCapture.cpp)
-add_library(zl_win32 STATIC ${ZL_WIN32_SOURCES})
-target_link_libraries(zl_win32 PUBLIC zl_core)
+# The program's libraries (src/CMakeLists.txt); zl_win32 links them all with the Win32 layer. The
+# stack capture of the program's exception base (platform/win32) is in that group, wherever a failure
+# is raised.
+add_subdirectory(${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/src)
 # Every imported library is loaded before the program's first instruction; ole32 (COM), winmm (the
 # XP mixer) and comctl32 (the common controls, ui/win32/CommonControls) are loaded when first wanted
 # instead, and the alpha blend is gdi32's.
-target_link_libraries(zl_win32 PUBLIC shell32 shlwapi oleaut32 uuid advapi32 version
+target_link_libraries(zl_win32 INTERFACE shell32 shlwapi oleaut32 uuid advapi32 version
   user32 gdi32 uxtheme)
 
 # The program (only once its entry point and resources are in the tree).
