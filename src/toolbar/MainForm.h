@@ -239,6 +239,8 @@ private:
     bool relaunchesSpent_ = false;
 
     void CreateComponents();
+    void CreateControls();
+    void CreatePopupMenu();
     void CreateStorage();
     void WireEvents();
     bool DialogShowing() const;

@@ -5,6 +5,7 @@
 #include "i18n/Texts.h"
 #include "toolbar/ElementsView.h"
 #include "toolbar/MainForm.h"
+#include "ui/Layout.h"
 
 namespace zl {
 
@@ -42,136 +43,104 @@ void TfrmMain::CreateComponents() {
     // The toolbar shows at every start: its buttons' windows can follow its first paint.
     ButtonWindowsAfterFirstPaint = true;
 
-    pnlMain = &Make<ui::Panel>("pnlMain", nullptr);
-    pnlMain->SetBounds(0, 0, kWidth, kExpandedHeight);
+    CreateControls();
+    CreatePopupMenu();
 
-    auto headButton = [&](const char* name, int left, int width, const char* hint, int image) {
-        auto& b = Make<ui::Button>(name, pnlMain);
-        b.SetBounds(left, 2, width, 16);
-        b.SetHint(hint);
-        b.Images = ui::ImageListKind::Small10;
-        b.SetImageIndex(image);
-        b.SetHotImageIndex(image);
-        return &b;
+    TrayIcon = &Make<ui::TrayIcon>("TrayIcon");
+    TrayIcon->SetHint("zephLoom utility");
+    TrayIcon->Menu = PopupMenu;
+
+    tAppIdle = &Make<ui::Timer>("tAppIdle");
+    tAppIdle->SetInterval(5000);
+    tBtnHead = &Make<ui::Timer>("tBtnHead");
+    tBtnHead->SetInterval(200);
+    tBlinkRestorebtn = &Make<ui::Timer>("tBlinkRestorebtn");
+    tBlinkRestorebtn->SetInterval(1000);
+    tDesktopState = &Make<ui::Timer>("tDesktopState");
+    tDesktopState->SetInterval(desktop::kDesktopStateSafetyNetMs);
+}
+
+void TfrmMain::CreateControls() {
+    using ui::ImageListKind::Icons16;
+    using ui::ImageListKind::Small10;
+    constexpr int kPageHeight = kExpandedHeight - 20;
+    const ui::LayoutRow rows[] = {
+        {&pnlMain, "pnlMain", nullptr, {0, 0, kWidth, kExpandedHeight}},
+        // The head row. Images of the light variant; the skin switches them (default row).
+        {&btnPopupMenu, "btnPopupMenu", "pnlMain", {3, 2, 16, 16}, "", N_("zephLoom Menu"),
+         {.images = Small10, .image = 3, .hotImage = 3}},
+        {&btnHead, "btnHead", "pnlMain", {18, 2, 42, 16}, "",
+         N_("Click short to Expand/Collapse zephLoom, or click, hold and drag to move it."),
+         {.images = ui::ImageListKind::Head, .image = 1, .hotImage = 0}},
+        {&btnRestoreOriginalSettings, "btnRestoreOriginalSettings", "pnlMain", {60, 2, 16, 16}, "",
+         N_("Restore original desktop settings"), {.images = Small10, .image = 11, .hotImage = 11}},
+        {&btnKiosk, "btnKiosk", "pnlMain", {74, 2, 16, 16}, "", "",
+         {.images = Small10, .image = 27, .hotImage = 27, .hidden = true}},
+        {&btnAutoControl, "btnAutoControl", "pnlMain", {89, 2, 16, 16}, "",
+         N_("Click to turn MouseOver-control ON/OFF"), {.images = Small10, .image = 6, .hotImage = 6}},
+        {&btnTray, "btnTray", "pnlMain", {104, 2, 16, 16}, "", N_("Minimize to Tray"),
+         {.images = Small10, .image = 2, .hotImage = 2}},
+        // Tabs down the left side, several rows, above the column of small buttons.
+        {&pctrlMain, "pctrlMain", "pnlMain", {0, 20, kWidth, kPageHeight}},
+        {&tsMainControl, "tsMainControl", "pctrlMain", {20, 0, 100, kPageHeight}, N_("Control")},
+        {&tsSets, "tsSets", "pctrlMain", {20, 0, 100, kPageHeight}, N_("Sets")},
+        {&tsToolConfig, "tsToolConfig", "pctrlMain", {20, 0, 100, kPageHeight}},
+        // Control: the four desktop elements, then clean desktop, minimise all and the desktop colour.
+        {&btnIcons, "btnIcons", "tsMainControl", {3, 1, 94, 30}, N_("Icons"), "", {.images = Small10, .image = 73}},
+        {&btnGadgets, "btnGadgets", "tsMainControl", {3, 34, 94, 30}, N_("Gadgets"), "",
+         {.images = Small10, .image = 73}},
+        {&btnTaskbar, "btnTaskbar", "tsMainControl", {3, 67, 94, 30}, N_("Taskbar"), "",
+         {.images = Small10, .image = 73}},
+        {&btnBackground, "btnBackground", "tsMainControl", {3, 100, 94, 30}, N_("Background"), "",
+         {.images = Small10, .image = 73}},
+        {&btnCleanDesktop, "btnCleanDesktop", "tsMainControl", {3, 133, 30, 27}, "", N_("Clean Desktop"),
+         {.images = Icons16, .image = 2, .hotImage = 14}},
+        {&btnMinimizeAll, "btnMinimizeAll", "tsMainControl", {35, 133, 30, 27}, "", N_("Minimize All"),
+         {.images = Icons16, .image = 3, .hotImage = 16}},
+        {&sColorSelect1, "sColorSelect1", "tsMainControl", {67, 133, 30, 27}, "",
+         N_("Change desktop color \r\n(Disable original Background first)"), {.disabled = true}},
+        {&imgBgColorSel, "imgBgColorSel", "tsMainControl", {67, 133, 16, 16}, "", "", {.images = Icons16}},
+        // Sets: the captions are the sets' names as the user typed them, "&" and all.
+        {&btnSet[0], "btnSet1", "tsSets", {3, 1, 94, 32}, "...", "", {.noAccel = true}},
+        {&btnSet[1], "btnSet2", "tsSets", {3, 33, 94, 32}, "...", "", {.noAccel = true}},
+        {&btnSet[2], "btnSet3", "tsSets", {3, 65, 94, 32}, "...", "", {.noAccel = true}},
+        {&btnSet[3], "btnSet4", "tsSets", {3, 97, 94, 32}, "...", "", {.noAccel = true}},
+        {&btnSet[4], "btnSet5", "tsSets", {3, 129, 94, 32}, "...", "", {.noAccel = true}},
+        // The toolbar's own options; the checked ones are the stored options' defaults.
+        {&chkStayOnTop, "chkStayOnTop", "tsToolConfig", {5, 2, 89, 17}, N_("Stay on Top"),
+         N_("zephLoom allways in foreground"), {.checked = true}},
+        {&grpStart, "grpStart", "tsToolConfig", {5, 20, 89, 115}, N_("Start...")},
+        {&rbtnStartCollapsed, "rbtnStartCollapsed", "grpStart", {3, 18, 83, 17}, N_("Collapsed")},
+        {&rbtnStartExpanded, "rbtnStartExpanded", "grpStart", {3, 34, 83, 17}, N_("Expanded"), "", {.checked = true}},
+        {&rbtnStartInTray, "rbtnStartInTray", "grpStart", {3, 50, 83, 17}, N_("in Tray")},
+        {&chkAutoStart, "chkAutoStart", "grpStart", {3, 71, 83, 17}, N_("Autostart"),
+         N_("Start zephLoom with Windows")},
+        {&chkMinApplications, "chkMinApplications", "grpStart", {3, 88, 83, 17}, N_("Minimize all"),
+         N_("Minimize all other applications if starts zephLoom")},
+        {&btnAdvSettings, "btnAdvSettings", "tsToolConfig", {7, 139, 87, 25}, N_("Advanced"),
+         N_("zephLoom advanced configuration"), {.images = Icons16, .image = 5}},
+        // The column of small buttons below the tabs.
+        {&btnConfigSets, "btnConfigSets", "pnlMain", {3, 123, 16, 16}, "", N_("zephLoom Configuration"),
+         {.images = Small10, .image = 12, .hotImage = 12}},
+        {&btnHelp, "btnHelp", "pnlMain", {3, 139, 16, 16}, "", N_("zephLoom Help"),
+         {.images = Small10, .image = 15, .hotImage = 15}},
+        {&btnInfo, "btnInfo", "pnlMain", {3, 155, 16, 16}, "", N_("About zephLoom"),
+         {.images = Small10, .image = 4, .hotImage = 4}},
+        {&btnShutdown, "btnShutdown", "pnlMain", {3, 171, 16, 16}, "", N_("Exit Windows"),
+         {.images = Small10, .image = 21, .hotImage = 22}},
     };
-    // Images of the light variant; the skin switches them (default row).
-    btnPopupMenu = headButton("btnPopupMenu", 3, 16, N_("zephLoom Menu"), 3);
-    btnHead = headButton("btnHead", 18, 42,
-                         N_("Click short to Expand/Collapse zephLoom, or click, hold and drag to move it."), 1);
-    btnHead->Images = ui::ImageListKind::Head;
-    btnHead->SetHotImageIndex(0);
-    btnRestoreOriginalSettings = headButton("btnRestoreOriginalSettings", 60, 16, N_("Restore original desktop settings"), 11);
-    btnKiosk = headButton("btnKiosk", 74, 16, "", 27);
-    btnKiosk->SetVisible(false);
-    btnAutoControl = headButton("btnAutoControl", 89, 16, N_("Click to turn MouseOver-control ON/OFF"), 6);
-    btnAutoControl->Tag = 1;  // mouse-over control on
-    btnTray = headButton("btnTray", 104, 16, N_("Minimize to Tray"), 2);
+    ui::BuildLayout(*this, rows);
 
-    pctrlMain = &Make<ui::PageControl>("pctrlMain", pnlMain);
-    pctrlMain->SetBounds(0, 20, kWidth, kExpandedHeight - 20);
-    // Tabs down the left side, several rows, above the column of small buttons.
+    btnAutoControl->Tag = 1;  // mouse-over control on
     pctrlMain->TabPosition = ui::TabSide::Left;
     pctrlMain->TabWidth = 49;
     pctrlMain->TabHeight = 15;
-    tsMainControl = &Make<ui::TabSheet>("tsMainControl", pctrlMain);
-    tsMainControl->SetCaption("Control");
-    tsSets = &Make<ui::TabSheet>("tsSets", pctrlMain);
-    tsSets->SetCaption("Sets");
-    tsToolConfig = &Make<ui::TabSheet>("tsToolConfig", pctrlMain);
     tsToolConfig->TabVisible = false;
-    for (auto* page : {tsMainControl, tsSets, tsToolConfig}) {
-        page->SetBounds(20, 0, 100, kExpandedHeight - 20);
-        pctrlMain->AddPage(page);
-    }
     pctrlMain->SetActivePageIndex(0);
-
-    auto elementButton = [&](const char* name, const char* caption, int top) {
-        auto& b = Make<ui::Button>(name, tsMainControl);
-        b.SetBounds(3, top, 94, 30);
-        b.SetCaption(caption);
-        b.Images = ui::ImageListKind::Small10;
-        b.SetImageIndex(73);
-        return &b;
-    };
-    btnIcons = elementButton("btnIcons", N_("Icons"), 1);
-    btnGadgets = elementButton("btnGadgets", N_("Gadgets"), 34);
-    btnTaskbar = elementButton("btnTaskbar", N_("Taskbar"), 67);
-    btnBackground = elementButton("btnBackground", N_("Background"), 100);
-
-    btnCleanDesktop = &Make<ui::Button>("btnCleanDesktop", tsMainControl);
-    btnCleanDesktop->SetBounds(3, 133, 30, 27);
-    btnCleanDesktop->Images = ui::ImageListKind::Icons16;
-    btnCleanDesktop->SetImageIndex(2);
-    btnCleanDesktop->SetHotImageIndex(14);
-    btnCleanDesktop->SetHint("Clean Desktop");
-    btnMinimizeAll = &Make<ui::Button>("btnMinimizeAll", tsMainControl);
-    btnMinimizeAll->SetBounds(35, 133, 30, 27);
-    btnMinimizeAll->Images = ui::ImageListKind::Icons16;
-    btnMinimizeAll->SetImageIndex(3);
-    btnMinimizeAll->SetHotImageIndex(16);
-    btnMinimizeAll->SetHint("Minimize All");
-    sColorSelect1 = &Make<ui::ColorSelect>("sColorSelect1", tsMainControl);
-    sColorSelect1->SetBounds(67, 133, 30, 27);
-    sColorSelect1->SetHint("Change desktop color \r\n(Disable original Background first)");
     sColorSelect1->SetColorValue(0x008080);  // clOlive until the snapshot or the settings say otherwise
-    sColorSelect1->SetEnabled(false);
-    imgBgColorSel = &Make<ui::Label>("imgBgColorSel", tsMainControl);
-    imgBgColorSel->SetBounds(67, 133, 16, 16);
-    imgBgColorSel->Images = ui::ImageListKind::Icons16;
+}
 
-    for (int i = 0; i < 5; ++i) {
-        auto& b = Make<ui::Button>("btnSet" + std::to_string(i + 1), tsSets);
-        b.SetBounds(3, 1 + 32 * i, 94, 32);
-        b.SetCaption("...");
-        // The caption is the set's name as the user typed it, "&" and all.
-        b.ShowAccelChar = false;
-        btnSet[i] = &b;
-    }
-
-    chkStayOnTop = &Make<ui::CheckBox>("chkStayOnTop", tsToolConfig);
-    chkStayOnTop->SetBounds(5, 2, 89, 17);
-    chkStayOnTop->SetCaption("Stay on Top");
-    chkStayOnTop->SetHint("zephLoom allways in foreground");
-    grpStart = &Make<ui::GroupBox>("grpStart", tsToolConfig);
-    grpStart->SetBounds(5, 20, 89, 115);
-    grpStart->SetCaption("Start...");
-    auto startOption = [&](auto* ctl, const char* caption, const char* hint, int top) {
-        ctl->SetBounds(3, top, 83, 17);
-        ctl->SetCaption(caption);
-        ctl->SetHint(hint);
-        return ctl;
-    };
-    rbtnStartCollapsed = startOption(&Make<ui::RadioButton>("rbtnStartCollapsed", grpStart), N_("Collapsed"), "", 18);
-    rbtnStartExpanded = startOption(&Make<ui::RadioButton>("rbtnStartExpanded", grpStart), N_("Expanded"), "", 34);
-    rbtnStartInTray = startOption(&Make<ui::RadioButton>("rbtnStartInTray", grpStart), N_("in Tray"), "", 50);
-    chkAutoStart = startOption(&Make<ui::CheckBox>("chkAutoStart", grpStart), N_("Autostart"), N_("Start zephLoom with Windows"), 71);
-    chkMinApplications = startOption(&Make<ui::CheckBox>("chkMinApplications", grpStart), N_("Minimize all"),
-                                     N_("Minimize all other applications if starts zephLoom"), 88);
-    btnAdvSettings = &Make<ui::Button>("btnAdvSettings", tsToolConfig);
-    btnAdvSettings->SetBounds(7, 139, 87, 25);
-    btnAdvSettings->SetCaption("Advanced");
-    btnAdvSettings->SetHint("zephLoom advanced configuration");
-    btnAdvSettings->Images = ui::ImageListKind::Icons16;
-    btnAdvSettings->SetImageIndex(5);
-    // Defaults of the stored start options.
-    chkStayOnTop->SetChecked(true);
-    rbtnStartExpanded->SetChecked(true);
-
-    auto sideButton = [&](const char* name, int top, const char* hint, int image) {
-        auto& b = Make<ui::Button>(name, pnlMain);
-        b.SetBounds(3, top, 16, 16);
-        b.SetHint(hint);
-        b.Images = ui::ImageListKind::Small10;
-        b.SetImageIndex(image);
-        b.SetHotImageIndex(image);
-        return &b;
-    };
-    btnConfigSets = sideButton("btnConfigSets", 123, N_("zephLoom Configuration"), 12);
-    btnHelp = sideButton("btnHelp", 139, N_("zephLoom Help"), 15);
-    btnInfo = sideButton("btnInfo", 155, N_("About zephLoom"), 4);
-    btnShutdown = sideButton("btnShutdown", 171, N_("Exit Windows"), 21);
-    btnShutdown->SetHotImageIndex(22);
-
+void TfrmMain::CreatePopupMenu() {
     PopupMenu = &Make<ui::PopupMenu>("PopupMenu");
     auto& items = PopupMenu->Items;
     auto separator = [&](std::vector<ui::MenuItem*>& into, int n) {
@@ -205,19 +174,6 @@ void TfrmMain::CreateComponents() {
     separator(items, 7);
     Exit1 = AddMenuItem(items, "Exit1", "Exit Program", 10);
     ShutdownWindows1 = AddMenuItem(items, "ShutdownWindows1", "Exit Windows", 22);
-
-    TrayIcon = &Make<ui::TrayIcon>("TrayIcon");
-    TrayIcon->SetHint("zephLoom utility");
-    TrayIcon->Menu = PopupMenu;
-
-    tAppIdle = &Make<ui::Timer>("tAppIdle");
-    tAppIdle->SetInterval(5000);
-    tBtnHead = &Make<ui::Timer>("tBtnHead");
-    tBtnHead->SetInterval(200);
-    tBlinkRestorebtn = &Make<ui::Timer>("tBlinkRestorebtn");
-    tBlinkRestorebtn->SetInterval(1000);
-    tDesktopState = &Make<ui::Timer>("tDesktopState");
-    tDesktopState->SetInterval(desktop::kDesktopStateSafetyNetMs);
 }
 
 }  // namespace zl
