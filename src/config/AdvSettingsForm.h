@@ -398,6 +398,10 @@ private:
     std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
 
     void CreateComponents();
+    // The tree, the page control with its seven pages, Help, Cancel and Save.
+    void CreateFrame();
+    void CreateGeneralPage();
+    void CreateCleanDesktopPage();
     void CreateStorages();
     void WireEvents();
     // Places the frame's controls in the client area (the tree and the pages take the height, the

@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "config/AdvSettingsForm.h"
 #include "i18n/Texts.h"
+#include "ui/Layout.h"
 
 namespace zl {
 
@@ -61,27 +62,34 @@ void TfrmAdvSettings::CreateComponents() {
     // Hidden through every start (its window receives the hotkeys): on the screen once it first shows.
     ScreenWindowWhenFirstShown = true;
 
-    // ---- frame ----
-    btnExpand = &Make<ui::Button>("btnExpand", nullptr);
-    btnExpand->SetBounds(kMargin, kMargin, kToolButton + 2, kToolButton);
-    btnExpand->SetHint("Expand Menu Tree");
-    btnExpand->Images = ui::ImageListKind::Small10;
-    btnExpand->SetImageIndex(17);
-    btnCollapse = &Make<ui::Button>("btnCollapse", nullptr);
-    btnCollapse->SetBounds(kMargin + kToolButton + 4, kMargin, kToolButton + 2, kToolButton);
-    btnCollapse->SetHint("Collapse Menu Tree");
-    btnCollapse->Images = ui::ImageListKind::Small10;
-    btnCollapse->SetImageIndex(18);
+    CreateFrame();
+    CreateGeneralPage();
+    // The hotkey subsystem's page and the bindings.
+    CreateHotkeysPage();
+    CreateLanguagePage();
+    CreateSkinStylePage();
+    CreateCleanDesktopPage();
+    // The sets subsystem's page.
+    CreateSetsPage();
+    CreateVolumePage();
+}
 
-    treeAdvConfig = &Make<ui::TreeView>("treeAdvConfig", nullptr);
-    treeAdvConfig->SetBounds(kMargin, kMargin + kToolButton + 4, kTreeWidth, 600);
-    treeAdvConfig->Images = ui::ImageListKind::Small10;
+void TfrmAdvSettings::CreateFrame() {
+    using ui::ImageListKind::Small10;
+    const ui::LayoutRow tree[] = {
+        {&btnExpand, "btnExpand", nullptr, {kMargin, kMargin, kToolButton + 2, kToolButton}, "",
+         N_("Expand Menu Tree"), {.images = Small10, .image = 17}},
+        {&btnCollapse, "btnCollapse", nullptr, {kMargin + kToolButton + 4, kMargin, kToolButton + 2, kToolButton}, "",
+         N_("Collapse Menu Tree"), {.images = Small10, .image = 18}},
+        {&treeAdvConfig, "treeAdvConfig", nullptr, {kMargin, kMargin + kToolButton + 4, kTreeWidth, 600}, "", "",
+         {.images = Small10}},
+        {&pctrlAdvConfig, "pctrlAdvConfig", nullptr, {kPagesLeft, kMargin, kPagesWidth, 620}},
+    };
+    ui::BuildLayout(*this, tree);
     treeAdvConfig->ShowLines = false;
     treeAdvConfig->ShowButtons = false;
     treeAdvConfig->Indent = 10;
 
-    pctrlAdvConfig = &Make<ui::PageControl>("pctrlAdvConfig", nullptr);
-    pctrlAdvConfig->SetBounds(kPagesLeft, kMargin, kPagesWidth, 620);
     tsGeneralSettings = AddPage("tsGeneralSettings", "General Settings", "pnlAdvCfgHdrTs0");
     tsHotkeys = AddPage("tsHotkeys", "Hotkeys", "pnlAdvCfgHdrTs1");
     tsLanguage = AddPage("tsLanguage", "Language", "pnlAdvCfgHdrTs2");
@@ -105,138 +113,103 @@ void TfrmAdvSettings::CreateComponents() {
         nodes.push_back(ui::TreeNode{text, -1, 74, 0, false});
     treeAdvConfig->NodesChanged();
 
-    btnHelp = &Make<ui::Button>("btnHelp", nullptr);
-    btnHelp->SetBounds(kPagesLeft, 640, 90, kButtonHeight);
-    btnHelp->SetCaption("Help");
-    btnHelp->SetHint("zephLoom documentation");
-    btnCancel = &Make<ui::Button>("btnCancel", nullptr);
-    btnCancel->SetBounds(kDesignWidth - kMargin - 120 - 6 - 100, 640, 100, kButtonHeight);
-    btnCancel->SetCaption("Cancel");
-    btnCancel->SetHint("Exit Advanced Configuration without saving changes");
-    btnSave = &Make<ui::Button>("btnSave", nullptr);
-    btnSave->SetBounds(kDesignWidth - kMargin - 120, 640, 120, kButtonHeight);
-    btnSave->SetCaption("Save Settings");
-    btnSave->SetHint("Save changes and close advanced configuration");
-    btnSave->SetEnabled(false);
+    const ui::LayoutRow buttons[] = {
+        {&btnHelp, "btnHelp", nullptr, {kPagesLeft, 640, 90, kButtonHeight}, N_("Help"), N_("zephLoom documentation")},
+        {&btnCancel, "btnCancel", nullptr, {kDesignWidth - kMargin - 120 - 6 - 100, 640, 100, kButtonHeight},
+         N_("Cancel"), N_("Exit Advanced Configuration without saving changes")},
+        {&btnSave, "btnSave", nullptr, {kDesignWidth - kMargin - 120, 640, 120, kButtonHeight}, N_("Save Settings"),
+         N_("Save changes and close advanced configuration"), {.disabled = true}},
+    };
+    ui::BuildLayout(*this, buttons);
+}
 
-    auto combo = [&](const char* name, ui::Control* parent, int left, int top, int width,
-                     std::vector<std::string> items, int index) {
-        auto& c = Make<ui::ComboBox>(name, parent);
-        c.SetBounds(left, top, width, 24);
-        c.SetItems(std::move(items));
-        c.SetItemIndex(index);
-        return &c;
-    };
-    auto check = [&](const char* name, ui::Control* parent, int left, int top, int width, const char* caption,
-                     bool checked) {
-        auto& c = Make<ui::CheckBox>(name, parent);
-        c.SetBounds(left, top, width, 22);
-        c.SetCaption(caption);
-        c.SetChecked(checked);
-        return &c;
-    };
-    auto label = [&](const char* name, ui::Control* parent, int left, int top, int width, int height,
-                     const char* caption) {
-        auto& l = Make<ui::Label>(name, parent);
-        l.SetBounds(left, top, width, height);
-        l.SetCaption(caption);
-        return &l;
-    };
-
-    // ---- General Settings: three choices with their labels, then the toolbar's behaviour ----
-    auto* g = tsGeneralSettings;
+// Three choices with their labels, then the toolbar's behaviour.
+void TfrmAdvSettings::CreateGeneralPage() {
     constexpr int kLabelLeft = 14;
     constexpr int kFieldLeft = 178;
+    constexpr int kLabelWidth = kFieldLeft - kLabelLeft - 4;
     constexpr int kFieldWidth = kPagesWidth - kFieldLeft - 8;
-    lblRunAtStartup = label("lblRunAtStartup", g, kLabelLeft, 48, kFieldLeft - kLabelLeft - 4, 20,
-                            N_("Run config. at Start:"));
-    cmbRunAtStartup = combo("cmbRunAtStartup", g, kFieldLeft, 44, kFieldWidth,
-                            {N_("Set 1"), N_("Set 2"), N_("Set 3"), N_("Set 4"), N_("Set 5"), N_("zephLoom Only")}, 5);
-    cmbRunAtStartup->SetHint("Select Start Configuration");
-    lblStartWithTab = label("lblStartWithTab", g, kLabelLeft, 80, kFieldLeft - kLabelLeft - 4, 20,
-                            N_("zephLoom Active Tab:"));
-    cmbStartWithTab = combo("cmbStartWithTab", g, kFieldLeft, 76, kFieldWidth,
-                            {N_("Control Tab"), N_("Sets Tab"), N_("Last Selected Tab"), N_("Select Automatic")}, 3);
-    lblActionForExitWin = label("lblActionForExitWin", g, kLabelLeft, 106, kFieldLeft - kLabelLeft - 4, 34,
-                                N_("Action for Exit \r\nWindows Button:"));
-    cmbActionForExitWin = combo("cmbActionForExitWin", g, kFieldLeft, 108, kFieldWidth,
-                                {N_("Sleep"), N_("Hibernate"), N_("Shut Down"), N_("Sign Out / Log Off"), N_("Ask User / Show Dialog")}, 0);
-    cmbActionForExitWin->SetHint("Select action for Exit Windows function");
-
     constexpr int kCheckWidth = kPagesWidth - 2 * kLabelLeft;
-    chkAutoCollapseTimer = check("chkAutoCollapseTimer", g, kLabelLeft, 149, kFieldLeft - kLabelLeft - 4,
-                                 N_("Collapse Tool after"), true);
-    chkAutoCollapseTimer->SetHint("Auto Collapse Timer");
-    edtAutoCollapseTime = &Make<ui::SpinEdit>("edtAutoCollapseTime", g);
-    edtAutoCollapseTime->SetBounds(kFieldLeft, 148, 56, 24);
+    constexpr const char* g = "tsGeneralSettings";
+    const ui::LayoutRow rows[] = {
+        {&lblRunAtStartup, "lblRunAtStartup", g, {kLabelLeft, 48, kLabelWidth, 20}, N_("Run config. at Start:")},
+        {&cmbRunAtStartup, "cmbRunAtStartup", g, {kFieldLeft, 44, kFieldWidth, 24}, "",
+         N_("Select Start Configuration")},
+        {&lblStartWithTab, "lblStartWithTab", g, {kLabelLeft, 80, kLabelWidth, 20}, N_("zephLoom Active Tab:")},
+        {&cmbStartWithTab, "cmbStartWithTab", g, {kFieldLeft, 76, kFieldWidth, 24}},
+        {&lblActionForExitWin, "lblActionForExitWin", g, {kLabelLeft, 106, kLabelWidth, 34},
+         N_("Action for Exit \r\nWindows Button:")},
+        {&cmbActionForExitWin, "cmbActionForExitWin", g, {kFieldLeft, 108, kFieldWidth, 24}, "",
+         N_("Select action for Exit Windows function")},
+        {&chkAutoCollapseTimer, "chkAutoCollapseTimer", g, {kLabelLeft, 149, kLabelWidth, 22},
+         N_("Collapse Tool after"), N_("Auto Collapse Timer"), {.checked = true}},
+        {&edtAutoCollapseTime, "edtAutoCollapseTime", g, {kFieldLeft, 148, 56, 24}, "",
+         N_("Select Auto Collapse Timer value (1-20 Sec.)")},
+        {&lblAutoCollapseSec, "lblAutoCollapseSec", g, {kFieldLeft + 62, 152, 60, 20}, N_("Sec.")},
+        {&chkMouseControl, "chkMouseControl", g, {kLabelLeft, 178, kCheckWidth, 22}, N_("Control on MouseOver"), "",
+         {.checked = true}},
+        {&chkNoTabControlOnMouse, "chkNoTabControlOnMouse", g, {kLabelLeft + 20, 200, kCheckWidth - 20, 22},
+         N_("No Auto Tab Switching"), "", {.checked = true}},
+        {&chkHintBalloons, "chkHintBalloons", g, {kLabelLeft, 226, kCheckWidth, 22}, N_("Enable Hints"),
+         N_("Enable or Disable Hints in zephLoom"), {.checked = true}},
+        {&chkNoForceShowzephLoom, "chkNoForceShowzephLoom", g, {kLabelLeft, 250, kCheckWidth, 36},
+         N_("Do not force zephLoom to show, if the taskbar is hidden (!)")},
+        {&chkRestartOnError, "chkRestartOnError", g, {kLabelLeft, 290, kCheckWidth, 22},
+         N_("Re-launch zephLoom if an error occurs."),
+         N_("Sometimes it is also possible that zephLoom raises an exception (error) on your system. Such a mistake "
+            "can have many causes. In this case, zephLoom works probably not properly together with a process on "
+            "your system. If you enable this feature, it restarts itself to get its functionality. Attention! In "
+            "some cases, this behavior can block the system. This is an experimental feature!"),
+         {.hidden = true}},
+    };
+    ui::BuildLayout(*this, rows);
+
+    cmbRunAtStartup->SetItems({N_("Set 1"), N_("Set 2"), N_("Set 3"), N_("Set 4"), N_("Set 5"), N_("zephLoom Only")});
+    cmbRunAtStartup->SetItemIndex(5);
+    cmbStartWithTab->SetItems({N_("Control Tab"), N_("Sets Tab"), N_("Last Selected Tab"), N_("Select Automatic")});
+    cmbStartWithTab->SetItemIndex(3);
+    cmbActionForExitWin->SetItems(
+        {N_("Sleep"), N_("Hibernate"), N_("Shut Down"), N_("Sign Out / Log Off"), N_("Ask User / Show Dialog")});
+    cmbActionForExitWin->SetItemIndex(0);
     edtAutoCollapseTime->MinValue = 1;
     edtAutoCollapseTime->MaxValue = 20;
     edtAutoCollapseTime->SetValue(5);
-    edtAutoCollapseTime->SetHint("Select Auto Collapse Timer value (1-20 Sec.)");
-    lblAutoCollapseSec = label("lblAutoCollapseSec", g, kFieldLeft + 62, 152, 60, 20, N_("Sec."));
-    chkMouseControl = check("chkMouseControl", g, kLabelLeft, 178, kCheckWidth, N_("Control on MouseOver"), true);
-    chkNoTabControlOnMouse = check("chkNoTabControlOnMouse", g, kLabelLeft + 20, 200, kCheckWidth - 20,
-                                   N_("No Auto Tab Switching"), true);
-    chkHintBalloons = check("chkHintBalloons", g, kLabelLeft, 226, kCheckWidth, N_("Enable Hints"), true);
-    chkHintBalloons->SetHint("Enable or Disable Hints in zephLoom");
-    chkNoForceShowzephLoom = check("chkNoForceShowzephLoom", g, kLabelLeft, 250, kCheckWidth,
-                                   N_("Do not force zephLoom to show, if the taskbar is hidden (!)"), false);
-    chkNoForceShowzephLoom->SetHeight(36);
     chkNoForceShowzephLoom->WordWrap = true;
-    chkRestartOnError = check("chkRestartOnError", g, kLabelLeft, 290, kCheckWidth,
-                              N_("Re-launch zephLoom if an error occurs."), false);
-    chkRestartOnError->SetHint(
-        "Sometimes it is also possible that zephLoom raises an exception (error) on your system. Such a mistake "
-        "can have many causes. In this case, zephLoom works probably not properly together with a process on your "
-        "system. If you enable this feature, it restarts itself to get its functionality. Attention! In some "
-        "cases, this behavior can block the system. This is an experimental feature!");
-    chkRestartOnError->SetVisible(false);
+}
 
-    // ---- Hotkeys (the hotkey subsystem's page and the bindings) ----
-    CreateHotkeysPage();
-
-    // ---- Language ----
-    CreateLanguagePage();
-
-    // ---- Skin Style ----
-    CreateSkinStylePage();
-
-    // ---- Clean Desktop: what it is, its hotkey, its five options ----
-    auto* c = tsCleanDesktop;
+// What Clean Desktop is, its hotkey, its five options.
+void TfrmAdvSettings::CreateCleanDesktopPage() {
     constexpr int kGroupLeft = 12;
     constexpr int kGroupWidth = kPagesWidth - 2 * kGroupLeft;
-    sLabel1 = label("sLabel1", c, kGroupLeft + 2, 40, kGroupWidth - 4, 50,
-                    N_("zephLoom allows the definition of a universal function called 'Clean Desktop' to execute "
-                       "several Desktop activities. Set their functions to be executed here."));
-    grpCleanDesktopHotKey = &Make<ui::GroupBox>("grpCleanDesktopHotKey", c);
-    grpCleanDesktopHotKey->SetBounds(kGroupLeft, 94, kGroupWidth, 60);
-    grpCleanDesktopHotKey->SetCaption("Clean Desktop HotKey");
-    lblCleanDesktopShortCut = label("lblCleanDesktopShortCut", grpCleanDesktopHotKey, 14, 28, 80, 20, N_("ShortCut:"));
-    edthkCleanDesktop = &Make<ui::HotKeyEdit>("edthkCleanDesktop", grpCleanDesktopHotKey);
-    edthkCleanDesktop->SetBounds(96, 24, 180, 24);
-    edthkCleanDesktop->SetHotKey(24644);
-    ledHkClearDesktop = &Make<ui::Lamp>("ledHkClearDesktop", grpCleanDesktopHotKey);
-    ledHkClearDesktop->SetBounds(286, 27, 18, 18);
-    ledHkClearDesktop->SetHint("Shows the state of the hotkey: \r\nred: inactive, green: active");
-    grpCleanDesktopFunctions = &Make<ui::GroupBox>("grpCleanDesktopFunctions", c);
-    grpCleanDesktopFunctions->SetBounds(kGroupLeft, 162, kGroupWidth, 146);
-    grpCleanDesktopFunctions->SetCaption("Clean Desktop Functions");
-    auto* f = grpCleanDesktopFunctions;
     constexpr int kOptionWidth = kGroupWidth - 28;
-    chkClrDskHideIcons = check("chkClrDskHideIcons", f, 14, 24, kOptionWidth, N_("Hide Icons"), true);
-    chkClrDskHideGadgets = check("chkClrDskHideGadgets", f, 14, 47, kOptionWidth, N_("Hide Gadgets"), true);
-    chkClnDskHideTaskbar = check("chkClnDskHideTaskbar", f, 14, 70, kOptionWidth, N_("Hide Taskbar"), true);
-    chkClrDskMinimizeAll = check("chkClrDskMinimizeAll", f, 14, 93, kOptionWidth, N_("Minimize Applications"), true);
-    chkClnDskHideWallpaper =
-        check("chkClnDskHideWallpaper", f, 14, 116, kOptionWidth, N_("Disable Wallpaper/ Change Color"), false);
-    // A second explanation the dialog does not show.
-    sLabel3 = label("sLabel3", c, kGroupLeft + 2, 312, kGroupWidth - 4, 20, "");
-
-    // ---- Sets Configuration (the sets subsystem's page) ----
-    CreateSetsPage();
-
-    // ---- Volume Control ----
-    CreateVolumePage();
+    constexpr const char* c = "tsCleanDesktop";
+    constexpr const char* hotkey = "grpCleanDesktopHotKey";
+    constexpr const char* f = "grpCleanDesktopFunctions";
+    const ui::LayoutRow rows[] = {
+        {&sLabel1, "sLabel1", c, {kGroupLeft + 2, 40, kGroupWidth - 4, 50},
+         N_("zephLoom allows the definition of a universal function called 'Clean Desktop' to execute several "
+            "Desktop activities. Set their functions to be executed here.")},
+        {&grpCleanDesktopHotKey, hotkey, c, {kGroupLeft, 94, kGroupWidth, 60}, N_("Clean Desktop HotKey")},
+        {&lblCleanDesktopShortCut, "lblCleanDesktopShortCut", hotkey, {14, 28, 80, 20}, N_("ShortCut:")},
+        {&edthkCleanDesktop, "edthkCleanDesktop", hotkey, {96, 24, 180, 24}},
+        {&ledHkClearDesktop, "ledHkClearDesktop", hotkey, {286, 27, 18, 18}, "",
+         N_("Shows the state of the hotkey: \r\nred: inactive, green: active")},
+        {&grpCleanDesktopFunctions, f, c, {kGroupLeft, 162, kGroupWidth, 146}, N_("Clean Desktop Functions")},
+        {&chkClrDskHideIcons, "chkClrDskHideIcons", f, {14, 24, kOptionWidth, 22}, N_("Hide Icons"), "",
+         {.checked = true}},
+        {&chkClrDskHideGadgets, "chkClrDskHideGadgets", f, {14, 47, kOptionWidth, 22}, N_("Hide Gadgets"), "",
+         {.checked = true}},
+        {&chkClnDskHideTaskbar, "chkClnDskHideTaskbar", f, {14, 70, kOptionWidth, 22}, N_("Hide Taskbar"), "",
+         {.checked = true}},
+        {&chkClrDskMinimizeAll, "chkClrDskMinimizeAll", f, {14, 93, kOptionWidth, 22}, N_("Minimize Applications"),
+         "", {.checked = true}},
+        {&chkClnDskHideWallpaper, "chkClnDskHideWallpaper", f, {14, 116, kOptionWidth, 22},
+         N_("Disable Wallpaper/ Change Color")},
+        // A second explanation the dialog does not show.
+        {&sLabel3, "sLabel3", c, {kGroupLeft + 2, 312, kGroupWidth - 4, 20}},
+    };
+    ui::BuildLayout(*this, rows);
+    edthkCleanDesktop->SetHotKey(24644);
 }
 
 void TfrmAdvSettings::ArrangeFrame(int ppi) {
