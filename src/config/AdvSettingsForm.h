@@ -277,6 +277,8 @@ public:
     // ---- page "Sets Configuration" (sets/) ----
     // Makes the page's controls, wires their events and the sets' hooks of the dialog and the toolbar.
     void CreateSetsPage();
+    void WireSetsPage();
+    void ConnectSetsHooks();
     // The toolbar's open-file dialog as the dialog's showing sets it up for the sets page.
     void SetUpOpenDialog();
     void tabctrlSetsChange();

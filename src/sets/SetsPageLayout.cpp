@@ -4,10 +4,12 @@
 #include <string>
 
 #include "app/Program.h"
+#include "i18n/Texts.h"
 #include "config/AdvSettingsForm.h"
 #include "sets/OpenDialog.h"
 #include "sets/SetValues.h"
 #include "toolbar/MainForm.h"
+#include "ui/Layout.h"
 
 namespace zl {
 
@@ -24,111 +26,72 @@ constexpr const char* kArrowDiag = "\xE2\x86\x98";   // U+2198
 }  // namespace
 
 void TfrmAdvSettings::CreateSetsPage() {
-    auto* page = tsSetsConfig;
-    auto label = [&](const char* name, ui::Control* parent, int left, int top, int width, const char* caption) {
-        auto& l = Make<ui::Label>(name, parent);
-        l.SetBounds(left, top, width, 18);
-        l.SetCaption(caption);
-        return &l;
+    constexpr const char* page = "tsSetsConfig";
+    constexpr const char* actions = "grpSetxActions";
+    constexpr const char* run = "grpSetxRunApplication";
+    constexpr const char* bg = "grpSetxDesktopBackground";
+    // Labels and check boxes are 18 high, fields 21, buttons 22 with a small font; the arrows 16.
+    constexpr ui::Look kSmallFont{.fontHeight = kSmallButtonFont};
+    constexpr ui::Look kArrow{.hidden = true};
+    const ui::LayoutRow rows[] = {
+        {&tabctrlSets, "tabctrlSets", page, {4, 34, kPageWidth - 8, 22}},
+        // Name, Active and the shortcut on the left, the four actions on the right.
+        {ui::Kind<ui::Label>(), "lblSetxName", page, {6, 63, 60, 18}, "Set Name:"},
+        {&edtSetxName, "edtSetxName", page, {68, 60, 132, 21}},
+        {&chkSetxActive, "chkSetxActive", page, {68, 85, 120, 18}, "Active", N_("Enable/Disable Set")},
+        {ui::Kind<ui::Label>(), "lblSetxShortCut", page, {6, 111, 60, 18}, N_("ShortCut:")},
+        {&edtSetxhk, "edtSetxhk", page, {68, 108, 110, 21}},
+        {&ledSetxHk, "ledSetxHk", page, {182, 110, 18, 18}, "",
+         N_("Shows the state of the hotkey: \r\nred: inactive, green: active")},
+        {ui::Kind<ui::GroupBox>(), actions, page, {206, 56, kPageWidth - 210, 84}, N_("Actions")},
+        {&chkSetxHideIcons, "chkSetxHideIcons", actions, {8, 15, 145, 18}, N_("Hide Icons")},
+        {&chkSetxHideGadgets, "chkSetxHideGadgets", actions, {8, 31, 145, 18}, N_("Hide Gadgets")},
+        {&chkSetxHideTaskbar, "chkSetxHideTaskbar", actions, {8, 47, 145, 18}, N_("Hide Taskbar")},
+        {&chkSetxMinApplications, "chkSetxMinApplications", actions, {8, 63, 145, 18}, N_("Minimize Applications")},
+        // What the set starts.
+        {ui::Kind<ui::GroupBox>(), run, page, {4, 142, kPageWidth - 8, 106}, N_("Run Application")},
+        {ui::Kind<ui::Label>(), "lblSetxFile", run, {6, 17, 76, 18}, "File to Open:"},
+        {&edtSetxFile, "edtSetxFile", run, {84, 14, 268, 21}, "", N_("Doubleclick to Open File...")},
+        {&btnSetxFileOpen, "btnSetxFileOpen", run, {84, 37, 100, 22}, "Open File...", "", kSmallFont},
+        {&btnSetxFileClear, "btnSetxFileClear", run, {188, 37, 90, 22}, "Clear File", "",
+         {.fontHeight = kSmallButtonFont, .disabled = true}},
+        {ui::Kind<ui::Label>(), "lblSetxApp", run, {6, 63, 76, 18}, "with Application:"},
+        {&edtSetxApp, "edtSetxApp", run, {84, 60, 268, 21}, "", N_("Doubleclick to Open Application")},
+        {&btnSetxAppReload, "btnSetxAppReload", run, {6, 83, 150, 22}, "Reload Standard Application", "",
+         {.fontHeight = kSmallButtonFont, .disabled = true}},
+        {&btnSetxAppOpen, "btnSetxAppOpen", run, {160, 83, 118, 22}, "Open with Application...", "", kSmallFont},
+        {&btnSetxAppClear, "btnSetxAppClear", run, {282, 83, 70, 22}, "Clear Application", "",
+         {.fontHeight = kSmallButtonFont, .disabled = true}},
+        // The background of the set.
+        {ui::Kind<ui::GroupBox>(), bg, page, {4, 250, kPageWidth - 8, 88}, N_("Desktop Background")},
+        {ui::Kind<ui::Label>(), "lblSetxWallpaper", bg, {6, 17, 60, 18}, "Wallpaper:"},
+        {&edtSetxWallpaper, "edtSetxWallpaper", bg, {68, 14, 178, 21}, "", N_("Doubleclick to Open Wallpaper")},
+        {&btnSetxWallpaperOpen, "btnSetxWallpaperOpen", bg, {250, 14, 102, 22}, "Open Wallpaper...", "",
+         kSmallFont},
+        {&btnSetxWallpClear, "btnSetxWallpClear", bg, {250, 38, 102, 22}, "Clear Wallpaper", "",
+         {.fontHeight = kSmallButtonFont, .disabled = true}},
+        {&pnlArrowWp2Ori, "pnlArrowWp2Ori", bg, {48, 41, 16, 16}, kArrowDown, "", kArrow},
+        {&cmbWallpaperOrientation, "cmbWallpaperOrientation", bg, {68, 38, 100, 24}, "",
+         N_("Select Wallpaper Orientation"), {.disabled = true}},
+        {&pnlArrowOri2Col, "pnlArrowOri2Col", bg, {172, 41, 16, 16}, kArrowDiag, "", kArrow},
+        {&chkSetxDisableWallpaper, "chkSetxDisableWallpaper", bg, {6, 64, 126, 18}, "Disable Wallpaper"},
+        {&pnlArrowDisbl2Col, "pnlArrowDisbl2Col", bg, {134, 65, 16, 16}, kArrowRight, "", kArrow},
+        {&lblSetxDeskBGcolor, "lblSetxDeskBGcolor", bg, {152, 65, 84, 18}, "Desktop Color:", "",
+         {.disabled = true}},
+        {&colselSetxDesktop, "colselSetxDesktop", bg, {238, 62, 40, 21}, "", "", {.disabled = true}},
     };
-    auto check = [&](const char* name, ui::Control* parent, int left, int top, int width, const char* caption) {
-        auto& c = Make<ui::CheckBox>(name, parent);
-        c.SetBounds(left, top, width, 18);
-        c.SetCaption(caption);
-        return &c;
-    };
-    auto button = [&](const char* name, ui::Control* parent, int left, int top, int width, const char* caption) {
-        auto& b = Make<ui::Button>(name, parent);
-        b.SetBounds(left, top, width, 22);
-        b.SetCaption(caption);
-        b.SetFontHeight(kSmallButtonFont);
-        return &b;
-    };
-    auto edit = [&](const char* name, ui::Control* parent, int left, int top, int width) {
-        auto& e = Make<ui::Edit>(name, parent);
-        e.SetBounds(left, top, width, 21);
-        return &e;
-    };
-    auto arrow = [&](const char* name, ui::Control* parent, int left, int top, const char* caption) {
-        auto& p = Make<ui::Panel>(name, parent);
-        p.SetBounds(left, top, 16, 16);
-        p.SetCaption(caption);
-        p.SetVisible(false);
-        return &p;
-    };
-
-    tabctrlSets = &Make<ui::TabControl>("tabctrlSets", page);
-    tabctrlSets->SetBounds(4, 34, kPageWidth - 8, 22);
+    ui::BuildLayout(*this, rows);
     tabctrlSets->SetTabs({"Set 1", "Set 2", "Set 3", "Set 4", "Set 5"});
     tabctrlSets->SetTabIndex(0);
-
-    // Name, Active and the shortcut on the left, the four actions on the right.
-    label("lblSetxName", page, 6, 63, 60, "Set Name:");
-    edtSetxName = edit("edtSetxName", page, 68, 60, 132);
-    chkSetxActive = check("chkSetxActive", page, 68, 85, 120, "Active");
-    chkSetxActive->SetHint("Enable/Disable Set");
-    label("lblSetxShortCut", page, 6, 111, 60, "ShortCut:");
-    edtSetxhk = &Make<ui::HotKeyEdit>("edtSetxhk", page);
-    edtSetxhk->SetBounds(68, 108, 110, 21);
-    ledSetxHk = &Make<ui::Lamp>("ledSetxHk", page);
-    ledSetxHk->SetBounds(182, 110, 18, 18);
-    ledSetxHk->SetHint("Shows the state of the hotkey: \r\nred: inactive, green: active");
-
-    auto& actions = Make<ui::GroupBox>("grpSetxActions", page);
-    actions.SetBounds(206, 56, kPageWidth - 210, 84);
-    actions.SetCaption("Actions");
-    chkSetxHideIcons = check("chkSetxHideIcons", &actions, 8, 15, 145, "Hide Icons");
-    chkSetxHideGadgets = check("chkSetxHideGadgets", &actions, 8, 31, 145, "Hide Gadgets");
-    chkSetxHideTaskbar = check("chkSetxHideTaskbar", &actions, 8, 47, 145, "Hide Taskbar");
-    chkSetxMinApplications = check("chkSetxMinApplications", &actions, 8, 63, 145, "Minimize Applications");
-
-    // What the set starts.
-    auto& run = Make<ui::GroupBox>("grpSetxRunApplication", page);
-    run.SetBounds(4, 142, kPageWidth - 8, 106);
-    run.SetCaption("Run Application");
-    label("lblSetxFile", &run, 6, 17, 76, "File to Open:");
-    edtSetxFile = edit("edtSetxFile", &run, 84, 14, 268);
-    edtSetxFile->SetHint("Doubleclick to Open File...");
-    btnSetxFileOpen = button("btnSetxFileOpen", &run, 84, 37, 100, "Open File...");
-    btnSetxFileClear = button("btnSetxFileClear", &run, 188, 37, 90, "Clear File");
-    btnSetxFileClear->SetEnabled(false);
-    label("lblSetxApp", &run, 6, 63, 76, "with Application:");
-    edtSetxApp = edit("edtSetxApp", &run, 84, 60, 268);
-    edtSetxApp->SetHint("Doubleclick to Open Application");
-    btnSetxAppReload = button("btnSetxAppReload", &run, 6, 83, 150, "Reload Standard Application");
-    btnSetxAppReload->SetEnabled(false);
-    btnSetxAppOpen = button("btnSetxAppOpen", &run, 160, 83, 118, "Open with Application...");
-    btnSetxAppClear = button("btnSetxAppClear", &run, 282, 83, 70, "Clear Application");
-    btnSetxAppClear->SetEnabled(false);
-
-    // The background of the set.
-    auto& bg = Make<ui::GroupBox>("grpSetxDesktopBackground", page);
-    bg.SetBounds(4, 250, kPageWidth - 8, 88);
-    bg.SetCaption("Desktop Background");
-    label("lblSetxWallpaper", &bg, 6, 17, 60, "Wallpaper:");
-    edtSetxWallpaper = edit("edtSetxWallpaper", &bg, 68, 14, 178);
     edtSetxWallpaper->ReadOnly = true;
-    edtSetxWallpaper->SetHint("Doubleclick to Open Wallpaper");
-    btnSetxWallpaperOpen = button("btnSetxWallpaperOpen", &bg, 250, 14, 102, "Open Wallpaper...");
-    btnSetxWallpClear = button("btnSetxWallpClear", &bg, 250, 38, 102, "Clear Wallpaper");
-    btnSetxWallpClear->SetEnabled(false);
-    pnlArrowWp2Ori = arrow("pnlArrowWp2Ori", &bg, 48, 41, kArrowDown);
-    cmbWallpaperOrientation = &Make<ui::ComboBox>("cmbWallpaperOrientation", &bg);
-    cmbWallpaperOrientation->SetBounds(68, 38, 100, 24);
     cmbWallpaperOrientation->SetItems({"Center", "Tile", "Stretch", "Fill", "Fit"});
     cmbWallpaperOrientation->SetItemIndex(0);
-    cmbWallpaperOrientation->SetHint("Select Wallpaper Orientation");
-    cmbWallpaperOrientation->SetEnabled(false);
-    pnlArrowOri2Col = arrow("pnlArrowOri2Col", &bg, 172, 41, kArrowDiag);
-    chkSetxDisableWallpaper = check("chkSetxDisableWallpaper", &bg, 6, 64, 126, "Disable Wallpaper");
-    pnlArrowDisbl2Col = arrow("pnlArrowDisbl2Col", &bg, 134, 65, kArrowRight);
-    lblSetxDeskBGcolor = label("lblSetxDeskBGcolor", &bg, 152, 65, 84, "Desktop Color:");
-    lblSetxDeskBGcolor->SetEnabled(false);
-    colselSetxDesktop = &Make<ui::ColorSelect>("colselSetxDesktop", &bg);
-    colselSetxDesktop->SetBounds(238, 62, 40, 21);
-    colselSetxDesktop->SetEnabled(false);
 
-    // ---- events ----
+    WireSetsPage();
+    ConnectSetsHooks();
+}
+
+void TfrmAdvSettings::WireSetsPage() {
     tabctrlSets->OnChange = [this] { tabctrlSetsChange(); };
     edtSetxName->OnChange = [this] { edtSetxNameChange(); };
     edtSetxName->OnExit = [this] { edtSetxNameExit(); };
@@ -183,8 +146,10 @@ void TfrmAdvSettings::CreateSetsPage() {
     for (ui::CheckBox* c : {chkSetxActive, chkSetxHideIcons, chkSetxHideGadgets, chkSetxHideTaskbar,
                             chkSetxMinApplications, chkSetxDisableWallpaper})
         c->OnKeyPress = onEnter(c);
+}
 
-    // ---- what the dialog and the toolbar ask of the sets ----
+// What the dialog and the toolbar ask of the sets.
+void TfrmAdvSettings::ConnectSetsHooks() {
     tabctrlSetsChangeHook = [this] { tabctrlSetsChange(); };
     SyncSetBtnsHook = [this] { SyncSetBtns(); };
     ShowPathEndsHook = [this] { ShowPathEnds(); };
