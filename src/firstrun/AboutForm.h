@@ -151,6 +151,10 @@ public:
 
 private:
     void CreateComponents();
+    // The title area, the about panel with its four pages and the licence view.
+    void CreateAboutControls();
+    // The wizard's panel with its three pages.
+    void CreateWizardControls();
     void CreateStorage();
     void WireEvents();
     // The normal start and the wizard's start (AboutCreate.cpp).

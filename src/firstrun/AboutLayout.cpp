@@ -4,6 +4,7 @@
 #include "firstrun/AboutForm.h"
 #include "firstrun/AboutTexts.h"
 #include "i18n/Texts.h"
+#include "ui/Layout.h"
 
 namespace zl {
 
@@ -28,141 +29,94 @@ void TfrmAbout::CreateComponents() {
     DropShadow = true;
     SetVisible(false);
 
-    auto label = [this](const char* name, ui::Control* parent, int l, int t, int w, int h, const std::string& text) {
-        auto& c = Make<ui::Label>(name, parent);
-        c.SetBounds(l, t, w, h);
-        c.SetCaption(text);
-        return &c;
-    };
-    auto button = [this](const char* name, ui::Control* parent, int l, int t, int w, int h, const std::string& text) {
-        auto& c = Make<ui::Button>(name, parent);
-        c.SetBounds(l, t, w, h);
-        c.SetCaption(text);
-        return &c;
-    };
-    auto page = [this](const char* name, ui::PageControl* pages, const std::string& caption) {
-        auto& p = Make<ui::TabSheet>(name, pages);
-        p.SetCaption(caption);
-        pages->AddPage(&p);
-        return &p;
-    };
-
-    // ---- title area ----
-    lblzephLoom = label("lblzephLoom", nullptr, 0, 0, kWidth, kTitleHeight, N_("  zephLoom"));
-    lblzephLoom->SetFontHeight(27);
-    Image1 = label("Image1", nullptr, 8, 13, 16, 16, "");
-    lblVersion = label("lblVersion", nullptr, 255, 24, 140, 15, "");
-    btnClose1 = button("btnClose1", nullptr, kWidth - 20, 4, 16, 16, "");
-    btnClose1->Images = ui::ImageListKind::Small10;
-    btnClose1->SetImageIndex(10);
-    btnClose1->SetHint(N_("Close"));
-
-    // ---- about panel ----
-    pnlAbout = &Make<ui::Panel>("pnlAbout", nullptr);
-    pnlAbout->SetBounds(0, kTitleHeight, kWidth, kAboutHeight - kTitleHeight);
-    pnlHead = &Make<ui::Panel>("pnlHead", pnlAbout);
-    pnlHead->SetBounds(0, 0, kWidth, 3);
-    pctrlAbout = &Make<ui::PageControl>("pctrlAbout", pnlAbout);
-    pctrlAbout->SetBounds(8, 6, kWidth - 16, 150);
-    tsAbout = page("tsAbout", pctrlAbout, N_("About zephLoom"));
-    tsLicense = page("tsLicense", pctrlAbout, N_("License"));
-    tsCredits = page("tsCredits", pctrlAbout, N_("Credits"));
-    tsSystemInfo = page("tsSystemInfo", pctrlAbout, N_("System Info"));
-    pctrlAbout->SetActivePageIndex(0);
-
-    lblDescriptionHead = label("lblDescriptionHead", tsAbout, 8, 8, 380, 16, firstrun::kSlogan);
-    lblDescriptionHead->SetFontBold(true);
-    lblDescription = label("lblDescription", tsAbout, 8, 32, 380, 80, firstrun::kDescription);
-    btnShowEULA = button("btnShowEULA", tsLicense, 130, 40, 130, 25, N_("License Agreement"));
-
-    scrlbxCredits = &Make<ui::ScrollBox>("scrlbxCredits", tsCredits);
-    scrlbxCredits->SetBounds(4, 4, 385, 112);
-    // A fixed height taller than the box: the credits scroll.
-    lblCredits = label("lblCredits", scrlbxCredits, 4, 2, 355, 170, firstrun::kCredits);
-    lblCredits->ShowAccelChar = false;
-
-    scrlbxSystemInfo = &Make<ui::ScrollBox>("scrlbxSystemInfo", tsSystemInfo);
-    scrlbxSystemInfo->SetBounds(4, 4, 385, 112);
-    // Names of the system's parts (a processor's, an edition's) are shown as the system gives them.
-    lblSysInfL = label("lblSysInfL", scrlbxSystemInfo, 4, 2, 110, 260, "");
-    lblSysInfR = label("lblSysInfR", scrlbxSystemInfo, 4 + 113, 2, 245, 260, "");
-    lblSysInfL->ShowAccelChar = false;
-    lblSysInfR->ShowAccelChar = false;
-
-    btnHelp = button("btnHelp", pnlAbout, 8, 164, 75, 25, N_("&Help"));
-    btnClose = button("btnClose", pnlAbout, kWidth - 83, 164, 75, 25, N_("&OK"));
-    imgArrow1 = label("imgArrow1", pnlAbout, 100, 200, 12, 14, ">");
-    pnlBottom = label("pnlBottom", pnlAbout, 116, 200, 185, 16, N_("visit zephLoom web site"));
-    // A link: underlined, with the hand over it.
-    pnlBottom->SetFontUnderline(true);
-    pnlBottom->PointerCursor = ui::Cursor::HandPoint;
-    imgArrow2 = label("imgArrow2", pnlAbout, 304, 200, 12, 14, "<");
-
-    // ---- licence view ----
-    pnlEulaOnly = &Make<ui::Panel>("pnlEulaOnly", nullptr);
-    pnlEulaOnly->SetBounds(0, kTitleHeight, kWidth, kAboutHeight - kTitleHeight);
-    pnlEulaOnly->SetVisible(false);
-    lblEulaOnlyHead = label("lblEulaOnlyHead", pnlEulaOnly, 8, 8, 300, 18, N_("License Agreement"));
-    lblEulaOnlyHead->SetFontBold(true);
-    btnBack = button("btnBack", pnlEulaOnly, kWidth - 83, 192, 75, 25, N_("< Back"));
-
-    // ---- wizard ----
-    pnlInstProc = &Make<ui::Panel>("pnlInstProc", nullptr);
-    pnlInstProc->SetBounds(0, kTitleHeight, kWidth, kWizardHeight - kTitleHeight);
-    pnlInstProc->SetVisible(false);
-    pctrlInstProc = &Make<ui::PageControl>("pctrlInstProc", pnlInstProc);
-    pctrlInstProc->SetBounds(0, 0, kWidth, 204);
-    tsSelectLanguage = page("tsSelectLanguage", pctrlInstProc, "");
-    tsEula = page("tsEula", pctrlInstProc, "");
-    tsCompleting = page("tsCompleting", pctrlInstProc, "");
-    pctrlInstProc->SetActivePageIndex(0);
-
-    lblSelectLanguageHead =
-        label("lblSelectLanguageHead", tsSelectLanguage, 8, 4, 395, 18, N_(" zephLoom first time configuration"));
-    lblSelectLanguageHead->SetFontBold(true);
-    lblSelectLanguageText = label("lblSelectLanguageText", tsSelectLanguage, 16, 28, 390, 96,
-                                  N_("The first time configuration wizard appears \r\nwhen you use zephloom (or newer "
-                                     "version of \r\nzephLoom) the first time or the zephLoom \r\nconfiguration "
-                                     "file does not exist.\r\nSelect the program language, then click \r\nNext to "
-                                     "continue."));
-    // The dialog's language list comes here while the wizard runs, at its place on the dialog's
-    // language panel: this panel is laid out as that one.
-    pnlLanguage1 = &Make<ui::Panel>("pnlLanguage1", tsSelectLanguage);
-    pnlLanguage1->SetBounds(16, 124, 353, 76);
-    lblSelectLanguage = label("lblSelectLanguage", pnlLanguage1, 10, 48, 126, 20, N_("Select Language"));
-
-    lblEulaHead = label("lblEulaHead", tsEula, 8, 4, 395, 18, N_(" License Agreement "));
-    lblEulaHead->SetFontBold(true);
-    scrlbxEula = &Make<ui::ScrollBox>("scrlbxEula", tsEula);
-    scrlbxEula->SetBounds(8, 26, kWidth - 16, 130);
-    scrlbxEula->SetBackColor(kWhite);
-    // As tall as the whole licence: the box scrolls through it.
-    RTFLabel1 = &Make<TRTFLabel>("RTFLabel1", scrlbxEula);
-    RTFLabel1->SetBounds(6, 4, kWidth - 44, 360);
-    RTFLabel1->SetCaption(firstrun::kLicence);
-    RTFLabel1->ShowAccelChar = false;
-    rdbtnReadAndAcceppt = &Make<ui::RadioButton>("rdbtnReadAndAcceppt", tsEula);
-    rdbtnReadAndAcceppt->SetBounds(8, 160, 300, 18);
-    rdbtnReadAndAcceppt->SetCaption(N_("I accept the agreement"));
-    rdbtnNotAccept = &Make<ui::RadioButton>("rdbtnNotAccept", tsEula);
-    rdbtnNotAccept->SetBounds(8, 180, 300, 18);
-    rdbtnNotAccept->SetCaption(N_("I do not accept the agreement"));
-    rdbtnNotAccept->SetChecked(true);
-
-    lblCompletingHead = label("lblCompletingHead", tsCompleting, 8, 4, 395, 18,
-                              " Completing the zephLoom first time configuration ");
-    lblCompletingHead->SetFontBold(true);
-    lblCompletingText = label("lblCompletingText", tsCompleting, 40, 60, 335, 80,
-                              N_("The zephLoom configuration file was created succesfully.\r\n\r\nClick Finish "
-                                 "to start zephLoom."));
-
-    btnPrev = button("btnPrev", pnlInstProc, kWidth - 278, 214, 85, 25, N_("< Previous"));
-    btnPrev->SetVisible(false);
-    btnNext = button("btnNext", pnlInstProc, kWidth - 185, 214, 85, 25, N_("Next >"));
-    btnCancel_Finish = button("btnCancel_Finish", pnlInstProc, kWidth - 93, 214, 85, 25, N_("Cancel"));
+    CreateAboutControls();
+    CreateWizardControls();
 
     tClose = &Make<ui::Timer>("tClose");
     tClose->SetInterval(1000);
+}
+
+void TfrmAbout::CreateAboutControls() {
+    constexpr int kPanelHeight = kAboutHeight - kTitleHeight;
+    const ui::LayoutRow rows[] = {
+        // The title area.
+        {&lblzephLoom, "lblzephLoom", nullptr, {0, 0, kWidth, kTitleHeight}, N_("  zephLoom"), "", {.fontHeight = 27}},
+        {&Image1, "Image1", nullptr, {8, 13, 16, 16}},
+        {&lblVersion, "lblVersion", nullptr, {255, 24, 140, 15}},
+        {&btnClose1, "btnClose1", nullptr, {kWidth - 20, 4, 16, 16}, "", N_("Close"),
+         {.images = ui::ImageListKind::Small10, .image = 10}},
+        // The about panel: four pages, Help and OK, the link to the web site.
+        {&pnlAbout, "pnlAbout", nullptr, {0, kTitleHeight, kWidth, kPanelHeight}},
+        {&pnlHead, "pnlHead", "pnlAbout", {0, 0, kWidth, 3}},
+        {&pctrlAbout, "pctrlAbout", "pnlAbout", {8, 6, kWidth - 16, 150}},
+        {&tsAbout, "tsAbout", "pctrlAbout", {}, N_("About zephLoom")},
+        {&tsLicense, "tsLicense", "pctrlAbout", {}, N_("License")},
+        {&tsCredits, "tsCredits", "pctrlAbout", {}, N_("Credits")},
+        {&tsSystemInfo, "tsSystemInfo", "pctrlAbout", {}, N_("System Info")},
+        {&lblDescriptionHead, "lblDescriptionHead", "tsAbout", {8, 8, 380, 16}, firstrun::kSlogan, "", {.bold = true}},
+        {&lblDescription, "lblDescription", "tsAbout", {8, 32, 380, 80}, firstrun::kDescription},
+        {&btnShowEULA, "btnShowEULA", "tsLicense", {130, 40, 130, 25}, N_("License Agreement")},
+        // A fixed height taller than the box: the credits scroll.
+        {&scrlbxCredits, "scrlbxCredits", "tsCredits", {4, 4, 385, 112}},
+        {&lblCredits, "lblCredits", "scrlbxCredits", {4, 2, 355, 170}, firstrun::kCredits, "", {.noAccel = true}},
+        // Names of the system's parts (a processor's, an edition's) are shown as the system gives them.
+        {&scrlbxSystemInfo, "scrlbxSystemInfo", "tsSystemInfo", {4, 4, 385, 112}},
+        {&lblSysInfL, "lblSysInfL", "scrlbxSystemInfo", {4, 2, 110, 260}, "", "", {.noAccel = true}},
+        {&lblSysInfR, "lblSysInfR", "scrlbxSystemInfo", {4 + 113, 2, 245, 260}, "", "", {.noAccel = true}},
+        {&btnHelp, "btnHelp", "pnlAbout", {8, 164, 75, 25}, N_("&Help")},
+        {&btnClose, "btnClose", "pnlAbout", {kWidth - 83, 164, 75, 25}, N_("&OK")},
+        {&imgArrow1, "imgArrow1", "pnlAbout", {100, 200, 12, 14}, ">"},
+        // A link: underlined, with the hand over it.
+        {&pnlBottom, "pnlBottom", "pnlAbout", {116, 200, 185, 16}, N_("visit zephLoom web site"), "",
+         {.underline = true, .cursor = ui::Cursor::HandPoint}},
+        {&imgArrow2, "imgArrow2", "pnlAbout", {304, 200, 12, 14}, "<"},
+        // The licence view.
+        {&pnlEulaOnly, "pnlEulaOnly", nullptr, {0, kTitleHeight, kWidth, kPanelHeight}, "", "", {.hidden = true}},
+        {&lblEulaOnlyHead, "lblEulaOnlyHead", "pnlEulaOnly", {8, 8, 300, 18}, N_("License Agreement"), "",
+         {.bold = true}},
+        {&btnBack, "btnBack", "pnlEulaOnly", {kWidth - 83, 192, 75, 25}, N_("< Back")},
+    };
+    ui::BuildLayout(*this, rows);
+    pctrlAbout->SetActivePageIndex(0);
+}
+
+void TfrmAbout::CreateWizardControls() {
+    const ui::LayoutRow rows[] = {
+        {&pnlInstProc, "pnlInstProc", nullptr, {0, kTitleHeight, kWidth, kWizardHeight - kTitleHeight}, "", "",
+         {.hidden = true}},
+        {&pctrlInstProc, "pctrlInstProc", "pnlInstProc", {0, 0, kWidth, 204}},
+        {&tsSelectLanguage, "tsSelectLanguage", "pctrlInstProc", {}},
+        {&tsEula, "tsEula", "pctrlInstProc", {}},
+        {&tsCompleting, "tsCompleting", "pctrlInstProc", {}},
+        // The language.
+        {&lblSelectLanguageHead, "lblSelectLanguageHead", "tsSelectLanguage", {8, 4, 395, 18},
+         N_(" zephLoom first time configuration"), "", {.bold = true}},
+        {&lblSelectLanguageText, "lblSelectLanguageText", "tsSelectLanguage", {16, 28, 390, 96},
+         N_("The first time configuration wizard appears \r\nwhen you use zephloom (or newer version of \r\nzephLoom) "
+            "the first time or the zephLoom \r\nconfiguration file does not exist.\r\nSelect the program language, "
+            "then click \r\nNext to continue.")},
+        // The dialog's language list comes here while the wizard runs, at its place on the dialog's
+        // language panel: this panel is laid out as that one.
+        {&pnlLanguage1, "pnlLanguage1", "tsSelectLanguage", {16, 124, 353, 76}},
+        {&lblSelectLanguage, "lblSelectLanguage", "pnlLanguage1", {10, 48, 126, 20}, N_("Select Language")},
+        // The licence, as tall as the whole text: the box scrolls through it.
+        {&lblEulaHead, "lblEulaHead", "tsEula", {8, 4, 395, 18}, N_(" License Agreement "), "", {.bold = true}},
+        {&scrlbxEula, "scrlbxEula", "tsEula", {8, 26, kWidth - 16, 130}, "", "", {.backColor = kWhite}},
+        {&RTFLabel1, "RTFLabel1", "scrlbxEula", {6, 4, kWidth - 44, 360}, firstrun::kLicence, "", {.noAccel = true}},
+        {&rdbtnReadAndAcceppt, "rdbtnReadAndAcceppt", "tsEula", {8, 160, 300, 18}, N_("I accept the agreement")},
+        {&rdbtnNotAccept, "rdbtnNotAccept", "tsEula", {8, 180, 300, 18}, N_("I do not accept the agreement"), "",
+         {.checked = true}},
+        // The end.
+        {&lblCompletingHead, "lblCompletingHead", "tsCompleting", {8, 4, 395, 18},
+         " Completing the zephLoom first time configuration ", "", {.bold = true}},
+        {&lblCompletingText, "lblCompletingText", "tsCompleting", {40, 60, 335, 80},
+         N_("The zephLoom configuration file was created succesfully.\r\n\r\nClick Finish to start zephLoom.")},
+        {&btnPrev, "btnPrev", "pnlInstProc", {kWidth - 278, 214, 85, 25}, N_("< Previous"), "", {.hidden = true}},
+        {&btnNext, "btnNext", "pnlInstProc", {kWidth - 185, 214, 85, 25}, N_("Next >")},
+        {&btnCancel_Finish, "btnCancel_Finish", "pnlInstProc", {kWidth - 93, 214, 85, 25}, N_("Cancel")},
+    };
+    ui::BuildLayout(*this, rows);
+    pctrlInstProc->SetActivePageIndex(0);
 }
 
 void TfrmAbout::WireEvents() {
