@@ -9,6 +9,7 @@
 #include "audio/AudioVolume.h"
 #include "config/AdvSettingsForm.h"
 #include "i18n/Texts.h"
+#include "ui/Layout.h"
 
 namespace zl {
 
@@ -29,95 +30,61 @@ constexpr const char* kLampHint = N_("Shows the state of the hotkey: \r\nred: in
 }  // namespace
 
 void TfrmAdvSettings::CreateVolumePage() {
-    auto* page = tsVolumeControl;
-    const auto label = [this](const char* name, ui::Control* parent, int left, int top, int width, int height,
-                              const char* caption) {
-        auto& l = Make<ui::Label>(name, parent);
-        l.SetBounds(left, top, width, height);
-        l.SetCaption(caption);
-        return &l;
+    constexpr const char* page = "tsVolumeControl";
+    constexpr const char* g = "grpVolHotkeys";
+    const ui::LayoutRow rows[] = {
+        // Left column: what the page is for, the device, the hotkeys with their step, the test buttons.
+        {&lblVolumeDescription, "lblVolumeDescription", page, {12, 40, 276, 66},
+         N_("With the help of zephLoom you can control the master volume of your computer. Define the appropriate "
+            "keyboard shortcuts here.")},
+        {&lblAudioDevice, "lblAudioDevice", page, {12, 108, 276, 20}, N_("Audio Device:")},
+        {&cmbAudioDevices, "cmbAudioDevices", page, {12, 128, 276, 24}, "",
+         N_("Select the audio device you want to control with hotkeys")},
+        {&grpVolHotkeys, g, page, {12, 160, 276, 236}, N_("Volume Hotkeys")},
+        {&lblToggleMute, "lblToggleMute", g, {10, 22, 256, 18}, N_("Master Mute on/off:")},
+        {&edthkSpeaker, "edthkSpeaker", g, {10, 40, 200, 22}, "", N_("Turn master volume on or off with this hotkey")},
+        {&ledHkSpeaker, "ledHkSpeaker", g, {218, 42, 18, 18}, "", kLampHint},
+        {&lblIncMasterVolume, "lblIncMasterVolume", g, {10, 68, 256, 18}, N_("Increase Master Volume:")},
+        {&edthkIncSpeaker, "edthkIncSpeaker", g, {10, 86, 200, 22}, "",
+         N_("Increase the master volume with this hotkey")},
+        {&ledHkIncSpeaker, "ledHkIncSpeaker", g, {218, 88, 18, 18}, "", kLampHint},
+        {&lblDecMasterVolume, "lblDecMasterVolume", g, {10, 114, 256, 18}, N_("Decrease Master Volume:")},
+        {&edthkDecSpeaker, "edthkDecSpeaker", g, {10, 132, 200, 22}, "",
+         N_("Decrease the master volume with this hotkey")},
+        {&ledHkDecSpeaker, "ledHkDecSpeaker", g, {218, 134, 18, 18}, "", kLampHint},
+        {&lblVolStepping, "lblVolStepping", g, {10, 166, 256, 18}, N_("Volume Step Distance:")},
+        {&edtVolumeStepWidth, "edtVolumeStepWidth", g, {10, 186, 50, 24}, "",
+         N_("Steps of change if you pressing the hotkey for increase or decrease the master volume.")},
+        {&lblVolStep1, "lblVolStep1", g, {66, 190, 200, 20}, N_("Step(s) of 100")},
+        {&lblTestVolDistance, "lblTestVolDistance", page, {12, 412, 100, 20}, N_("Volume Test:")},
+        // Buttons to try the step with the pointer; Tab passes them by.
+        {&btnIncVolume, "btnIncVolume", page, {116, 408, 26, 26}, "", N_("Increase master volume test"),
+         {.images = ui::ImageListKind::Small10, .image = 19, .noTabStop = true}},
+        {&btnDecVolume, "btnDecVolume", page, {146, 408, 26, 26}, "", N_("Decrease master volume test"),
+         {.images = ui::ImageListKind::Small10, .image = 20, .noTabStop = true}},
+        // Right column: the peak meter beside the master volume bar, loud end at the top.
+        {&prbarVolume, "prbarVolume", page, {300, 44, 16, 352}, "", N_("Volume peak meter")},
+        {&tbMasterVolume, "tbMasterVolume", page, {320, 40, 34, 360}, "", N_("Master Volume"), {.noTabStop = true}},
     };
-    const auto hotkey = [this](const char* name, ui::Control* parent, int top, const char* hint) {
-        auto& hk = Make<ui::HotKeyEdit>(name, parent);
-        hk.SetBounds(10, top, 200, 22);
-        hk.SetHint(hint);
-        return &hk;
-    };
-    const auto lamp = [this](const char* name, ui::Control* parent, int top) {
-        auto& led = Make<ui::Lamp>(name, parent);
-        led.SetBounds(218, top + 2, 18, 18);
-        led.SetHint(kLampHint);
-        return &led;
-    };
-
-    // Left column: what the page is for, the device, the hotkeys with their step, the test buttons.
-    lblVolumeDescription = label("lblVolumeDescription", page, 12, 40, 276, 66,
-                                 N_("With the help of zephLoom you can control the master volume of your "
-                                    "computer. Define the appropriate keyboard shortcuts here."));
-    lblAudioDevice = label("lblAudioDevice", page, 12, 108, 276, 20, N_("Audio Device:"));
-    cmbAudioDevices = &Make<audio::TAudioDeviceList>("cmbAudioDevices", page);
-    cmbAudioDevices->SetBounds(12, 128, 276, 24);
-    cmbAudioDevices->SetHint("Select the audio device you want to control with hotkeys");
-
-    grpVolHotkeys = &Make<ui::GroupBox>("grpVolHotkeys", page);
-    grpVolHotkeys->SetBounds(12, 160, 276, 236);
-    grpVolHotkeys->SetCaption("Volume Hotkeys");
-    auto* g = grpVolHotkeys;
-    lblToggleMute = label("lblToggleMute", g, 10, 22, 256, 18, N_("Master Mute on/off:"));
-    edthkSpeaker = hotkey("edthkSpeaker", g, 40, N_("Turn master volume on or off with this hotkey"));
-    ledHkSpeaker = lamp("ledHkSpeaker", g, 40);
-    lblIncMasterVolume = label("lblIncMasterVolume", g, 10, 68, 256, 18, N_("Increase Master Volume:"));
-    edthkIncSpeaker = hotkey("edthkIncSpeaker", g, 86, N_("Increase the master volume with this hotkey"));
-    ledHkIncSpeaker = lamp("ledHkIncSpeaker", g, 86);
-    lblDecMasterVolume = label("lblDecMasterVolume", g, 10, 114, 256, 18, N_("Decrease Master Volume:"));
-    edthkDecSpeaker = hotkey("edthkDecSpeaker", g, 132, N_("Decrease the master volume with this hotkey"));
-    ledHkDecSpeaker = lamp("ledHkDecSpeaker", g, 132);
-    lblVolStepping = label("lblVolStepping", g, 10, 166, 256, 18, N_("Volume Step Distance:"));
-    edtVolumeStepWidth = &Make<ui::SpinEdit>("edtVolumeStepWidth", g);
-    edtVolumeStepWidth->SetBounds(10, 186, 50, 24);
+    ui::BuildLayout(*this, rows);
     edtVolumeStepWidth->MinValue = 1;
     edtVolumeStepWidth->MaxValue = 20;
     edtVolumeStepWidth->SetValue(5);
-    edtVolumeStepWidth->SetHint(
-        "Steps of change if you pressing the hotkey for increase or decrease the master volume.");
-    lblVolStep1 = label("lblVolStep1", g, 66, 190, 200, 20, N_("Step(s) of 100"));
-
-    lblTestVolDistance = label("lblTestVolDistance", page, 12, 412, 100, 20, N_("Volume Test:"));
-    const auto testButton = [this, page](const char* name, int left, int image, const char* hint) {
-        auto& b = Make<ui::Button>(name, page);
-        b.SetBounds(left, 408, 26, 26);
-        b.Images = ui::ImageListKind::Small10;
-        b.SetImageIndex(image);
-        b.SetHint(hint);
-        b.TabStop = false;  // buttons to try the step with the pointer; Tab passes them by
-        return &b;
-    };
-    btnIncVolume = testButton("btnIncVolume", 116, 19, N_("Increase master volume test"));
-    btnDecVolume = testButton("btnDecVolume", 146, 20, N_("Decrease master volume test"));
-
-    // Right column: the peak meter beside the master volume bar, loud end at the top.
-    prbarVolume = &Make<ui::ProgressBar>("prbarVolume", page);
-    prbarVolume->SetBounds(300, 44, 16, 352);
     prbarVolume->Min = 0;
     prbarVolume->Max = 100;
     prbarVolume->Vertical = true;
     prbarVolume->Smooth = true;
-    prbarVolume->SetHint("Volume peak meter");
-    tbMasterVolume = &Make<ui::TrackBar>("tbMasterVolume", page);
-    tbMasterVolume->SetBounds(320, 40, 34, 360);
     tbMasterVolume->Min = 0;
     tbMasterVolume->Max = kBarMax;
     tbMasterVolume->Vertical = true;
     tbMasterVolume->ShowTicks = false;
-    tbMasterVolume->TabStop = false;
-    tbMasterVolume->SetHint("Master Volume");
 
     tVolumePeak = &Make<ui::Timer>("tVolumePeak");
     tVolumePeak->SetInterval(kPeakInterval);
     tVolumePeak->OnTimer = [this] { tVolumePeakTimer(); };
 
-    page->OnShow = [this] { tsVolumeControlShow(); };
-    page->OnHide = [this] { tsVolumeControlHide(); };
+    tsVolumeControl->OnShow = [this] { tsVolumeControlShow(); };
+    tsVolumeControl->OnHide = [this] { tsVolumeControlHide(); };
     cmbAudioDevices->OnChange = [this] { cmbAudioDevicesChange(); };
     cmbAudioDevices->OnCloseUp = [this] { cmbAudioDevicesCloseUp(); };
     edtVolumeStepWidth->OnChange = [this] { edtVolumeStepWidthChange(); };
