@@ -9,21 +9,23 @@ namespace ui::win32::detail {
 using platform::win32::Narrow;
 using platform::win32::Widen;
 
-void Win32FormView::ApplyTree(Slot& s, TreeView& tv) {
-    HWND h = s.hwnd;
+namespace {
+
+void ApplyTreeStyle(HWND h, const TreeView& tv) {
     LONG_PTR bits = TVS_SHOWSELALWAYS | (tv.ShowLines ? TVS_HASLINES | TVS_LINESATROOT : 0) |
                     (tv.ShowButtons ? TVS_HASBUTTONS | TVS_LINESATROOT : 0);
     if (UpdateStyle(h, GWL_STYLE, TVS_HASLINES | TVS_LINESATROOT | TVS_HASBUTTONS | TVS_SHOWSELALWAYS, bits))
         ::InvalidateRect(h, nullptr, TRUE);
     if (tv.Indent > 0 && static_cast<int>(::SendMessageW(h, TVM_GETINDENT, 0, 0)) != tv.Indent)
         ::SendMessageW(h, TVM_SETINDENT, static_cast<WPARAM>(tv.Indent), 0);
+}
 
-    // Pictures: only the list entries the nodes use, plus an empty one for nodes without.
-    const auto& nodes = tv.Nodes();
-    const ImageSource* source = form_.App().Images;
+// Pictures: only the list entries the nodes use, plus an empty one for nodes without.
+void SyncTreeImages(Slot& s, const TreeView& tv, const ImageSource* source) {
+    HWND h = s.hwnd;
     std::map<int, int> wanted;
     if (source && tv.Images != ImageListKind::None) {
-        for (const auto& n : nodes) {
+        for (const auto& n : tv.Nodes()) {
             if (n.ImageIndex >= 0) wanted[n.ImageIndex] = 0;
             if (n.SelectedIndex >= 0) wanted[n.SelectedIndex] = 0;
         }
@@ -34,77 +36,84 @@ void Win32FormView::ApplyTree(Slot& s, TreeView& tv) {
             s.images.reset();
             s.imageSlots.clear();
         }
+        return;
+    }
+    bool same = s.images && wanted.size() == s.imageSlots.size() &&
+                std::equal(wanted.begin(), wanted.end(), s.imageSlots.begin(),
+                           [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (same) return;
+    const int size = ImagePixelSize(tv.Images);
+    // With a mask as well as alpha: the list draws right with or without common controls 6.
+    UniqueImageList list(
+        cc::ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, static_cast<int>(wanted.size()) + 1, 1));
+    Bitmap blank{size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size) * size, 0)};
+    UniqueBitmap b0 = MakeDib(blank);
+    UniqueBitmap m0 = MakeMask(blank);
+    cc::ImageList_Add(list.get(), b0.get(), m0.get());
+    int pos = 1;
+    for (auto& [index, slot] : wanted) {
+        Bitmap pic = source->Image(tv.Images, index, size);
+        if (pic.width != size || pic.height != size) pic = blank;
+        UniqueBitmap b = MakeDib(pic);
+        UniqueBitmap m = MakeMask(pic);
+        cc::ImageList_Add(list.get(), b.get(), m.get());
+        slot = pos++;
+    }
+    TreeView_SetImageList(h, list.get(), TVSIL_NORMAL);
+    s.images = std::move(list);
+    s.imageSlots = wanted;
+}
+
+// The items as the nodes are: renamed in place while the levels stay, built anew when they change.
+void SyncTreeItems(Slot& s, const std::vector<TreeNode>& nodes) {
+    HWND h = s.hwnd;
+    std::vector<std::tuple<std::string, int>> shape;
+    for (const auto& n : nodes) shape.emplace_back(n.Text, n.Level);
+    if (shape == s.builtNodes) return;
+    bool sameStructure = shape.size() == s.builtNodes.size();
+    for (std::size_t i = 0; sameStructure && i < shape.size(); ++i)
+        sameStructure = std::get<1>(shape[i]) == std::get<1>(s.builtNodes[i]);
+    if (sameStructure) {
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            if (std::get<0>(shape[i]) == std::get<0>(s.builtNodes[i])) continue;
+            std::wstring text = Widen(nodes[i].Text);
+            TVITEMW item{};
+            item.mask = TVIF_TEXT;
+            item.hItem = s.items[i];
+            item.pszText = text.data();
+            ::SendMessageW(h, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        }
     } else {
-        bool same = s.images && wanted.size() == s.imageSlots.size() &&
-                    std::equal(wanted.begin(), wanted.end(), s.imageSlots.begin(),
-                               [](const auto& a, const auto& b) { return a.first == b.first; });
-        if (!same) {
-            const int size = ImagePixelSize(tv.Images);
-            // With a mask as well as alpha: the list draws right with or without common controls 6.
-            UniqueImageList list(
-                cc::ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, static_cast<int>(wanted.size()) + 1, 1));
-            Bitmap blank{size, size, std::vector<std::uint32_t>(static_cast<std::size_t>(size) * size, 0)};
-            UniqueBitmap b0 = MakeDib(blank);
-            UniqueBitmap m0 = MakeMask(blank);
-            cc::ImageList_Add(list.get(), b0.get(), m0.get());
-            int pos = 1;
-            for (auto& [index, slot] : wanted) {
-                Bitmap pic = source->Image(tv.Images, index, size);
-                if (pic.width != size || pic.height != size) pic = blank;
-                UniqueBitmap b = MakeDib(pic);
-                UniqueBitmap m = MakeMask(pic);
-                cc::ImageList_Add(list.get(), b.get(), m.get());
-                slot = pos++;
-            }
-            TreeView_SetImageList(h, list.get(), TVSIL_NORMAL);
-            s.images = std::move(list);
-            s.imageSlots = wanted;
+        TreeView_DeleteAllItems(h);
+        s.items.clear();
+        std::vector<HTREEITEM> path;  // the last item of each level above
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            std::size_t level = static_cast<std::size_t>(std::max(nodes[i].Level, 0));
+            if (level > path.size()) level = path.size();
+            path.resize(level);
+            std::wstring text = Widen(nodes[i].Text);
+            TVINSERTSTRUCTW ins{};
+            ins.hParent = level ? path.back() : TVI_ROOT;
+            ins.hInsertAfter = TVI_LAST;
+            ins.item.mask = TVIF_TEXT | TVIF_PARAM;
+            ins.item.pszText = text.data();
+            ins.item.lParam = static_cast<LPARAM>(i);
+            auto item = reinterpret_cast<HTREEITEM>(
+                ::SendMessageW(h, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&ins)));
+            s.items.push_back(item);
+            path.push_back(item);
         }
     }
+    s.builtNodes = std::move(shape);
+}
+
+// Each item's pictures and whether it is open.
+void SyncTreeItemStates(Slot& s, const std::vector<TreeNode>& nodes) {
+    HWND h = s.hwnd;
     auto pictureOf = [&](int index) {
         auto it = s.imageSlots.find(index);
         return it == s.imageSlots.end() ? 0 : it->second;
     };
-
-    std::vector<std::tuple<std::string, int>> shape;
-    for (const auto& n : nodes) shape.emplace_back(n.Text, n.Level);
-    if (shape != s.builtNodes) {
-        bool sameStructure = shape.size() == s.builtNodes.size();
-        for (std::size_t i = 0; sameStructure && i < shape.size(); ++i)
-            sameStructure = std::get<1>(shape[i]) == std::get<1>(s.builtNodes[i]);
-        if (sameStructure) {
-            for (std::size_t i = 0; i < nodes.size(); ++i) {
-                if (std::get<0>(shape[i]) == std::get<0>(s.builtNodes[i])) continue;
-                std::wstring text = Widen(nodes[i].Text);
-                TVITEMW item{};
-                item.mask = TVIF_TEXT;
-                item.hItem = s.items[i];
-                item.pszText = text.data();
-                ::SendMessageW(h, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-            }
-        } else {
-            TreeView_DeleteAllItems(h);
-            s.items.clear();
-            std::vector<HTREEITEM> path;  // the last item of each level above
-            for (std::size_t i = 0; i < nodes.size(); ++i) {
-                std::size_t level = static_cast<std::size_t>(std::max(nodes[i].Level, 0));
-                if (level > path.size()) level = path.size();
-                path.resize(level);
-                std::wstring text = Widen(nodes[i].Text);
-                TVINSERTSTRUCTW ins{};
-                ins.hParent = level ? path.back() : TVI_ROOT;
-                ins.hInsertAfter = TVI_LAST;
-                ins.item.mask = TVIF_TEXT | TVIF_PARAM;
-                ins.item.pszText = text.data();
-                ins.item.lParam = static_cast<LPARAM>(i);
-                auto item = reinterpret_cast<HTREEITEM>(
-                    ::SendMessageW(h, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&ins)));
-                s.items.push_back(item);
-                path.push_back(item);
-            }
-        }
-        s.builtNodes = std::move(shape);
-    }
     for (std::size_t i = 0; i < nodes.size() && i < s.items.size(); ++i) {
         const TreeNode& n = nodes[i];
         TVITEMW item{};
@@ -118,6 +127,16 @@ void Win32FormView::ApplyTree(Slot& s, TreeView& tv) {
             if (open != n.Expanded) TreeView_Expand(h, s.items[i], n.Expanded ? TVE_EXPAND : TVE_COLLAPSE);
         }
     }
+}
+
+}  // namespace
+
+void Win32FormView::ApplyTree(Slot& s, TreeView& tv) {
+    HWND h = s.hwnd;
+    ApplyTreeStyle(h, tv);
+    SyncTreeImages(s, tv, form_.App().Images);
+    SyncTreeItems(s, tv.Nodes());
+    SyncTreeItemStates(s, tv.Nodes());
     HTREEITEM want = tv.Selected() >= 0 && tv.Selected() < static_cast<int>(s.items.size()) ? s.items[tv.Selected()]
                                                                                             : nullptr;
     if (TreeView_GetSelection(h) != want) TreeView_SelectItem(h, want);
