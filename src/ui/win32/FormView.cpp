@@ -118,6 +118,60 @@ void Win32FormView::StyleFor(DWORD& style, DWORD& exStyle) const {
     if (app.ShowMainFormOnTaskBar && app.MainForm == &form_) exStyle |= WS_EX_APPWINDOW;
 }
 
+namespace {
+
+// The frame's style bits as the form asks; the frame is drawn again when they changed.
+void ApplyFrameStyle(HWND h, DWORD style, DWORD exStyle) {
+    const LONG_PTR styleMask = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+    const LONG_PTR exMask = WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_LAYERED | WS_EX_APPWINDOW;
+    bool frame = UpdateStyle(h, GWL_STYLE, styleMask, style);
+    frame = UpdateStyle(h, GWL_EXSTYLE, exMask, exStyle) || frame;
+    if (frame)
+        ::SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void ApplyTransparency(HWND h, const Form& form) {
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    if (!::GetLayeredWindowAttributes(h, nullptr, &alpha, &flags) || alpha != form.AlphaBlendValue() ||
+        !(flags & LWA_ALPHA))
+        ::SetLayeredWindowAttributes(h, 0, static_cast<BYTE>(form.AlphaBlendValue()), LWA_ALPHA);
+}
+
+// Band, place and size in one call (one window change on the way to a first showing), when the window
+// is placed now. A change that came from the window itself (fromWindow) is not pushed back to it.
+void ApplyPlace(HWND h, const Form& form, bool placeNow, bool fromWindow) {
+    const bool wantTop = form.Style() == FormStyle::StayOnTop;
+    const bool isTop = (::GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    const bool band = placeNow && wantTop != isTop;
+    RECT r{};
+    ::GetWindowRect(h, &r);
+    const bool place = placeNow && !fromWindow && !::IsIconic(h) &&
+                       (r.left != form.Left() || r.top != form.Top() || r.right - r.left != form.Width() ||
+                        r.bottom - r.top != form.Height());
+    if (band || place) {
+        const UINT flags = SWP_NOACTIVATE | (band ? 0 : SWP_NOZORDER) | (place ? 0 : SWP_NOMOVE | SWP_NOSIZE);
+        ::SetWindowPos(h, band ? (wantTop ? HWND_TOPMOST : HWND_NOTOPMOST) : nullptr, form.Left(), form.Top(),
+                       form.Width(), form.Height(), flags);
+    }
+    if (band && !wantTop && (::GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
+        // Wine keeps an owned window topmost; without its owner for the moment, it lets go.
+        LONG_PTR owner = ::GetWindowLongPtrW(h, GWLP_HWNDPARENT);
+        ::SetWindowLongPtrW(h, GWLP_HWNDPARENT, 0);
+        ::SetWindowPos(h, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ::SetWindowLongPtrW(h, GWLP_HWNDPARENT, owner);
+    }
+}
+
+void ApplyDropShadow(HWND h, bool shadow) {
+    const ULONG_PTR classStyle = ::GetClassLongPtrW(h, GCL_STYLE);
+    const ULONG_PTR wantClass = shadow ? (classStyle | CS_DROPSHADOW) : (classStyle & ~ULONG_PTR{CS_DROPSHADOW});
+    if (wantClass != classStyle) ::SetClassLongPtrW(h, GCL_STYLE, static_cast<LONG_PTR>(wantClass));
+}
+
+}  // namespace
+
 void Win32FormView::SyncForm() {
     if (destroying_ || !hwnd_) return;
     Applying applying(*this);
@@ -137,51 +191,16 @@ void Win32FormView::SyncForm() {
 
     DWORD style = 0, exStyle = 0;
     StyleFor(style, exStyle);
-    const LONG_PTR styleMask = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-    const LONG_PTR exMask = WS_EX_TOOLWINDOW | WS_EX_DLGMODALFRAME | WS_EX_LAYERED | WS_EX_APPWINDOW;
-    bool frame = UpdateStyle(hwnd_, GWL_STYLE, styleMask, style);
-    frame = UpdateStyle(hwnd_, GWL_EXSTYLE, exMask, exStyle) || frame;
-    if (frame)
-        ::SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    ApplyFrameStyle(hwnd_, style, exStyle);
     // A hidden window's transparency, band, place and size wait until it is to show: under Wine each
     // change of a hidden top-level window still costs one to two milliseconds of server and X requests
     // (reading its transparency back one request), and the start changes the toolbar's several times
     // before its first showing.
     const bool shown = ::IsWindowVisible(hwnd_) != FALSE;  // nothing below shows or hides it before ShowForm
     const bool placeNow = form_.OnScreen() || shown;
-    if (form_.AlphaBlend && placeNow) {
-        BYTE alpha = 0;
-        DWORD flags = 0;
-        if (!::GetLayeredWindowAttributes(hwnd_, nullptr, &alpha, &flags) || alpha != form_.AlphaBlendValue() ||
-            !(flags & LWA_ALPHA))
-            ::SetLayeredWindowAttributes(hwnd_, 0, static_cast<BYTE>(form_.AlphaBlendValue()), LWA_ALPHA);
-    }
-    // Band, place and size in one call (one window change on the way to a first showing). A change
-    // that came from the window itself is not pushed back to it.
-    const bool wantTop = form_.Style() == FormStyle::StayOnTop;
-    const bool isTop = (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-    const bool band = placeNow && wantTop != isTop;
-    RECT r{};
-    ::GetWindowRect(hwnd_, &r);
-    const bool place = placeNow && !fromWindow_ && !::IsIconic(hwnd_) &&
-                       (r.left != form_.Left() || r.top != form_.Top() || r.right - r.left != form_.Width() ||
-                        r.bottom - r.top != form_.Height());
-    if (band || place) {
-        const UINT flags = SWP_NOACTIVATE | (band ? 0 : SWP_NOZORDER) | (place ? 0 : SWP_NOMOVE | SWP_NOSIZE);
-        ::SetWindowPos(hwnd_, band ? (wantTop ? HWND_TOPMOST : HWND_NOTOPMOST) : nullptr, form_.Left(), form_.Top(),
-                       form_.Width(), form_.Height(), flags);
-    }
-    if (band && !wantTop && (::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST)) {
-        // Wine keeps an owned window topmost; without its owner for the moment, it lets go.
-        LONG_PTR owner = ::GetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT);
-        ::SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, 0);
-        ::SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        ::SetWindowLongPtrW(hwnd_, GWLP_HWNDPARENT, owner);
-    }
-    const ULONG_PTR classStyle = ::GetClassLongPtrW(hwnd_, GCL_STYLE);
-    const ULONG_PTR wantClass = form_.DropShadow ? (classStyle | CS_DROPSHADOW) : (classStyle & ~ULONG_PTR{CS_DROPSHADOW});
-    if (wantClass != classStyle) ::SetClassLongPtrW(hwnd_, GCL_STYLE, static_cast<LONG_PTR>(wantClass));
+    if (form_.AlphaBlend && placeNow) ApplyTransparency(hwnd_, form_);
+    ApplyPlace(hwnd_, form_, placeNow, fromWindow_);
+    ApplyDropShadow(hwnd_, form_.DropShadow);
 
     SetWindowTextIfDifferent(hwnd_, Widen(form_.Caption()));
     if ((::IsWindowEnabled(hwnd_) != FALSE) != form_.Enabled()) ::EnableWindow(hwnd_, form_.Enabled());
