@@ -354,11 +354,55 @@ void Win32FormView::FromWindowPos(UINT flags) {
     fromWindow_ = false;
 }
 
+namespace {
+
+// The system's close of the window, and the end of the session, which runs the main form's close path.
+bool CloseMessage(Win32FormView& view, UINT msg, WPARAM wp, LRESULT& result) {
+    Form& form = view.Model();
+    Application& app = form.App();
+    switch (msg) {
+        case WM_CLOSE:
+            view.Guard([&] { form.Close(); });
+            result = 0;
+            return true;
+        case WM_QUERYENDSESSION:
+            // Windows ends the session: the main form's close path (with the program's exit sequence)
+            // runs now; its refusal is passed on.
+            if (app.MainForm != &form) {
+                result = TRUE;
+                return true;
+            }
+            if (!app.Terminated()) view.Guard([&] { form.Close(); });
+            result = app.Terminated() ? TRUE : FALSE;
+            return true;
+        case WM_ENDSESSION:
+            // The session ends even when the query was refused (or never came): close now, since the
+            // process is ended once this returns.
+            if (wp && app.MainForm == &form && !app.Terminated()) view.Guard([&] { form.Close(); });
+            result = 0;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Anything no control took: hot keys, posted notifications and the like.
+bool FormTakesMessage(Form& form, HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    if (!form.OnWindowMessage) return false;
+    bool handled = false;
+    Message m{ToId(h), msg, static_cast<std::uint64_t>(wp), static_cast<std::int64_t>(lp)};
+    form.App().Dispatch([&] { handled = form.OnWindowMessage(m); });
+    return handled;
+}
+
+}  // namespace
+
 LRESULT Win32FormView::WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     if (destroying_) return ::DefWindowProcW(h, msg, wp, lp);
     LRESULT result = 0;
     if (ForeignChild(msg, wp, lp, result)) return result;
     if (skin_.FormMessage(h, msg, wp, lp, result)) return result;
+    if (CloseMessage(*this, msg, wp, result)) return result;
     switch (msg) {
         case WM_SYSCHAR: {
             bool pressed = false;
@@ -403,24 +447,6 @@ LRESULT Win32FormView::WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             if (!inRepaint_) Fire(form_.OnPaint);
             return 0;
         }
-        case WM_CLOSE:
-            core_.Guard([&] { form_.Close(); });
-            return 0;
-        case WM_QUERYENDSESSION: {
-            // Windows ends the session: the main form's close path (with the program's exit sequence)
-            // runs now; its refusal is passed on.
-            Application& app = form_.App();
-            if (app.MainForm != &form_) return TRUE;
-            if (!app.Terminated()) core_.Guard([&] { form_.Close(); });
-            return app.Terminated() ? TRUE : FALSE;
-        }
-        case WM_ENDSESSION: {
-            // The session ends even when the query was refused (or never came): close now, since the
-            // process is ended once this returns.
-            Application& app = form_.App();
-            if (wp && app.MainForm == &form_ && !app.Terminated()) core_.Guard([&] { form_.Close(); });
-            return 0;
-        }
         case WM_SETCURSOR:
             if (HCURSOR c = core_.CursorHandle()) {
                 ::SetCursor(c);
@@ -446,13 +472,7 @@ LRESULT Win32FormView::WndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         default:
             break;
     }
-    // Anything no control took: hot keys, posted notifications and the like.
-    if (form_.OnWindowMessage) {
-        bool handled = false;
-        Message m{ToId(h), msg, static_cast<std::uint64_t>(wp), static_cast<std::int64_t>(lp)};
-        form_.App().Dispatch([&] { handled = form_.OnWindowMessage(m); });
-        if (handled) return 0;
-    }
+    if (FormTakesMessage(form_, h, msg, wp, lp)) return 0;
     return ::DefWindowProcW(h, msg, wp, lp);
 }
 
