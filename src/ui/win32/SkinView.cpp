@@ -57,6 +57,42 @@ private:
     HGDIOBJ old_ = nullptr;
 };
 
+// A control's look after a message that changes its state, which the control answers itself: the
+// skin's painting follows what the system drew (or a frame or a hot state the skin keeps).
+void RepaintAfter(const Slot& s, const SkinRole& role, HWND h, UINT msg) {
+    switch (msg) {
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            if (role.field) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            if (role.painted) ::InvalidateRect(h, nullptr, FALSE);
+            break;
+        case BM_SETSTATE:
+        case BM_SETCHECK:
+        case WM_ENABLE:
+        case WM_SETTEXT:
+        case WM_UPDATEUISTATE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_CAPTURECHANGED:
+        case CB_SETCURSEL:
+            // The system draws some of these at once in its own look; ours follows straight after.
+            if (role.stateDrawn) ::InvalidateRect(h, nullptr, FALSE);
+            break;
+        case WM_MOUSEMOVE:
+            if (!s.hot || role.hotTracks) {
+                if (role.stateDrawn) ::InvalidateRect(h, nullptr, FALSE);
+                if (role.field) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            }
+            break;
+        case WM_MOUSELEAVE:
+            if (role.stateDrawn) ::InvalidateRect(h, nullptr, FALSE);
+            if (role.field) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 ThemeState StateOf(const Control& c, bool hot, bool pressed) {
@@ -580,34 +616,9 @@ bool SkinView::ControlMessage(Slot& s, HWND h, UINT msg, WPARAM wp, LPARAM lp, L
             result = cc::DefSubclassProc(h, msg, wp, lp);
             PaintFieldBorder(s, h, *t);
             return true;
-        case WM_SETFOCUS:
-        case WM_KILLFOCUS:
-            if (role.field) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-            if (role.painted) ::InvalidateRect(h, nullptr, FALSE);
-            return false;
-        case BM_SETSTATE:
-        case BM_SETCHECK:
-        case WM_ENABLE:
-        case WM_SETTEXT:
-        case WM_UPDATEUISTATE:
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_CAPTURECHANGED:
-        case CB_SETCURSEL:
-            // The system draws some of these at once in its own look; ours follows straight after.
-            if (role.stateDrawn) ::InvalidateRect(h, nullptr, FALSE);
-            return false;
-        case WM_MOUSEMOVE:
-            if (!s.hot || role.hotTracks) {
-                if (role.stateDrawn) ::InvalidateRect(h, nullptr, FALSE);
-                if (role.field) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-            }
-            return false;
-        case WM_MOUSELEAVE:
-            if (role.stateDrawn) ::InvalidateRect(h, nullptr, FALSE);
-            if (role.field) ::RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
-            return false;
         default:
+            // Answered by the control itself; the skin's look may have to follow.
+            RepaintAfter(s, role, h, msg);
             return false;
     }
 }
