@@ -21,6 +21,15 @@ void TfrmMain::WireEvents() {
     tAppIdle->OnTimer = [this] { tAppIdleTimer(); };
     tBtnHead->OnTimer = [this] { tBtnHeadTimer(); };
 
+    WireButtons();
+    WirePopupMenu();
+    TrayIcon->SetActive(true);
+
+    prog.Skins.OnBeforeChange = [this](const std::string& name) { sSkinManager1BeforeChange(name); };
+    ApplyIconRows(prog.Skins.SkinName());
+}
+
+void TfrmMain::WireButtons() {
     // ---- head row ----
     btnHead->OnMouseDown = [this](const ui::MouseArgs& a) { btnHeadMouseDown(a); };
     btnHead->OnMouseMove = [this](const ui::MouseArgs& a) { btnHeadMouseMove(a); };
@@ -69,8 +78,9 @@ void TfrmMain::WireEvents() {
     btnInfo->OnClick = [this] { btnInfoClick(); };
     pctrlMain->OnChange = [this] { pctrlMainChange(); };
     pctrlMain->OnTabEnter = [this](int tab) { pctrlMainTabEnter(tab); };
+}
 
-    // ---- popup menu and tray icon ----
+void TfrmMain::WirePopupMenu() {
     PopupMenu->OnPopup = [this] { PopupMenuPopup(); };
     PopupMenu->OnClose = [this] { PopupMenuClose(); };
     mnuToggleZephLoom->OnClick = [this] { mnuToggleZephLoomClick(); };
@@ -93,10 +103,6 @@ void TfrmMain::WireEvents() {
     ShutdownWindows1->OnClick = [this] { btnShutdown->UserClick(); };
 
     TrayIcon->OnDblClick = [this] { mnuToggleZephLoomClick(); };
-    TrayIcon->SetActive(true);
-
-    prog.Skins.OnBeforeChange = [this](const std::string& name) { sSkinManager1BeforeChange(name); };
-    ApplyIconRows(prog.Skins.SkinName());
 }
 
 }  // namespace zl

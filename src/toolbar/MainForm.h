@@ -243,6 +243,9 @@ private:
     void CreatePopupMenu();
     void CreateStorage();
     void WireEvents();
+    // The head row, the pages and the side column; the popup menu and the tray icon's double click.
+    void WireButtons();
+    void WirePopupMenu();
     bool DialogShowing() const;
     bool AboutShowing() const;
     bool shownOnce_ = false;
