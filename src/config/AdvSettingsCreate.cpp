@@ -19,14 +19,34 @@ std::optional<int> StoredToolbarTab(config::FormStorage& storage) {
     return std::nullopt;
 }
 
+// Windows before 7 know neither "Fill" nor "Fit" as a wallpaper style.
+void DropStylesWindowsLacks(ui::Form& dialog, const platform::OsVersion& version) {
+    if (version.major < 6 || (version.major == 6 && version.minor == 0)) {
+        if (auto* orientation = dialog.FindAs<ui::ComboBox>("cmbWallpaperOrientation");
+            orientation && orientation->Items().size() == 5) {
+            auto items = orientation->Items();
+            items.erase(items.begin() + 3, items.end());
+            orientation->SetItems(std::move(items));
+        }
+    }
+}
+
+// "Last Selected Tab" is meant to last across runs: once the toolbar's section is loaded, the tab
+// saved there becomes the toolbar's, before the toolbar's own after-load work (which ends the start-up
+// and so applies the tab rule) runs.
+void KeepToolbarTabAcrossRuns(TfrmMain& main) {
+    auto& storage = *main.frmstorConfiguration;
+    storage.OnAfterRestorePlacement = [&main, loaded = std::move(storage.OnAfterRestorePlacement)] {
+        if (const auto tab = StoredToolbarTab(*main.frmstorConfiguration)) main.LastSelectedTab = *tab;
+        if (loaded) loaded();
+    };
+}
+
 }  // namespace
 
-void TfrmAdvSettings::FormCreate() {
-    Cancelling = false;
-    edthkOriginalSettings->SetHotKey(24658);  // Ctrl+Shift+R
-
-    // Laid out for 120 pixels per inch: scale to the screen, then give the window its working height
-    // and let the tree and the pages take the room above the buttons.
+// Laid out for 120 pixels per inch: scale to the screen, then give the window its working height and
+// let the tree and the pages take the room above the buttons.
+void TfrmAdvSettings::ScaleToScreen() {
     PixelsPerInch = 120;
     int ppi = prog.os.system.PixelsPerInch();
     if (ppi <= 0) ppi = 120;
@@ -34,17 +54,26 @@ void TfrmAdvSettings::FormCreate() {
     sLabel3->SetVisible(false);
     SetHeight(kHeight);
     ArrangeFrame(ppi);
+}
 
-    // Windows before 7 know neither "Fill" nor "Fit" as a wallpaper style.
-    const platform::OsVersion version = prog.os.system.Version();
-    if (version.major < 6 || (version.major == 6 && version.minor == 0)) {
-        if (auto* orientation = FindAs<ui::ComboBox>("cmbWallpaperOrientation");
-            orientation && orientation->Items().size() == 5) {
-            auto items = orientation->Items();
-            items.erase(items.begin() + 3, items.end());
-            orientation->SetItems(std::move(items));
-        }
-    }
+// Without a sidebar program there are no gadgets to show or hide.
+void TfrmAdvSettings::DisableGadgets() {
+    auto& main = *prog.frmMain;
+    if (auto* label = FindAs<ui::Control>("lblGadgets")) label->SetEnabled(false);
+    edthkGadgets->SetEnabled(false);
+    if (auto* lamp = FindAs<ui::Lamp>("ledHkGadgets")) lamp->SetGreen(false);
+    main.btnGadgets->SetEnabled(false);
+    main.pupGadgets->Enabled = false;
+    prog.elements.STATE_GADGETS = 2;
+    chkClrDskHideGadgets->SetEnabled(false);
+    if (auto* setOption = FindAs<ui::Control>("chkSetxHideGadgets")) setOption->SetEnabled(false);
+}
+
+void TfrmAdvSettings::FormCreate() {
+    Cancelling = false;
+    edthkOriginalSettings->SetHotKey(24658);  // Ctrl+Shift+R
+    ScaleToScreen();
+    DropStylesWindowsLacks(*this, prog.os.system.Version());
 
     CreateSetsStoredValues();
     frmstorGeneral->RestoreFormPlacement();
@@ -60,32 +89,15 @@ void TfrmAdvSettings::FormCreate() {
     if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
     if (RefreshSkinSettingsHook) RefreshSkinSettingsHook();
 
-    // Without a sidebar program there are no gadgets to show or hide.
-    auto& main = *prog.frmMain;
-    if (!prog.elements.HasGadgetHost()) {
-        if (auto* label = FindAs<ui::Control>("lblGadgets")) label->SetEnabled(false);
-        edthkGadgets->SetEnabled(false);
-        if (auto* lamp = FindAs<ui::Lamp>("ledHkGadgets")) lamp->SetGreen(false);
-        main.btnGadgets->SetEnabled(false);
-        main.pupGadgets->Enabled = false;
-        prog.elements.STATE_GADGETS = 2;
-        chkClrDskHideGadgets->SetEnabled(false);
-        if (auto* setOption = FindAs<ui::Control>("chkSetxHideGadgets")) setOption->SetEnabled(false);
-    }
+    if (!prog.elements.HasGadgetHost()) DisableGadgets();
 
     // The toolbar's settings are loaded later (by the about window's creation), so this reads the
-    // value's initial content; the after-load handler below takes the saved tab over.
+    // value's initial content; the after-load handler set below takes the saved tab over.
+    auto& main = *prog.frmMain;
     main.LastSelectedTab = StoredToolbarTab(*main.frmstorConfiguration).value_or(0);
     main.SetMainTabIndex();
     GenerateHints();
-    // "Last Selected Tab" is meant to last across runs: once the toolbar's section is loaded, the
-    // tab saved there becomes the toolbar's, before the toolbar's own after-load work (which ends the
-    // start-up and so applies the tab rule) runs.
-    auto& storage = *main.frmstorConfiguration;
-    storage.OnAfterRestorePlacement = [&main, loaded = std::move(storage.OnAfterRestorePlacement)] {
-        if (const auto tab = StoredToolbarTab(*main.frmstorConfiguration)) main.LastSelectedTab = *tab;
-        if (loaded) loaded();
-    };
+    KeepToolbarTabAcrossRuns(main);
 
     if (!prog.elements.IsSidebarRunningAtStart) {
         main.btnGadgets->SetImageIndex(72);

@@ -415,6 +415,9 @@ private:
     void ShowSetOnSetsPage(int index);
     // The shortcut texts in the toolbar's captions and hints (the hotkeys' work, wired on the toolbar).
     void GenerateHints();
+    // Steps of FormCreate.
+    void ScaleToScreen();
+    void DisableGadgets();
     ui::TabSheet* AddPage(const char* name, const char* caption, const char* header);
 };
 
