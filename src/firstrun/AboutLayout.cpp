@@ -108,7 +108,7 @@ void TfrmAbout::CreateWizardControls() {
          {.checked = true}},
         // The end.
         {&lblCompletingHead, "lblCompletingHead", "tsCompleting", {8, 4, 395, 18},
-         " Completing the zephLoom first time configuration ", "", {.bold = true}},
+         N_(" Completing the zephLoom first time configuration "), "", {.bold = true}},
         {&lblCompletingText, "lblCompletingText", "tsCompleting", {40, 60, 335, 80},
          N_("The zephLoom configuration file was created succesfully.\r\n\r\nClick Finish to start zephLoom.")},
         {&btnPrev, "btnPrev", "pnlInstProc", {kWidth - 278, 214, 85, 25}, N_("< Previous"), "", {.hidden = true}},
