@@ -39,7 +39,7 @@ void TfrmAdvSettings::WireEvents() {
     chkHintBalloons->OnClick = [this] { chkHintBalloonsClick(); };
     chkRestartOnError->OnClick = [this] { chkRestartOnErrorClick(); };
     // The lists' selections change from code and from the storages too, where no OnChange comes.
-    for (ui::ComboBox* list : {cmbRunAtStartup, cmbStartWithTab, cmbActionForExitWin, cmbLanguages})
+    for (ui::ComboBox* list : {cmbRunAtStartup, cmbStartWithTab, cmbActionForExitWin, &languagePage->List()})
         list->OnIndexChanged = [this] { UpdateOptions(); };
 
     for (ui::CheckBox* box : CleanDesktopOptions()) {
@@ -60,7 +60,7 @@ void TfrmAdvSettings::MarkChanged(int /*count*/) {
 void TfrmAdvSettings::FormShow() {
     nonetchanged = false;
     Cancelling = false;
-    SavedLanguageIndex = cmbLanguages->ItemIndex();
+    SavedLanguageIndex = languagePage->List().ItemIndex();
     SetUpOpenDialog();
     if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
     if (ShowHotkeyLampsHook) ShowHotkeyLampsHook();
@@ -152,9 +152,9 @@ void TfrmAdvSettings::btnCancelClick() {
     auto& main = *prog.frmMain;
     if (!main.SavedSkinName.empty() && main.SavedSkinName != prog.Skins.SkinName()) prog.Skins.SetSkin(main.SavedSkinName);
     prog.Skins.Repaint();
-    if (cmbLanguages->ItemIndex() != SavedLanguageIndex) {
-        cmbLanguages->SetItemIndex(SavedLanguageIndex);
-        if (cmbLanguages->OnSelect) cmbLanguages->OnSelect();
+    if (auto& languages = languagePage->List(); languages.ItemIndex() != SavedLanguageIndex) {
+        languages.SetItemIndex(SavedLanguageIndex);
+        if (languages.OnSelect) languages.OnSelect();
     }
     if (RefreshSkinSettingsHook) RefreshSkinSettingsHook();
 

@@ -1,5 +1,6 @@
 // The advanced configuration dialog frmAdvSettings. Declared once here; the page handlers are defined
-// in the folders of the subsystems that own them (config/, sets/, hotkeys/, audio/, i18n/, skin/).
+// in the folders of the subsystems that own them (config/, sets/, hotkeys/, audio/, skin/). The
+// Language page is an object of its own (i18n::LanguagePage) that the dialog owns.
 #pragma once
 
 #include <array>
@@ -7,11 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "audio/AudioDeviceList.h"
 #include "config/FormStorage.h"
 #include "hotkeys/HotKeyTable.h"
+#include "i18n/LanguagePage.h"
 #include "ui/Form.h"
 
 namespace zl {
@@ -21,7 +24,7 @@ namespace audio {
 class TAudioVolume;
 }
 
-class TfrmAdvSettings : public ui::Form {
+class TfrmAdvSettings : public ui::Form, private i18n::LanguagePageFrame {
 public:
     explicit TfrmAdvSettings(Program& program);
     ~TfrmAdvSettings() override;
@@ -207,22 +210,9 @@ public:
     void edtSetxhkKeyDown(int& key);
     void edtSetxhkKeyUp(int& key);
 
-    // ---- page "Language" ----
-    ui::ComboBox* cmbLanguages = nullptr;
-    ui::Panel* pnlLanguage0 = nullptr;
-    ui::Label* lblCmbLanguages = nullptr;
-    ui::Label* lblCmbLanguagesBound = nullptr;
-    // The codes of the languages found: entry k >= 1 of cmbLanguages stands for code k - 1.
-    std::vector<std::string> LanguageCodes;
-    void CreateLanguagePage();
-    // The languages with a catalogue into the list: "English" first, then each code's name.
-    void FillLanguageList();
-    // The code of the selected entry: "en" for entry 0 or none.
-    std::string SelectedLanguageCode() const;
-    // Makes the language of the selected entry the current one.
-    void UseSelectedLanguage();
-    void cmbLanguagesSelect();
-    void cmbLanguagesClick();
+    // ---- page "Language" (i18n/) ----
+    // Made with the other pages, in page order; asks the dialog through LanguagePageFrame.
+    std::unique_ptr<i18n::LanguagePage> languagePage;
     // The dialog (and its tree), the toolbar (and its set buttons) and the about window into the
     // current language, the selections of the four lists kept. `first` is the one translation at
     // the start; later calls translate again what was recorded then.
@@ -403,6 +393,7 @@ private:
     // The tree, the page control with its seven pages, Help, Cancel and Save.
     void CreateFrame();
     void CreateGeneralPage();
+    void CreateLanguagePage();
     void CreateCleanDesktopPage();
     void CreateStorages();
     void WireEvents();
@@ -419,6 +410,12 @@ private:
     void ScaleToScreen();
     void DisableGadgets();
     ui::TabSheet* AddPage(const char* name, const char* caption, const char* header);
+
+    // What the Language page asks of the dialog.
+    void StoreGeneralValue(std::string_view name, std::int64_t value) override;
+    void RetranslateWindows() override { TranslateWindows(false); }
+    void ConfigurationChanged() override { MarkChanged(0); }
+    void FocusNavigation() override { FocusControl(treeAdvConfig); }
 };
 
 }  // namespace zl

@@ -29,7 +29,7 @@ void TfrmAdvSettings::UpdateOptions() {
     options.cleanDesktop = {chkClrDskHideIcons->Checked(), chkClrDskHideGadgets->Checked(),
                             chkClnDskHideTaskbar->Checked(), chkClrDskMinimizeAll->Checked(),
                             chkClnDskHideWallpaper->Checked()};
-    options.languageIndex = cmbLanguages->ItemIndex();
+    options.languageIndex = languagePage->List().ItemIndex();
 }
 
 void TfrmAdvSettings::cmbRunAtStartupChange() {

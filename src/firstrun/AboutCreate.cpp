@@ -5,6 +5,7 @@
 #include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
+#include "i18n/LanguagePage.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
@@ -98,16 +99,18 @@ void TfrmAbout::StartWizard() {
 
 void TfrmAbout::ApplyLanguage(bool wizard) {
     auto& adv = *prog.frmAdvSettings;
+    auto& page = *adv.languagePage;
+    auto& list = page.List();
     if (wizard) {
         // The wizard starts in English, whatever an older settings file chose.
-        adv.cmbLanguages->SetItemIndex(adv.cmbLanguages->Items().empty() ? -1 : 0);
+        list.SetItemIndex(list.Items().empty() ? -1 : 0);
     } else {
         // An index beyond the list selects nothing, which means English as 0 does.
         const auto stored = adv.frmstorGeneral->StoredInt("cmbLanguages_ItemIndex").value_or(0);
-        const auto count = static_cast<std::int64_t>(adv.cmbLanguages->Items().size());
-        adv.cmbLanguages->SetItemIndex(stored >= 0 && stored < count ? static_cast<int>(stored) : -1);
+        const auto count = static_cast<std::int64_t>(list.Items().size());
+        list.SetItemIndex(stored >= 0 && stored < count ? static_cast<int>(stored) : -1);
     }
-    adv.UseSelectedLanguage();
+    page.UseSelected();
     // The one translation of the three windows, the four lists' selections kept around it.
     adv.TranslateWindows(true);
 }

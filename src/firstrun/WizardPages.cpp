@@ -4,6 +4,7 @@
 #include "config/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
+#include "i18n/LanguagePage.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
@@ -80,13 +81,12 @@ void TfrmAbout::FormActivate() {
 }
 
 void TfrmAbout::BorrowLanguageList() {
-    auto& adv = *prog.frmAdvSettings;
-    adv.cmbLanguages->SetParent(pnlLanguage1);
+    prog.frmAdvSettings->languagePage->List().SetParent(pnlLanguage1);
 }
 
 void TfrmAbout::ReturnLanguageList() {
-    auto& adv = *prog.frmAdvSettings;
-    adv.cmbLanguages->SetParent(adv.pnlLanguage0);
+    auto& page = *prog.frmAdvSettings->languagePage;
+    page.List().SetParent(&page.ListPanel());
 }
 
 }  // namespace zl

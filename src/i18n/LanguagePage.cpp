@@ -1,96 +1,65 @@
-// The dialog's "Language" page: the list of languages that have a catalogue, the choice of one, and the
-// translation of the three windows at the start and whenever the choice changes.
-#include <string>
-#include <vector>
+#include "i18n/LanguagePage.h"
 
-#include "app/Program.h"
-#include "config/AdvSettingsForm.h"
-#include "firstrun/AboutForm.h"
+#include <utility>
+
 #include "i18n/Texts.h"
 #include "i18n/Translator.h"
-#include "toolbar/MainForm.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+#include "ui/Layout.h"
 
-namespace zl {
+namespace zl::i18n {
 
-namespace {
-constexpr const char* kStoredLanguage = "cmbLanguages_ItemIndex";
-}  // namespace
-
-void TfrmAdvSettings::CreateLanguagePage() {
-    pnlLanguage0 = &Make<ui::Panel>("pnlLanguage0", tsLanguage);
-    pnlLanguage0->SetBounds(8, 40, 353, 96);
-    lblCmbLanguages = &Make<ui::Label>("lblCmbLanguages", pnlLanguage0);
-    lblCmbLanguages->SetBounds(10, 8, 330, 20);
-    lblCmbLanguages->SetCaption("Select Language");
-    lblCmbLanguages->SetFontBold(true);
-    // The list's own label, to its left.
-    lblCmbLanguagesBound = &Make<ui::Label>("lblCmbLanguagesBound", pnlLanguage0);
-    lblCmbLanguagesBound->SetBounds(10, 48, 126, 20);
-    lblCmbLanguagesBound->SetCaption("Select Language:");
-    cmbLanguages = &Make<ui::ComboBox>("cmbLanguages", pnlLanguage0);
-    cmbLanguages->SetBounds(140, 44, 200, 24);
-    cmbLanguages->SetHint("Select your language");
-    cmbLanguages->Images = ui::ImageListKind::Icons16;
-    cmbLanguages->OnSelect = [this] { cmbLanguagesSelect(); };
-    cmbLanguages->OnClick = [this] { cmbLanguagesClick(); };
-    FillLanguageList();
+LanguagePage::LanguagePage(ui::Form& form, ui::TabSheet& sheet, Translator* translator, LanguagePageFrame& frame)
+    : translator_(translator), frame_(frame) {
+    constexpr const char* p = "pnlLanguage0";
+    const ui::LayoutRow rows[] = {
+        {&panel_, p, sheet.Name().c_str(), {8, 40, 353, 96}},
+        {&heading_, "lblCmbLanguages", p, {10, 8, 330, 20}, N_("Select Language"), "", {.bold = true}},
+        // The list's own label, to its left.
+        {&listLabel_, "lblCmbLanguagesBound", p, {10, 48, 126, 20}, N_("Select Language:")},
+        {&list_, "cmbLanguages", p, {140, 44, 200, 24}, "", N_("Select your language"),
+         {.images = ui::ImageListKind::Icons16}},
+    };
+    ui::BuildLayout(form, rows);
+    list_->OnSelect = [this] { ListSelect(); };
+    list_->OnClick = [this] { ListClick(); };
+    FillList();
 }
 
-void TfrmAdvSettings::FillLanguageList() {
-    LanguageCodes.clear();
-    if (prog.translator) {
+void LanguagePage::FillList() {
+    codes_.clear();
+    if (translator_) {
         // The sets tab row carries the names the user gave the sets.
-        prog.translator->Ignore().IgnoreClass("TTabControl");
-        LanguageCodes = prog.translator->GetListOfLanguages(i18n::kDefaultDomain);
+        translator_->Ignore().IgnoreClass("TTabControl");
+        codes_ = translator_->GetListOfLanguages(kDefaultDomain);
     }
     std::vector<std::string> captions;
-    cmbLanguages->ItemImages.clear();
-    for (const auto& entry : i18n::LanguageListEntries(LanguageCodes)) {
+    list_->ItemImages.clear();
+    for (const auto& entry : LanguageListEntries(codes_)) {
         captions.push_back(entry.caption);
-        cmbLanguages->ItemImages.push_back(entry.image);
+        list_->ItemImages.push_back(entry.image);
     }
-    cmbLanguages->SetItems(std::move(captions));
-    cmbLanguages->SetItemIndex(0);
+    list_->SetItems(std::move(captions));
+    list_->SetItemIndex(0);
 }
 
-std::string TfrmAdvSettings::SelectedLanguageCode() const {
-    return i18n::LanguageCodeAt(LanguageCodes, cmbLanguages->ItemIndex());
+std::string LanguagePage::SelectedCode() const { return LanguageCodeAt(codes_, list_->ItemIndex()); }
+
+void LanguagePage::UseSelected() {
+    if (translator_) translator_->UseLanguage(SelectedCode());
 }
 
-void TfrmAdvSettings::UseSelectedLanguage() {
-    if (prog.translator) prog.translator->UseLanguage(SelectedLanguageCode());
-}
-
-void TfrmAdvSettings::TranslateWindows(bool first) {
-    if (!prog.translator) return;
-    auto& translator = *prog.translator;
-    const auto translate = [&](ui::Form& form) {
-        if (first)
-            translator.TranslateComponent(form);
-        else
-            translator.RetranslateComponent(form);
-    };
-    // Translating a list replaces its entries, which loses the selection.
-    i18n::ComboIndexes selections({cmbLanguages, cmbRunAtStartup, cmbStartWithTab, cmbActionForExitWin});
-    selections.Apply(0);
-    translate(*this);
-    HandleTreeView(*treeAdvConfig);
-    if (prog.frmMain) translate(*prog.frmMain);
-    if (SyncSetBtnsHook) SyncSetBtnsHook();
-    if (prog.frmAbout) translate(*prog.frmAbout);
-    selections.Apply(1);
-}
-
-void TfrmAdvSettings::cmbLanguagesSelect() {
-    const int index = cmbLanguages->ItemIndex();
-    UseSelectedLanguage();
+void LanguagePage::ListSelect() {
+    const int index = list_->ItemIndex();
+    UseSelected();
     // Reaches the file with the next save (or the wizard's configuration).
-    frmstorGeneral->SetStoredValue(kStoredLanguage, std::int64_t{index});
-    TranslateWindows(false);
-    MarkChanged(0);
-    FocusControl(treeAdvConfig);
+    frame_.StoreGeneralValue(kStoredIndex, std::int64_t{index});
+    frame_.RetranslateWindows();
+    frame_.ConfigurationChanged();
+    frame_.FocusNavigation();
 }
 
-void TfrmAdvSettings::cmbLanguagesClick() { FocusControl(treeAdvConfig); }
+void LanguagePage::ListClick() { frame_.FocusNavigation(); }
 
-}  // namespace zl
+}  // namespace zl::i18n

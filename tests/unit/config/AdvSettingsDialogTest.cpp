@@ -499,7 +499,7 @@ TEST_F(AdvSettingsDialogTest, EachOptionFollowsItsControlThroughTheSectionsAndEd
         {"clean desktop: wallpaper", [](const Options& o) { return int{o.cleanDesktop.hideWallpaper}; }, 1,
          [](TfrmAdvSettings& d) { d.chkClnDskHideWallpaper->UserClick(); }, 0},
         {"language, from code", [](const Options& o) { return o.languageIndex; }, 0,
-         [](TfrmAdvSettings& d) { d.cmbLanguages->SetItemIndex(-1); }, -1},
+         [](TfrmAdvSettings& d) { d.languagePage->List().SetItemIndex(-1); }, -1},
     };
     std::string file = AdvSettingsFile("    <cmbStartWithTab_ItemIndex>1</cmbStartWithTab_ItemIndex>\r\n"
                                        "    <cmbActionForExitWin_ItemIndex>3</cmbActionForExitWin_ItemIndex>\r\n"

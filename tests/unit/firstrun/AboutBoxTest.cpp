@@ -195,10 +195,10 @@ TEST_F(AboutBoxTest, TheChosenLanguagePicksTheWebPages) {
     sim.SetRegString(platform::RegRoot::ClassesRoot, "HTTP\\shell\\open\\command", "",
                      "\"" + browser + "\" -osint -url \"%1\"");
     Start();
-    adv->cmbLanguages->SetItems({"English", "German", "French"});
+    adv->languagePage->List().SetItems({"English", "German", "French"});
     for (const Case& c : {Case{0, "en"}, Case{1, "de"}, Case{2, "en"}}) {
         SCOPED_TRACE(c.language);
-        adv->cmbLanguages->SetItemIndex(c.language);
+        adv->languagePage->List().SetItemIndex(c.language);
         const std::size_t before = sim.ExecutedCommands().size();
         about->btnHelp->UserClick();
         OpenAbout([&] { about->pnlBottom->UserClick(); });
@@ -238,14 +238,14 @@ TEST_F(AboutBoxTest, HelpOpensTheShippedGuideInTheChosenLanguageWhenItIsBesideTh
     };
     sim.SetExecutablePath(dir + "zephLoom.exe");
     Start();
-    adv->cmbLanguages->SetItems({"English", "German", "French"});
+    adv->languagePage->List().SetItems({"English", "German", "French"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sim.Delete(dir + "zephLoom-guide-en.html");
         sim.Delete(dir + "zephLoom-guide-de.html");
         if (c.english) sim.PutFile(dir + "zephLoom-guide-en.html", "<html></html>");
         if (c.german) sim.PutFile(dir + "zephLoom-guide-de.html", "<html></html>");
-        adv->cmbLanguages->SetItemIndex(c.language);
+        adv->languagePage->List().SetItemIndex(c.language);
         const std::string expected = std::string(c.opens).starts_with("web:")
                                          ? web + std::string(c.opens).substr(4) + "/"
                                          : dir + c.opens;

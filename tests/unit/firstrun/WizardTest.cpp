@@ -28,9 +28,9 @@ TEST_F(WizardTest, WithoutASettingsFileTheWizardShowsItsFirstPageAndNothingElseO
     EXPECT_EQ(about->pctrlInstProc->ActivePageIndex(), 0);
     for (auto* page : about->pctrlInstProc->Pages()) EXPECT_FALSE(page->TabVisible) << page->Name();
     // The dialog's own language list, moved onto the first page.
-    EXPECT_EQ(adv->cmbLanguages->Parent(), about->pnlLanguage1);
-    EXPECT_TRUE(adv->cmbLanguages->Showing());
-    EXPECT_EQ(adv->cmbLanguages->Text(), "English");
+    EXPECT_EQ(adv->languagePage->List().Parent(), about->pnlLanguage1);
+    EXPECT_TRUE(adv->languagePage->List().Showing());
+    EXPECT_EQ(adv->languagePage->List().Text(), "English");
     EXPECT_FALSE(about->btnPrev->Visible());
     EXPECT_TRUE(about->btnNext->Visible() && about->btnNext->Enabled());
     EXPECT_EQ(about->btnNext->Caption(), "Next >");
@@ -122,7 +122,7 @@ TEST_F(WizardTest, NextLeadsToTheLastPageOnlyWithTheAgreementAccepted) {
 TEST_F(WizardTest, TheLanguageListIsTheDialogsOwnWhichGoesBackOnTheLastPage) {
     FirstStart();
     Start();
-    auto& list = *adv->cmbLanguages;
+    auto& list = adv->languagePage->List();
     list.SetItems({"English", "German"});
     list.SetItemIndex(0);
     // Chosen on the first page: the dialog's own handler takes the choice.
@@ -136,14 +136,14 @@ TEST_F(WizardTest, TheLanguageListIsTheDialogsOwnWhichGoesBackOnTheLastPage) {
     about->btnNext->UserClick();
     about->rdbtnReadAndAcceppt->UserClick();
     about->btnNext->UserClick();
-    EXPECT_EQ(list.Parent(), adv->pnlLanguage0);
+    EXPECT_EQ(list.Parent(), &adv->languagePage->ListPanel());
     EXPECT_EQ(list.ParentForm(), adv);
     EXPECT_TRUE(about->Guests().empty());
     EXPECT_TRUE(FileHas("<cmbLanguages_ItemIndex>1</cmbLanguages_ItemIndex>")) << File();
     // The dialog's language page works as before.
     list.UserSelect(0);
     EXPECT_EQ(adv->frmstorGeneral->StoredInt("cmbLanguages_ItemIndex"), 0);
-    EXPECT_EQ(adv->SelectedLanguageCode(), "en");
+    EXPECT_EQ(adv->languagePage->SelectedCode(), "en");
 }
 
 TEST_F(WizardTest, TheLicenceBoxScrollsThroughTheWholeLicenceAndStartsAtItsTop) {
@@ -194,7 +194,7 @@ TEST_F(WizardTest, AnOlderFilesSettingsAndLanguageSurviveTheWizard) {
                                 "    <btnNameSet2>Office</btnNameSet2>\r\n"));
     ASSERT_TRUE(about->WizardRunning);
     // The wizard itself starts in English.
-    EXPECT_EQ(adv->cmbLanguages->ItemIndex(), 0);
+    EXPECT_EQ(adv->languagePage->List().ItemIndex(), 0);
     ThroughToLastPage();
     for (const char* key : {"<LastVersion>1.0.0</LastVersion>", "<Autostart>FALSE</Autostart>",
                             "<chkHintBalloons_Checked>FALSE</chkHintBalloons_Checked>",

@@ -93,8 +93,8 @@ struct LanguageTest : SimFixture {
                 dlg->btnSave->Caption(), dlg->treeAdvConfig->Nodes()[2].Text, about->Caption()};
     }
     std::vector<int> Selections() {
-        return {dlg->cmbLanguages->ItemIndex(), dlg->cmbRunAtStartup->ItemIndex(), dlg->cmbStartWithTab->ItemIndex(),
-                dlg->cmbActionForExitWin->ItemIndex()};
+        return {dlg->languagePage->List().ItemIndex(), dlg->cmbRunAtStartup->ItemIndex(),
+                dlg->cmbStartWithTab->ItemIndex(), dlg->cmbActionForExitWin->ItemIndex()};
     }
     std::optional<std::int64_t> StoredIndex() { return dlg->frmstorGeneral->StoredInt("cmbLanguages_ItemIndex"); }
 };
@@ -112,11 +112,11 @@ TEST_F(LanguageTest, AsShippedTheListIsEnglishAndGermanAndTheStoredIndexChoosesT
     for (const auto& c : cases) {
         SCOPED_TRACE("stored " + std::to_string(c.stored));
         StartWith(c.stored);
-        EXPECT_EQ(dlg->LanguageCodes, std::vector<std::string>{"de"});
-        EXPECT_EQ(dlg->cmbLanguages->ItemImages, (std::vector<int>{0, 1}));
-        EXPECT_EQ(dlg->cmbLanguages->Items(), c.german ? (std::vector<std::string>{"Englisch", "Deutsch"})
+        EXPECT_EQ(dlg->languagePage->Codes(), std::vector<std::string>{"de"});
+        EXPECT_EQ(dlg->languagePage->List().ItemImages, (std::vector<int>{0, 1}));
+        EXPECT_EQ(dlg->languagePage->List().Items(), c.german ? (std::vector<std::string>{"Englisch", "Deutsch"})
                                                         : (std::vector<std::string>{"English", "German"}));
-        EXPECT_EQ(dlg->cmbLanguages->ItemIndex(), c.selected);
+        EXPECT_EQ(dlg->languagePage->List().ItemIndex(), c.selected);
         EXPECT_EQ(Shown(), c.german ? kGerman : kEnglish);
         EXPECT_EQ(prog->Tr("Next >"), c.german ? "Weiter >" : "Next >");
         // The translated lists keep their entries selected.
@@ -138,12 +138,12 @@ TEST_F(LanguageTest, ACatalogueFolderBesideTheProgramComesBeforeTheEmbeddedOne) 
     for (const auto& c : cases) {
         SCOPED_TRACE("stored " + std::to_string(c.stored));
         StartWith(c.stored);
-        EXPECT_EQ(dlg->LanguageCodes, (std::vector<std::string>{"fr", "de"}));
-        EXPECT_EQ(dlg->cmbLanguages->ItemImages, (std::vector<int>{0, -1, 1}));
+        EXPECT_EQ(dlg->languagePage->Codes(), (std::vector<std::string>{"fr", "de"}));
+        EXPECT_EQ(dlg->languagePage->List().ItemImages, (std::vector<int>{0, -1, 1}));
         if (c.stored != 2) {
-            EXPECT_EQ(dlg->cmbLanguages->Items(), (std::vector<std::string>{"English", "French", "German"}));
+            EXPECT_EQ(dlg->languagePage->List().Items(), (std::vector<std::string>{"English", "French", "German"}));
         }
-        EXPECT_EQ(dlg->cmbLanguages->ItemIndex(), c.stored);
+        EXPECT_EQ(dlg->languagePage->List().ItemIndex(), c.stored);
         EXPECT_EQ(dlg->btnCancel->Caption(), c.cancel);
         EXPECT_EQ(prog->Tr("Next >"), c.next);
         prog.reset();
@@ -158,7 +158,7 @@ TEST_F(LanguageTest, ChoosingALanguageWhileTheDialogShowsChangesAllThreeWindowsA
     dlg->cmbActionForExitWin->SetItemIndex(3);
     ASSERT_FALSE(dlg->btnSave->Enabled());
 
-    dlg->cmbLanguages->UserSelect(1);
+    dlg->languagePage->List().UserSelect(1);
     EXPECT_EQ(Shown(), kGerman);
     EXPECT_EQ(Selections(), (std::vector<int>{1, 2, 1, 3}));
     EXPECT_EQ(dlg->cmbActionForExitWin->Text(), "Abmelden");
@@ -168,7 +168,7 @@ TEST_F(LanguageTest, ChoosingALanguageWhileTheDialogShowsChangesAllThreeWindowsA
     EXPECT_EQ(dlg->ActiveControl, dlg->treeAdvConfig);
 
     // And back: every window in English again, nothing else changed.
-    dlg->cmbLanguages->UserSelect(0);
+    dlg->languagePage->List().UserSelect(0);
     EXPECT_EQ(Shown(), kEnglish);
     EXPECT_EQ(Selections(), (std::vector<int>{0, 2, 1, 3}));
     EXPECT_EQ(dlg->cmbActionForExitWin->Text(), "Sign Out / Log Off");
@@ -178,14 +178,14 @@ TEST_F(LanguageTest, ChoosingALanguageWhileTheDialogShowsChangesAllThreeWindowsA
 TEST_F(LanguageTest, CancelBringsBackTheLanguageTheDialogWasOpenedWith) {
     StartWith(1);
     Open();
-    dlg->cmbLanguages->UserSelect(0);
+    dlg->languagePage->List().UserSelect(0);
     ASSERT_EQ(Shown(), kEnglish);
 
     host.Answers.push_back(platform::MsgResult::Ok);  // discard the changes
     dlg->btnCancel->UserPress();
     host.Pump();
     EXPECT_FALSE(dlg->Visible());
-    EXPECT_EQ(dlg->cmbLanguages->ItemIndex(), 1);
+    EXPECT_EQ(dlg->languagePage->List().ItemIndex(), 1);
     EXPECT_EQ(Shown(), kGerman);
     EXPECT_EQ(StoredIndex(), 1);
 }
@@ -197,9 +197,9 @@ TEST_F(LanguageTest, TheDeviceListSaysThereIsNoDeviceInTheLanguageShown) {
     StartWith(0);
     EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "No Audio Devices");
     Open();
-    dlg->cmbLanguages->UserSelect(1);
+    dlg->languagePage->List().UserSelect(1);
     EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "Kein Audiogerät");
-    dlg->cmbLanguages->UserSelect(0);
+    dlg->languagePage->List().UserSelect(0);
     EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "No Audio Devices");
 }
 
@@ -223,7 +223,7 @@ TEST_F(LanguageTest, SetNamesTheLicenceTextAndTheSystemInformationAreNeverTransl
     ordinary.SetCaption("License Agreement");
 
     Open();
-    dlg->cmbLanguages->UserSelect(1);
+    dlg->languagePage->List().UserSelect(1);
     ASSERT_EQ(Shown(), kGerman);
     EXPECT_EQ(tabs->Tabs()[0], "Icons");
     EXPECT_EQ(main->btnIcons->Caption(), "Symbole");

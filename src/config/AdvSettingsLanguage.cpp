@@ -1,0 +1,43 @@
+// The dialog's side of the Language page: the page made on its sheet, what the page asks of the dialog,
+// and the translation of the three windows at the start and whenever the language changes.
+#include <memory>
+
+#include "app/Program.h"
+#include "config/AdvSettingsForm.h"
+#include "firstrun/AboutForm.h"
+#include "i18n/LanguagePage.h"
+#include "i18n/Translator.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+void TfrmAdvSettings::CreateLanguagePage() {
+    i18n::LanguagePageFrame& frame = *this;
+    languagePage = std::make_unique<i18n::LanguagePage>(*this, *tsLanguage, prog.translator.get(), frame);
+}
+
+void TfrmAdvSettings::StoreGeneralValue(std::string_view name, std::int64_t value) {
+    frmstorGeneral->SetStoredValue(name, value);
+}
+
+void TfrmAdvSettings::TranslateWindows(bool first) {
+    if (!prog.translator) return;
+    auto& translator = *prog.translator;
+    const auto translate = [&](ui::Form& form) {
+        if (first)
+            translator.TranslateComponent(form);
+        else
+            translator.RetranslateComponent(form);
+    };
+    // Translating a list replaces its entries, which loses the selection.
+    i18n::ComboIndexes selections({&languagePage->List(), cmbRunAtStartup, cmbStartWithTab, cmbActionForExitWin});
+    selections.Apply(0);
+    translate(*this);
+    HandleTreeView(*treeAdvConfig);
+    if (prog.frmMain) translate(*prog.frmMain);
+    if (SyncSetBtnsHook) SyncSetBtnsHook();
+    if (prog.frmAbout) translate(*prog.frmAbout);
+    selections.Apply(1);
+}
+
+}  // namespace zl
