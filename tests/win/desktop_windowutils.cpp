@@ -171,7 +171,9 @@ TEST(DesktopWindowUtils, SetAutostartWritesAndRemovesTheRunValue) {
 
 TEST(DesktopWindowUtils, SetAutostartWithoutARunKeyCreatesNothing) {
     KeyBackup backup(L"HKCU\\" + Widen(desk::kRunKey), L"Run");
-    ASSERT_TRUE(Reg(L"delete \"HKCU\\" + Widen(desk::kRunKey) + L"\" /f"));
+    // (reg.exe fails to delete a key that is not there: what counts is that it is gone.)
+    Reg(L"delete \"HKCU\\" + Widen(desk::kRunKey) + L"\" /f");
+    ASSERT_FALSE(Reg(L"query \"HKCU\\" + Widen(desk::kRunKey) + L"\"")) << "the Run key is still there";
     Win32Platform win;
 
     desk::SetAutostart(win.registry, win.processes, true);
