@@ -169,16 +169,22 @@ void Win32FormView::MakeWholeFaceWindowsStep() {
     Applying applying(*this);
     for (Control* c : controls) {
         if (SlotOf(c) || !InView(*c)) continue;
-        // The form's own children are made hidden: nothing paints while the windows go in (a window
-        // made in a visible parent costs twice as much, and paints).
-        const bool top = IsTop(*c, form_);
-        Slot* s = Create(*c, top);
-        if (!s) continue;
-        ApplyAll(*s);
-        if (top) faces_.held.push_back(s->hwnd);
+        if (!MakeHeldFaceWindow(*c, faces_.held)) continue;
         if (InputWaits() || std::chrono::steady_clock::now() - start >= kWindowsSlice) return;
     }
     MakeFaceWindows(true);  // all made: they show
+}
+
+bool Win32FormView::MakeHeldFaceWindow(Control& c, std::vector<HWND>& held) {
+    // The form's own children are made hidden: nothing paints while the windows go in (a window made
+    // in a visible parent costs twice as much, and paints).
+    // (Not MakeWindow: until the last is made the control stays among the faces the form paints.)
+    const bool top = IsTop(c, form_);
+    Slot* s = Create(c, top);
+    if (!s) return false;
+    ApplyAll(*s);
+    if (top) held.push_back(s->hwnd);
+    return true;
 }
 
 bool Win32FormView::RepaintWholeFace(Control& c) {
@@ -206,12 +212,8 @@ void Win32FormView::MakeWholeFaceWindows(const std::vector<Control*>& controls, 
     // What the form still had to paint is painted as usual, by whichever windows lie there now.
     UniqueRegion due(::CreateRectRgn(0, 0, 0, 0));
     if (due && ::GetUpdateRgn(hwnd_, due.get(), FALSE) <= NULLREGION) due.reset();
-    for (Control* c : controls) {
-        if (SlotOf(c) || !InView(*c)) continue;  // made in an earlier step, or hidden meanwhile
-        const bool top = IsTop(*c, form_);
-        Slot* s = MakeWindow(*c, top);
-        if (s && top) held.push_back(s->hwnd);
-    }
+    for (Control* c : controls)
+        if (!SlotOf(c) && InView(*c)) MakeHeldFaceWindow(*c, held);  // (else made in a step, or hidden since)
     // Shown as they are: after the form's paint the screen holds what they would paint.
     const UINT flags =
         SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (painted ? SWP_NOREDRAW : 0);

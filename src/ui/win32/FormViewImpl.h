@@ -228,6 +228,9 @@ private:
     void MakeWholeFaceWindows(const std::vector<Control*>& controls, std::vector<HWND> held, bool painted);
     // One step of making them after the first paint: a few windows, until input waits.
     void MakeWholeFaceWindowsStep();
+    // Makes c's window for a form painted whole; the window of one of the form's own children goes,
+    // hidden, into held. False when no window could be made.
+    bool MakeHeldFaceWindow(Control& c, std::vector<HWND>& held);
     // A change to a control of a form painted whole: painted by the form while it can; false when the
     // windows must come now (what is in view changed).
     bool RepaintWholeFace(Control& c);
