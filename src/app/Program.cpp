@@ -2,7 +2,7 @@
 
 #include "app/ErrorLog.h"
 #include "app/Recovery.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "i18n/Translator.h"
 #include "toolbar/MainForm.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "audio/AudioVolume.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 
 namespace zl {
 

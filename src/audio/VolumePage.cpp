@@ -7,7 +7,7 @@
 #include "app/Program.h"
 #include "audio/AudioDeviceList.h"
 #include "audio/AudioVolume.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "i18n/Texts.h"
 #include "ui/Layout.h"
 

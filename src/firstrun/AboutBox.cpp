@@ -2,7 +2,7 @@
 // it (the version that closed it recorded and the file written), the licence view, the window's
 // outline and dragging by the title area.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
 #include "firstrun/SystemInfo.h"

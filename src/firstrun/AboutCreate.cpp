@@ -2,7 +2,7 @@
 // either the normal start (the toolbar's settings, the stored language) or the first-run wizard, which
 // a missing settings file or one completed by another version of the program brings up.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
 #include "i18n/LanguagePage.h"

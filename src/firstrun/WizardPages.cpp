@@ -1,7 +1,7 @@
 // The wizard's pages: what each page shows, the licence acceptance, the language list of the first
 // page, and the configuration file the last page creates.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
 #include "i18n/LanguagePage.h"

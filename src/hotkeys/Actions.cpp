@@ -1,7 +1,7 @@
 // What a pressed hotkey does: the toolbar's command, or, while the dialog shows, the message that the
 // program's own hotkeys are off during configuration (the volume hotkeys act always).
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "hotkeys/DialogRows.h"
 #include "hotkeys/Handlers.h"

@@ -1,7 +1,7 @@
 #include "hotkeys/DialogRows.h"
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 
 namespace zl::hotkeys {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "hotkeys/DialogRows.h"
 #include "hotkeys/Handlers.h"
 #include "toolbar/MainForm.h"

@@ -1,7 +1,7 @@
 // The shortcut texts in the toolbar's hints and menu captions. They follow the fields, not the
 // registrations: a refused hotkey still shows the shortcut the user chose.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "hotkeys/DialogRows.h"
 #include "toolbar/MainForm.h"
 

@@ -1,7 +1,7 @@
 // The page "Hotkeys": one group with a row per general hotkey (label, field, lamp) in the order the
 // user reads them, which is also the fields' tab order; and the sixteen bindings the fields drive.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "hotkeys/HotKeyTable.h"
 #include "i18n/Texts.h"
 

@@ -1,7 +1,7 @@
 // Registering the bindings, reporting refusals, the failure handler, and the lamps when the dialog
 // opens and after Cancel.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "hotkeys/DialogRows.h"
 #include "hotkeys/Handlers.h"
 

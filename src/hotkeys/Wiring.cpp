@@ -1,7 +1,7 @@
 // Connects the bindings, the fields and the dialog's hotkey hooks, and hands WM_HOTKEY to the binding
 // whose registration it names.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "hotkeys/DialogRows.h"
 #include "hotkeys/Handlers.h"
 #include "toolbar/MainForm.h"

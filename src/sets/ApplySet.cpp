@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/Desktop.h"
 #include "desktop/WindowUtils.h"
 #include "sets/LaunchRules.h"

@@ -5,7 +5,7 @@
 
 #include "app/Program.h"
 #include "i18n/Texts.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "sets/OpenDialog.h"
 #include "sets/SetValues.h"
 #include "toolbar/MainForm.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "i18n/Texts.h"
 #include "sets/LaunchRules.h"

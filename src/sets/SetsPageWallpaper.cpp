@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "sets/LaunchRules.h"
 #include "sets/OpenDialog.h"
 #include "sets/SetValues.h"

@@ -2,7 +2,7 @@
 // "Exit Program". Each button command ends by taking the focus from every control, so no button keeps
 // a focus frame.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
 #include "toolbar/ElementsView.h"

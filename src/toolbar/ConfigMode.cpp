@@ -2,7 +2,7 @@
 // top beside it, with the head row locked (no tray, no toggling, no drag, no restore), and comes back
 // as it was when the dialog closes. Also the commands that open the dialog.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "platform/Platform.h"
 #include "toolbar/MainForm.h"
 

@@ -4,7 +4,7 @@
 #include "toolbar/ElementsView.h"
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "toolbar/MainForm.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/ErrorLog.h"
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "config/ValueCodec.h"
 #include "desktop/Desktop.h"
 #include "toolbar/MainForm.h"

@@ -8,7 +8,7 @@
 
 #include "app/Program.h"
 #include "app/Recovery.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/Desktop.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"

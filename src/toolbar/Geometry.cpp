@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "toolbar/Layout.h"
 #include "toolbar/MainForm.h"

@@ -3,7 +3,7 @@
 // from opening it again until the pointer has left it. The head row's other buttons open a collapsed
 // toolbar when the pointer comes onto them, if mouse-over control is on.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "toolbar/MainForm.h"
 

@@ -1,7 +1,7 @@
 // The light and dark pictures of the toolbar's buttons, the dialog's file buttons and the arrows: a
 // skin picks one variant per group; the default row goes first, then the skin's own row.
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "skin/IconVariants.h"
 #include "toolbar/MainForm.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "toolbar/MainForm.h"
 

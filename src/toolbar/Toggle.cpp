@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "toolbar/Layout.h"
 #include "toolbar/MainForm.h"

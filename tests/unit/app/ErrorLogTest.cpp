@@ -11,7 +11,7 @@
 #include "SimFixture.h"
 #include "app/ErrorLog.h"
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "platform/Error.h"
 #include "toolbar/ErrorHandler.h"
 #include "toolbar/MainForm.h"

@@ -2,7 +2,7 @@
 
 #include "SimFixture.h"
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "toolbar/MainForm.h"
 

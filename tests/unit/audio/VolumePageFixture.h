@@ -8,7 +8,7 @@
 #include <string>
 
 #include "audio/AudioVolume.h"
-#include "config/AdvSettingsTest.h"
+#include "advsettings/AdvSettingsTest.h"
 #include "platform/sim/SimAudio.h"
 
 namespace zl::test {

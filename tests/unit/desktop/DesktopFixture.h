@@ -11,7 +11,7 @@
 
 #include "SimFixture.h"
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/Desktop.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"

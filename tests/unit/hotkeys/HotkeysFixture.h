@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "config/AdvSettingsTest.h"
+#include "advsettings/AdvSettingsTest.h"
 #include "hotkeys/Shortcut.h"
 #include "platform/sim/SimHotKeys.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "config/AdvSettingsTest.h"
+#include "advsettings/AdvSettingsTest.h"
 #include "desktop/DesktopFixture.h"
 
 namespace zl::test {

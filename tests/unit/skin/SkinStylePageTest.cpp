@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "config/AdvSettingsTest.h"
+#include "advsettings/AdvSettingsTest.h"
 
 using zl::test::AdvSettingsFile;
 using zl::test::AdvSettingsTest;

@@ -6,7 +6,7 @@
 
 #include "SimFixture.h"
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "toolbar/ExitWindows.h"
 #include "toolbar/MainForm.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/ErrorLog.h"
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "toolbar/ElementsView.h"
 #include "toolbar/MainForm.h"

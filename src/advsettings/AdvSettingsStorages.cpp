@@ -1,35 +1,9 @@
-// Which settings each window keeps, in the order they are written to the file.
+// Which settings the advanced dialog keeps: the general, sets and skin sections.
+#include "advsettings/AdvSettingsForm.h"
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
-#include "firstrun/AboutForm.h"
-#include "skin/SkinComponent.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
-
-void TfrmMain::CreateStorage() {
-    AppXMLFileStorage1 = std::make_unique<config::AppXMLFileStorage>(prog.os.files, prog.os.system, prog.ConfigPath());
-    AppXMLFileStorage1->OnError = [this](const config::FlushFailure& f) { AppXMLFileStorage1Error(f); };
-    sSkinManager1 = &Make<skin::SkinComponent>("sSkinManager1", prog.Skins);
-
-    auto& s = Make<config::FormStorage>("frmstorConfiguration");
-    s.AppStorage = AppXMLFileStorage1.get();
-    s.AppStoragePath = "Options";
-    s.KeepPosition = true;
-    s.Windows = &prog.os.windows;
-    s.StoredProps = {"sSkinManager1.SkinName",     "chkStayOnTop.Checked",      "sColorSelect1.ColorValue",
-                     "chkMinApplications.Checked", "rbtnStartCollapsed.Checked", "rbtnStartExpanded.Checked",
-                     "rbtnStartInTray.Checked"};
-    s.AddStoredValue("Version", std::string("Application.Version"));
-    s.AddStoredValue("Reserve", std::int64_t{0});
-    s.AddStoredValue("LastSelectedTab", std::int64_t{0});
-    s.AddStoredValue("frmTopPos", std::int64_t{0});
-    s.OnAfterRestorePlacement = [this] { frmstorConfigurationAfterRestorePlacement(); };
-    // A section skipped for its version is still one of the loads the start-up waits for; without
-    // its event the toolbar would never finish starting.
-    s.OnSkippedRestorePlacement = [this] { prog.startBarrier.Arrive(StartArrival::ToolbarSettingsRead); };
-    frmstorConfiguration = &s;
-}
 
 void TfrmAdvSettings::CreateStorages() {
     auto* doc = prog.frmMain->AppXMLFileStorage1.get();
@@ -102,16 +76,6 @@ void TfrmAdvSettings::CreateSetsStoredValues() {
 
 bool TfrmAdvSettings::IsSetActive(int index) const {
     return frmstorSets && frmstorSets->StoredInt("chkActivateSet" + std::to_string(index)).value_or(0) != 0;
-}
-
-void TfrmAbout::CreateStorage() {
-    auto& s = Make<config::FormStorage>("frmstorAbout");
-    s.AppStorage = prog.frmMain->AppXMLFileStorage1.get();
-    s.AppStoragePath = "Setup";
-    s.AddStoredValue("InstallerDir", std::string());
-    s.AddStoredValue("Autostart", false);
-    s.AddStoredValue("LastVersion", std::string());
-    frmstorAbout = &s;
 }
 
 }  // namespace zl

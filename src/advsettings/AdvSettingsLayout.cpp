@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "i18n/Texts.h"
 #include "ui/Layout.h"
 

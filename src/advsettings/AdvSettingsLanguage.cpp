@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "i18n/LanguagePage.h"
 #include "i18n/Translator.h"

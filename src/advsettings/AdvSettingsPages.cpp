@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/Program.h"
-#include "config/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsForm.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {

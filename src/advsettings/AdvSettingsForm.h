@@ -1,5 +1,5 @@
 // The advanced configuration dialog frmAdvSettings. Declared once here; the page handlers are defined
-// in the folders of the subsystems that own them (config/, sets/, hotkeys/, audio/, skin/). The
+// in the folders of the subsystems that own them (advsettings/, sets/, hotkeys/, audio/, skin/). The
 // Language page is an object of its own (i18n::LanguagePage) that the dialog owns.
 #pragma once
 

@@ -1,0 +1,32 @@
+// Which settings the toolbar keeps, in the order they are written to the file.
+#include "app/Program.h"
+#include "skin/SkinComponent.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+void TfrmMain::CreateStorage() {
+    AppXMLFileStorage1 = std::make_unique<config::AppXMLFileStorage>(prog.os.files, prog.os.system, prog.ConfigPath());
+    AppXMLFileStorage1->OnError = [this](const config::FlushFailure& f) { AppXMLFileStorage1Error(f); };
+    sSkinManager1 = &Make<skin::SkinComponent>("sSkinManager1", prog.Skins);
+
+    auto& s = Make<config::FormStorage>("frmstorConfiguration");
+    s.AppStorage = AppXMLFileStorage1.get();
+    s.AppStoragePath = "Options";
+    s.KeepPosition = true;
+    s.Windows = &prog.os.windows;
+    s.StoredProps = {"sSkinManager1.SkinName",     "chkStayOnTop.Checked",      "sColorSelect1.ColorValue",
+                     "chkMinApplications.Checked", "rbtnStartCollapsed.Checked", "rbtnStartExpanded.Checked",
+                     "rbtnStartInTray.Checked"};
+    s.AddStoredValue("Version", std::string("Application.Version"));
+    s.AddStoredValue("Reserve", std::int64_t{0});
+    s.AddStoredValue("LastSelectedTab", std::int64_t{0});
+    s.AddStoredValue("frmTopPos", std::int64_t{0});
+    s.OnAfterRestorePlacement = [this] { frmstorConfigurationAfterRestorePlacement(); };
+    // A section skipped for its version is still one of the loads the start-up waits for; without
+    // its event the toolbar would never finish starting.
+    s.OnSkippedRestorePlacement = [this] { prog.startBarrier.Arrive(StartArrival::ToolbarSettingsRead); };
+    frmstorConfiguration = &s;
+}
+
+}  // namespace zl
