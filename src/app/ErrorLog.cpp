@@ -2,6 +2,7 @@
 
 #include "app/Program.h"
 #include "desktop/WindowUtils.h"
+#include "firstrun/SystemInfo.h"
 #include "platform/Error.h"
 
 #include <cstdint>
@@ -53,7 +54,6 @@ void AppendFullStop(std::string& text) {
     if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
 }
 
-const char* Bitness(bool program64Bit, bool wow64) { return program64Bit || wow64 ? " 64Bit" : " 32Bit"; }
 
 std::string ErrorText(std::exception_ptr failure, platform::IDiagnostics& diagnostics, const StackFrames& raisedAt) {
     std::string text;
@@ -104,7 +104,7 @@ std::string ErrorLogHeader(const platform::Platform& os) {
     header += "zephLoom Version: " + version + kCrLf;
     header += std::string(kErrorLogRule) + kCrLf;
     // The bitness and the version share the line, parted by a carriage return alone.
-    header += "OS Product: " + product + Bitness(sizeof(void*) == 8, wow64) + "\r" + "  Version " + osVersion + kCrLf;
+    header += "OS Product: " + product + firstrun::Bitness(sizeof(void*) == 8, wow64) + "\r" + "  Version " + osVersion + kCrLf;
     header += std::string(kErrorLogRule) + kCrLf;
     return header;
 }

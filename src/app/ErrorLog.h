@@ -18,10 +18,6 @@ inline constexpr const char* kErrorLogRule = "----------------------------------
 // (".", "!", ",", "-", a blank, a line break ...).
 void AppendFullStop(std::string& text);
 
-// " 64Bit" when the system is a 64-bit one (the program itself is 64-bit, or a 32-bit program runs
-// under WOW64), " 32Bit" otherwise.
-const char* Bitness(bool program64Bit, bool wow64);
-
 // The text of one failure and its chain of causes (std::nested_exception), outermost first: for each,
 // its message with the full stop, and, when it carries a stack, a blank line, the stack as the
 // platform describes it and a line break. Failures are separated by a line break.

@@ -1,6 +1,5 @@
 #include "firstrun/SystemInfo.h"
 
-#include "app/ErrorLog.h"
 #include "desktop/Desktop.h"
 #include "desktop/WindowUtils.h"
 
@@ -19,6 +18,8 @@ auto Asked(F&& f, decltype(f()) otherwise) -> decltype(f()) {
 }
 
 }  // namespace
+
+const char* Bitness(bool program64Bit, bool wow64) { return program64Bit || wow64 ? " 64Bit" : " 32Bit"; }
 
 std::string EditionText(platform::OsEdition edition) {
     using platform::OsEdition;

@@ -17,6 +17,9 @@ struct SystemInfoText {
 // The rows from the running system: operating system, processor and memory.
 SystemInfoText BuildSystemInfo(const platform::Platform& os);
 
+// " 64Bit" when the system is a 64-bit one (the program itself is 64-bit, or a 32-bit program runs
+// under WOW64), " 32Bit" otherwise.
+const char* Bitness(bool program64Bit, bool wow64);
 // The edition's name; empty for none.
 std::string EditionText(platform::OsEdition edition);
 // Megahertz as gigahertz with at most three decimals and no trailing zeros, a whole part of 0 left

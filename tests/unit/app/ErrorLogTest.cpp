@@ -11,6 +11,7 @@
 #include "SimFixture.h"
 #include "app/ErrorLog.h"
 #include "app/Program.h"
+#include "firstrun/SystemInfo.h"
 #include "advsettings/AdvSettingsForm.h"
 #include "platform/Error.h"
 #include "toolbar/ErrorHandler.h"
@@ -110,9 +111,9 @@ TEST_F(ErrorLogTest, TheSystemLineOfTheHeader) {
 }
 
 TEST(ErrorLogBitness, A64BitSystemIsNamedSoWhateverTheProgramIs) {
-    EXPECT_STREQ(zl::Bitness(false, false), " 32Bit");
-    EXPECT_STREQ(zl::Bitness(false, true), " 64Bit");  // a 32-bit program under WOW64
-    EXPECT_STREQ(zl::Bitness(true, false), " 64Bit");  // a 64-bit program is never under WOW64
+    EXPECT_STREQ(zl::firstrun::Bitness(false, false), " 32Bit");
+    EXPECT_STREQ(zl::firstrun::Bitness(false, true), " 64Bit");  // a 32-bit program under WOW64
+    EXPECT_STREQ(zl::firstrun::Bitness(true, false), " 64Bit");  // a 64-bit program is never under WOW64
 }
 
 TEST(ErrorLogFullStop, OnlyATextEndingAboveTheFullStopGetsOne) {
