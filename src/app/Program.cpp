@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include "app/AboutLink.h"
 #include "app/ErrorLog.h"
 #include "app/Recovery.h"
 #include "advsettings/AdvSettingsForm.h"
@@ -132,7 +133,11 @@ bool Program::Start() {
                      }) &&
         CreationStep("dialog creation", [&] { frmAdvSettings->FormCreate(); }) &&
         // The about window's own window is made when it first shows: a normal start never shows it.
-        CreationStep("about window", [&] { frmAbout = std::make_unique<TfrmAbout>(*this); }) &&
+        CreationStep("about window",
+                     [&] {
+                         aboutLink_ = std::make_unique<AboutLink>(*this);
+                         frmAbout = std::make_unique<TfrmAbout>(aboutLink_->Services());
+                     }) &&
         CreationStep("about creation", [&] { frmAbout->FormCreate(); });
     if (created) return true;
     // A handler that relaunched the program has ended this copy already.

@@ -10,6 +10,7 @@
 
 #include "app/ErrorLog.h"
 #include "app/StartBarrier.h"
+#include "config/AppXMLFileStorage.h"
 #include "config/Options.h"
 #include "desktop/DesktopElements.h"
 #include "i18n/CatalogueTable.h"
@@ -28,13 +29,14 @@ class TfrmAbout;
 namespace i18n {
 class Translator;
 }
+class AboutLink;
 namespace recovery {
 class DesktopJournal;
 }
 
 // Paths and file names the program derives at start.
 inline constexpr const char* kErrorLogName = "zephLoom.error.log";
-inline constexpr const char* kConfigFileName = "zephLoomCfg.xml";
+inline constexpr const char* kConfigFileName = config::kConfigFileName;
 inline constexpr const char* kMutexName = "zephLoom";
 
 class Program {
@@ -111,6 +113,8 @@ public:
     std::function<void(const std::string& step)> CreationProbe;
 
 private:
+    // What the about window asks of the others; made with it.
+    std::unique_ptr<AboutLink> aboutLink_;
     bool ended_ = false;
     int exitCode_ = 0;
 

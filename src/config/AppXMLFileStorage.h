@@ -25,6 +25,9 @@
 
 namespace zl::config {
 
+// The settings file's name, in the program's folder.
+inline constexpr const char* kConfigFileName = "zephLoomCfg.xml";
+
 // A settings file larger than this is not one the program wrote (its own holds a few KB).
 inline constexpr std::size_t kMaxSettingsFileBytes = 4u * 1024u * 1024u;
 // How many malformed files are kept beside the settings ("<file>.bad" to "<file>.bad.999").

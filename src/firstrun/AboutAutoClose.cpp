@@ -1,12 +1,11 @@
 // The about box closes by itself after a while without the pointer over it.
 #include "desktop/WindowUtils.h"
-#include "app/Program.h"
 #include "firstrun/AboutForm.h"
 
 namespace zl {
 
 void TfrmAbout::tCloseTimer() {
-    if (desktop::IsCursorInClientArea(prog.os.windows, Handle())) CloseCounter = kCloseTicks;
+    if (desktop::IsCursorInClientArea(svc_.os.windows, Handle())) CloseCounter = kCloseTicks;
     if (CloseCounter <= 0) {
         // The next showing starts in the about layout, not in the licence view.
         if (pnlEulaOnly->Visible()) btnBackClick();

@@ -1,17 +1,15 @@
 // The about box: showing it (pointer, auto-close countdown, first page, system information), closing
 // it (the version that closed it recorded and the file written), the licence view, the window's
 // outline and dragging by the title area.
-#include "app/Program.h"
-#include "advsettings/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
 #include "firstrun/SystemInfo.h"
-#include "toolbar/MainForm.h"
+#include "skin/SkinManager.h"
 
 namespace zl {
 
 void TfrmAbout::FormShow() {
-    if (prog.frmAdvSettings) prog.frmAdvSettings->PointCursorAt(3);
+    svc_.host.AboutShown();
     CloseCounter = kCloseTicks;
     if (!pnlInstProc->Visible()) tClose->SetEnabled(true);
     pctrlAbout->SetActivePageIndex(0);
@@ -30,7 +28,7 @@ void TfrmAbout::pctrlAboutChange() {
 }
 
 void TfrmAbout::ShowSystemInfo() {
-    const firstrun::SystemInfoText info = firstrun::BuildSystemInfo(prog.os);
+    const firstrun::SystemInfoText info = firstrun::BuildSystemInfo(svc_.os);
     lblSysInfL->SetCaption(info.left);
     lblSysInfR->SetCaption(info.right);
 }
@@ -42,9 +40,9 @@ void TfrmAbout::FormCloseQuery(bool& CanClose) {
         btnCancel_FinishClick();
         return;
     }
-    frmstorAbout->SetStoredValue("LastVersion", desktop::GetVersionString(prog.os.files));
+    frmstorAbout->SetStoredValue("LastVersion", desktop::GetVersionString(svc_.os.files));
     frmstorAbout->SaveFormPlacement();
-    prog.frmMain->AppXMLFileStorage1->Flush();
+    svc_.settingsFile.Flush();
     tClose->SetEnabled(false);
     CanClose = true;
 }
@@ -77,7 +75,7 @@ void TfrmAbout::btnBackClick() {
 void TfrmAbout::pnlAboutMouseDown(const ui::MouseArgs& Args) {
     if (Args.button != ui::MouseButton::Left) return;
     // The borderless box moves as a window moves by its caption.
-    prog.os.windows.SystemMove(Handle());
+    svc_.os.windows.SystemMove(Handle());
 }
 
 void TfrmAbout::pnlBottomMouseEnter() {
@@ -95,14 +93,14 @@ void TfrmAbout::pnlBottomMouseLeave() {
 void TfrmAbout::DrawAboutRoundedForm() {
     if (Handle() == platform::kNoWindow) return;
     // Two skins draw square frames that rounded corners would cut into.
-    const std::string& skin = prog.Skins.SkinName();
+    const std::string& skin = svc_.skins.SkinName();
     const int corner = skin == "BlueGauze" || skin == "Neutral3" ? 0 : 7;
     const OutlineRegion region{Width(), Height(), corner};
     // Applying a region repaints the window, and every paint comes here: only a new outline is applied,
     // or the window would paint for ever.
     if (Aboutregn && *Aboutregn == region) return;
     Aboutregn = region;
-    prog.os.windows.SetWindowRegion(Handle(), region.width, region.height, corner, corner);
+    svc_.os.windows.SetWindowRegion(Handle(), region.width, region.height, corner, corner);
 }
 
 }  // namespace zl

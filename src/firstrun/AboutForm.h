@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "config/AppXMLFileStorage.h"
 #include "config/FormStorage.h"
+#include "firstrun/AboutHost.h"
+#include "ui/Application.h"
 #include "ui/Form.h"
 #include "ui/ScrollBox.h"
 
 namespace zl {
-
-class Program;
 
 // The licence text's label: a rich-text label that the translator leaves alone.
 class TRTFLabel : public ui::Label {
@@ -22,10 +23,8 @@ public:
 
 class TfrmAbout : public ui::Form {
 public:
-    explicit TfrmAbout(Program& program);
+    explicit TfrmAbout(firstrun::AboutServices services);
     ~TfrmAbout() override;
-
-    Program& prog;
 
     // ---- creation: the normal start or the wizard (AboutCreate.cpp) ----
     void FormCreate();
@@ -165,6 +164,7 @@ private:
     void ApplyLanguage(bool wizard);
     // The licence, credits and system-information boxes show the top of their texts.
     void ScrollBoxesToTop();
+    firstrun::AboutServices svc_;
     int screenPpi_ = 120;
 };
 

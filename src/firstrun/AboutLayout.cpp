@@ -1,10 +1,11 @@
 // The about window's controls: the title area, the about panel with its four pages, the licence view
 // and the wizard's panel with its three pages. Sizes are design units at 120 pixels per inch.
-#include "app/Program.h"
 #include "firstrun/AboutForm.h"
 #include "firstrun/AboutTexts.h"
 #include "i18n/Texts.h"
 #include "ui/Layout.h"
+
+#include <utility>
 
 namespace zl {
 
@@ -14,7 +15,8 @@ constexpr platform::Color kWhite = 0xFFFFFF;
 
 }  // namespace
 
-TfrmAbout::TfrmAbout(Program& program) : ui::Form(program.app, "frmAbout", "TfrmAbout"), prog(program) {
+TfrmAbout::TfrmAbout(firstrun::AboutServices services)
+    : ui::Form(services.app, "frmAbout", "TfrmAbout"), svc_(std::move(services)) {
     CreateComponents();
     CreateStorage();
     WireEvents();

@@ -1,9 +1,7 @@
 // The wizard's buttons: Next and Previous move between the pages, Cancel asks before it ends the
 // program, Finish starts the program anew with the configuration it created.
-#include "app/Program.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
-#include "toolbar/MainForm.h"
 
 namespace zl {
 
@@ -14,7 +12,7 @@ void TfrmAbout::btnNextClick() {
     DrawAboutRoundedForm();
     pctrlInstProc->SetActivePageIndex(page + 1);
     pctrlInstProcChange();
-    prog.app.ShowApplicationWindow(true);
+    svc_.app.ShowApplicationWindow(true);
 }
 
 void TfrmAbout::btnPrevClick() {
@@ -28,23 +26,23 @@ void TfrmAbout::btnPrevClick() {
 void TfrmAbout::btnCancel_FinishClick() {
     if (pctrlInstProc->ActivePageIndex() == 2) {
         // Every global hotkey and the single-instance guard let go, so that the new copy can start.
-        prog.frmMain->StartNewCopy();
-        prog.app.Terminate();
+        svc_.host.StartNewCopy();
+        svc_.app.Terminate();
         return;
     }
-    const auto answer = prog.Message(platform::kNoWindow,
-                                     prog.Tr("Setup is not complete. If you exit now, the program will not be "
+    const auto answer = svc_.message(platform::kNoWindow,
+                                     svc_.Tr("Setup is not complete. If you exit now, the program will not be "
                                              "installed.\r\n\r\nYou may run Setup again at another time to complete "
                                              "the installation.\r\n\r\nExit Setup?"),
-                                     prog.Tr("Exit Setup"), platform::kMbIconQuestion | platform::kMbYesNo);
+                                     svc_.Tr("Exit Setup"), platform::kMbIconQuestion | platform::kMbYesNo);
     if (answer != platform::MsgResult::Yes) return;
     // Only a file too short to hold settings goes; a real configuration is never deleted here.
-    const std::string cfg = prog.ConfigPath();
-    if (prog.os.files.Exists(cfg)) {
-        const auto size = prog.os.files.Size(cfg);
-        if (!size || *size < 80) prog.os.files.Delete(cfg);
+    const std::string cfg = svc_.configPath;
+    if (svc_.os.files.Exists(cfg)) {
+        const auto size = svc_.os.files.Size(cfg);
+        if (!size || *size < 80) svc_.os.files.Delete(cfg);
     }
-    prog.app.Terminate();
+    svc_.app.Terminate();
 }
 
 void TfrmAbout::btnClose1Click() {

@@ -1,11 +1,8 @@
 // The wizard's pages: what each page shows, the licence acceptance, the language list of the first
 // page, and the configuration file the last page creates.
-#include "app/Program.h"
-#include "advsettings/AdvSettingsForm.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
 #include "i18n/LanguagePage.h"
-#include "toolbar/MainForm.h"
 
 namespace zl {
 
@@ -15,7 +12,7 @@ void TfrmAbout::pctrlInstProcChange() {
             btnPrev->SetVisible(false);
             btnNext->SetVisible(true);
             btnNext->SetEnabled(true);
-            btnNext->SetCaption(prog.Tr("Next >"));
+            btnNext->SetCaption(svc_.Tr("Next >"));
             btnCancel_Finish->SetVisible(true);
             break;
         case 1:
@@ -29,11 +26,11 @@ void TfrmAbout::pctrlInstProcChange() {
             CreateConfiguration();
             btnPrev->SetVisible(false);
             btnNext->SetVisible(false);
-            btnCancel_Finish->SetCaption(prog.Tr("Finish"));
+            btnCancel_Finish->SetCaption(svc_.Tr("Finish"));
             btnCancel_Finish->SetVisible(true);
             // The language list goes back to the dialog's language page.
             ReturnLanguageList();
-            if (prog.frmMain->RegenerateShortcutTexts) prog.frmMain->RegenerateShortcutTexts();
+            svc_.host.RegenerateShortcutTexts();
             break;
         default:
             break;
@@ -41,33 +38,34 @@ void TfrmAbout::pctrlInstProcChange() {
 }
 
 void TfrmAbout::CreateConfiguration() {
-    auto& main = *prog.frmMain;
-    auto& adv = *prog.frmAdvSettings;
+    auto& host = svc_.host;
+    config::FormStorage& toolbar = host.ToolbarSection();
+    const auto [general, sets, skin] = host.DialogSections();
     frmstorAbout->SetStoredValue("Autostart", false);
-    main.chkAutoStart->SetChecked(false);
-    frmstorAbout->SetStoredValue("LastVersion", desktop::GetVersionString(prog.os.files));
+    host.SetAutostartBox(false);
+    frmstorAbout->SetStoredValue("LastVersion", desktop::GetVersionString(svc_.os.files));
 
     frmstorAbout->SaveFormPlacement();
-    main.frmstorConfiguration->SaveFormPlacement();
-    main.AppXMLFileStorage1->Flush();
+    toolbar.SaveFormPlacement();
+    svc_.settingsFile.Flush();
 
     // Loading every section over what is in memory lets an older file's values win over the defaults
     // (its language too); this version's Setup values were saved just before, so they stay.
-    adv.frmstorGeneral->RestoreFormPlacement();
-    adv.frmstorSets->RestoreFormPlacement();
-    adv.frmstorSkin->RestoreFormPlacement();
+    general->RestoreFormPlacement();
+    sets->RestoreFormPlacement();
+    skin->RestoreFormPlacement();
     frmstorAbout->RestoreFormPlacement();
-    main.frmstorConfiguration->RestoreFormPlacement();
+    toolbar.RestoreFormPlacement();
 
-    adv.frmstorGeneral->SaveFormPlacement();
-    adv.frmstorSets->SaveFormPlacement();
-    adv.frmstorSkin->SaveFormPlacement();
+    general->SaveFormPlacement();
+    sets->SaveFormPlacement();
+    skin->SaveFormPlacement();
     frmstorAbout->SaveFormPlacement();
-    adv.frmstorGeneral->SaveFormPlacement();
-    adv.frmstorSets->SaveFormPlacement();
-    adv.frmstorSkin->SaveFormPlacement();
-    main.frmstorConfiguration->SaveFormPlacement();
-    main.AppXMLFileStorage1->Flush();
+    general->SaveFormPlacement();
+    sets->SaveFormPlacement();
+    skin->SaveFormPlacement();
+    toolbar.SaveFormPlacement();
+    svc_.settingsFile.Flush();
 }
 
 void TfrmAbout::rdbtnReadAndAcceptClick() { btnNext->SetEnabled(rdbtnReadAndAcceppt->Checked()); }
@@ -77,15 +75,15 @@ void TfrmAbout::rdbtnNotAcceptClick() { btnNext->SetEnabled(rdbtnReadAndAcceppt-
 void TfrmAbout::FormActivate() {
     // The wizard is a window of its own on the taskbar; the about box is not.
     const bool wizard = pnlInstProc->Visible();
-    if (wizard != prog.app.ApplicationWindowVisible()) prog.app.ShowApplicationWindow(wizard);
+    if (wizard != svc_.app.ApplicationWindowVisible()) svc_.app.ShowApplicationWindow(wizard);
 }
 
 void TfrmAbout::BorrowLanguageList() {
-    prog.frmAdvSettings->languagePage->List().SetParent(pnlLanguage1);
+    svc_.host.LanguagePage().List().SetParent(pnlLanguage1);
 }
 
 void TfrmAbout::ReturnLanguageList() {
-    auto& page = *prog.frmAdvSettings->languagePage;
+    auto& page = svc_.host.LanguagePage();
     page.List().SetParent(&page.ListPanel());
 }
 
