@@ -1,11 +1,12 @@
 #include "app/Program.h"
 
 #include "app/AboutLink.h"
-#include "app/ErrorLog.h"
 #include "app/Recovery.h"
+#include "app/ToolbarLink.h"
 #include "advsettings/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "i18n/Translator.h"
+#include "toolbar/ErrorLog.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
@@ -121,7 +122,8 @@ bool Program::Start() {
     const bool created =
         CreationStep("toolbar window",
                      [&] {
-                         frmMain = std::make_unique<TfrmMain>(*this);
+                         toolbarLink_ = std::make_unique<ToolbarLink>(*this);
+                         frmMain = std::make_unique<TfrmMain>(toolbarLink_->Services());
                          app.MainForm = frmMain.get();
                          frmMain->CreateView();
                      }) &&

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "app/ErrorLog.h"
 #include "app/StartBarrier.h"
 #include "config/AppXMLFileStorage.h"
 #include "config/Options.h"
@@ -19,6 +18,7 @@
 #include "platform/ProcessWatch.h"
 #include "skin/Glyphs.h"
 #include "skin/SkinManager.h"
+#include "toolbar/ErrorLog.h"
 #include "ui/Application.h"
 
 namespace zl {
@@ -30,12 +30,12 @@ namespace i18n {
 class Translator;
 }
 class AboutLink;
+class ToolbarLink;
 namespace recovery {
 class DesktopJournal;
 }
 
 // Paths and file names the program derives at start.
-inline constexpr const char* kErrorLogName = "zephLoom.error.log";
 inline constexpr const char* kConfigFileName = config::kConfigFileName;
 inline constexpr const char* kMutexName = "zephLoom";
 
@@ -113,7 +113,9 @@ public:
     std::function<void(const std::string& step)> CreationProbe;
 
 private:
-    // What the about window asks of the others; made with it.
+    // What the toolbar and the about window ask of the program and the other windows; each made with
+    // its window, and kept until the program goes.
+    std::unique_ptr<ToolbarLink> toolbarLink_;
     std::unique_ptr<AboutLink> aboutLink_;
     bool ended_ = false;
     int exitCode_ = 0;

@@ -1,12 +1,14 @@
 // The toolbar's own commands: Clean Desktop, minimise all, the about box and help, autostart and
 // "Exit Program". Each button command ends by taking the focus from every control, so no button keeps
 // a focus frame.
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
+#include "config/Options.h"
+#include "desktop/DesktopElements.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
 #include "toolbar/ElementsView.h"
 #include "toolbar/MainForm.h"
+#include "ui/Application.h"
 
 namespace zl {
 

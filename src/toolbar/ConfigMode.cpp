@@ -1,9 +1,9 @@
 // The configuration mode: while the advanced dialog is open the toolbar stays expanded, opaque and on
 // top beside it, with the head row locked (no tray, no toggling, no drag, no restore), and comes back
 // as it was when the dialog closes. Also the commands that open the dialog.
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
 #include "platform/Platform.h"
+#include "skin/SkinManager.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {

@@ -3,19 +3,21 @@
 // of the start with the toolbar busy.
 #include "toolbar/ElementsView.h"
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
+#include "config/Options.h"
+#include "desktop/DesktopElements.h"
 #include "firstrun/AboutForm.h"
 #include "toolbar/MainForm.h"
+#include "ui/Application.h"
 
 namespace zl {
 
 int ElementGlyph(int state) { return state == 1 ? kGlyphElementOn : kGlyphElementOff; }
 
-void RepaintSkinnedForms(Program& prog) {
-    if (prog.frmMain) prog.frmMain->Repaint();
-    if (prog.frmAdvSettings) prog.frmAdvSettings->Repaint();
-    if (prog.frmAbout) prog.frmAbout->Repaint();
+void RepaintSkinnedForms(const ToolbarServices& windows) {
+    if (windows.frmMain) windows.frmMain->Repaint();
+    if (windows.frmAdvSettings) windows.frmAdvSettings->Repaint();
+    if (windows.frmAbout) windows.frmAbout->Repaint();
 }
 
 void StoreToolbarTopPosition(TfrmMain& form) {

@@ -4,8 +4,8 @@
 
 namespace zl {
 
-class Program;
 class TfrmMain;
+struct ToolbarServices;
 
 // Glyph entries of the toolbar's image lists.
 inline constexpr int kGlyphElementOff = 72;
@@ -21,7 +21,7 @@ inline constexpr int kGlyphColorOverlay = 4;
 int ElementGlyph(int state);
 
 // Repaints every form of the program (the skinned forms).
-void RepaintSkinnedForms(Program& prog);
+void RepaintSkinnedForms(const ToolbarServices& windows);
 
 // Stores the toolbar window's top position as "frmTopPos" and saves its settings section "Options".
 // The toolbar's settings storage is wired here.

@@ -7,11 +7,11 @@
 
 #include "platform/Platform.h"
 
-#include "app/ErrorLog.h"
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
+#include "config/Options.h"
 #include "config/ValueCodec.h"
 #include "desktop/Desktop.h"
+#include "toolbar/ErrorLog.h"
 #include "toolbar/MainForm.h"
 #include "ui/Application.h"
 

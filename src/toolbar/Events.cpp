@@ -1,8 +1,10 @@
 // Which handler each event of the toolbar window runs: the window's own events, the application's
 // hooks, the buttons, the pages, the popup menu and the notification-area icon.
-#include "app/Program.h"
+#include "desktop/DesktopElements.h"
 #include "desktop/WindowUtils.h"
+#include "skin/SkinManager.h"
 #include "toolbar/MainForm.h"
+#include "ui/Application.h"
 
 namespace zl {
 

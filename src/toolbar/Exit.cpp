@@ -6,13 +6,13 @@
 #include <exception>
 #include <functional>
 
-#include "app/Program.h"
-#include "app/Recovery.h"
 #include "advsettings/AdvSettingsForm.h"
 #include "desktop/Desktop.h"
+#include "desktop/DesktopElements.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/AboutForm.h"
 #include "toolbar/MainForm.h"
+#include "ui/Application.h"
 
 namespace zl {
 
@@ -76,7 +76,7 @@ void TfrmMain::CloseProc() {
         AppXMLFileStorage1->Flush();
     });
     step([&] {
-        if (desktopBack && prog.journal) prog.journal->Clear();
+        if (desktopBack) prog.host.DesktopGivenBack();
     });
 }
 

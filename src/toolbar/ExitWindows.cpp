@@ -4,9 +4,10 @@
 
 #include <optional>
 
-#include "toolbar/ElementsView.h"
-#include "app/Program.h"
+#include "config/Options.h"
 #include "platform/Error.h"
+#include "skin/SkinManager.h"
+#include "toolbar/ElementsView.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {

@@ -4,7 +4,6 @@
 // pixels, never scaled.
 #include <algorithm>
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "toolbar/Layout.h"

@@ -2,10 +2,11 @@
 // and drag moves it with the system's move loop. A click that collapsed the toolbar keeps mouse-over
 // from opening it again until the pointer has left it. The head row's other buttons open a collapsed
 // toolbar when the pointer comes onto them, if mouse-over control is on.
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
+#include "config/Options.h"
 #include "desktop/WindowUtils.h"
 #include "toolbar/MainForm.h"
+#include "ui/Application.h"
 
 namespace zl {
 

@@ -1,6 +1,5 @@
 // The light and dark pictures of the toolbar's buttons, the dialog's file buttons and the arrows: a
 // skin picks one variant per group; the default row goes first, then the skin's own row.
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "skin/IconVariants.h"

@@ -1,7 +1,8 @@
 // What happens when the pointer has left the toolbar: after the configured seconds it turns
 // translucent, the tab rule picks its page, and it collapses when auto-collapse is on. The pointer back
 // over it makes it opaque at once. The idle timer runs only while the toolbar can be seen.
-#include "app/Program.h"
+#include "advsettings/AdvSettingsForm.h"
+#include "config/Options.h"
 #include "desktop/WindowUtils.h"
 #include "toolbar/MainForm.h"
 

@@ -1,12 +1,15 @@
 // The toolbar window's creation and the start actions, which run once the start-up barrier is passed.
 #include <cmath>
 
-#include "app/ErrorLog.h"
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
+#include "config/Options.h"
+#include "desktop/DesktopElements.h"
 #include "desktop/WindowUtils.h"
+#include "skin/SkinManager.h"
 #include "toolbar/ElementsView.h"
+#include "toolbar/ErrorLog.h"
 #include "toolbar/MainForm.h"
+#include "ui/Application.h"
 
 namespace zl {
 
@@ -39,11 +42,10 @@ void TfrmMain::FormCreate() {
     // Systems before Vista fade windows badly or not at all: no skin animations there.
     if (prog.os.system.Version().major < 6) prog.Skins.SwitchAnimationsOff();
 
-    prog.startBarrier.Begin([this] { StartActions(); });
-    prog.Starting = true;
+    prog.host.BeginStart([this] { StartActions(); });
 
     // From here on the windows are drawn in the skin, and a skin change repaints all three.
-    prog.Skins.OnRepaint = [&p = prog] { RepaintSkinnedForms(p); };
+    prog.Skins.OnRepaint = [windows = prog] { RepaintSkinnedForms(windows); };
     prog.app.Skin = &prog.Skins;
     prog.Skins.SetActive(true);
     // The strip the collapsed toolbar shows is its head row.
@@ -75,7 +77,7 @@ void TfrmMain::FormCreate() {
     const std::string cfg = prog.ConfigPath();
     if (!settingsHeld && files.Exists(cfg) && desktop::FileSizeOf(files, cfg) < 80) files.Delete(cfg);
 
-    prog.startBarrier.Arrive(StartArrival::ToolbarCreated);
+    prog.host.ToolbarCreated();
     Collapsed = true;
 }
 
@@ -90,7 +92,7 @@ void TfrmMain::StartActions() {
     } else if (run == config::kRunOnlyToolbar && chkMinApplications->Checked()) {
         desktop::MinimizeAllWindows(prog.os.windows);
     }
-    prog.Starting = false;
+    prog.host.StartActionsDone();
 }
 
 void TfrmMain::ApplyVisibility() {
@@ -113,7 +115,7 @@ void TfrmMain::ApplyVisibility() {
 }
 
 void TfrmMain::frmstorConfigurationAfterRestorePlacement() {
-    prog.startBarrier.Arrive(StartArrival::ToolbarSettingsRead);
+    prog.host.ToolbarSettingsRead();
     SetStyle(chkStayOnTop->Checked() ? ui::FormStyle::StayOnTop : ui::FormStyle::Normal);
 }
 

@@ -1,6 +1,5 @@
-// The toolbar window frmMain. Declared once here; its methods are defined in the folders of the
-// subsystems they belong to: app/ (creation, start-up barrier), toolbar/ (geometry, modes, commands,
-// menu, exit, the view of the desktop elements). The desktop elements themselves are a model of their
+// The toolbar window frmMain. Declared once here; its methods are defined in toolbar/ (creation,
+// geometry, modes, commands, menu, exit, the view of the desktop elements) and, for now, sets/. The desktop elements themselves are a model of their
 // own (desktop::DesktopElements); the toolbar shows it.
 #pragma once
 
@@ -17,18 +16,17 @@
 #include "platform/Types.h"
 #include "toolbar/ErrorHandler.h"
 #include "toolbar/ExitWindows.h"
+#include "toolbar/ToolbarServices.h"
 #include "ui/Form.h"
 
 namespace zl {
 
-class Program;
-
 class TfrmMain : public ui::Form, private desktop::ElementsView {
 public:
-    TfrmMain(Program& program);
+    explicit TfrmMain(ToolbarServices services);
     ~TfrmMain() override;
 
-    Program& prog;
+    ToolbarServices prog;
 
     // ---- creation and start-up ----
     void FormCreate();

@@ -1,15 +1,20 @@
 // The toolbar window's components as designed (positions for 120 pixels per inch).
 #include <string>
+#include <utility>
 
-#include "app/Program.h"
+#include "config/Options.h"
+#include "desktop/DesktopElements.h"
 #include "i18n/Texts.h"
+#include "skin/SkinManager.h"
 #include "toolbar/ElementsView.h"
 #include "toolbar/MainForm.h"
+#include "ui/Application.h"
 #include "ui/Layout.h"
 
 namespace zl {
 
-TfrmMain::TfrmMain(Program& program) : ui::Form(program.app, "frmMain", "TfrmMain"), prog(program) {
+TfrmMain::TfrmMain(ToolbarServices services)
+    : ui::Form(services.app, "frmMain", "TfrmMain"), prog(std::move(services)) {
     CreateComponents();
     CreateStorage();
     WireEvents();

@@ -1,6 +1,6 @@
 // The popup menu, opened from the toolbar's menu button or from the notification-area icon. While it is
 // open the toolbar neither collapses nor fades, and its element pictures show the desktop as it is now.
-#include "app/Program.h"
+#include "desktop/DesktopElements.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {

@@ -2,7 +2,6 @@
 // windows. The hook asks the system nothing for any other message: the desktop state follows the
 // events that can change it (see DesktopElements::DesktopMayHaveChanged), not the traffic in the
 // program's queue.
-#include "app/Program.h"
 #include "desktop/WindowUtils.h"
 #include "toolbar/MainForm.h"
 

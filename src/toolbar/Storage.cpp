@@ -1,6 +1,6 @@
 // Which settings the toolbar keeps, in the order they are written to the file.
-#include "app/Program.h"
 #include "skin/SkinComponent.h"
+#include "skin/SkinManager.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {
@@ -25,7 +25,7 @@ void TfrmMain::CreateStorage() {
     s.OnAfterRestorePlacement = [this] { frmstorConfigurationAfterRestorePlacement(); };
     // A section skipped for its version is still one of the loads the start-up waits for; without
     // its event the toolbar would never finish starting.
-    s.OnSkippedRestorePlacement = [this] { prog.startBarrier.Arrive(StartArrival::ToolbarSettingsRead); };
+    s.OnSkippedRestorePlacement = [this] { prog.host.ToolbarSettingsRead(); };
     frmstorConfiguration = &s;
 }
 

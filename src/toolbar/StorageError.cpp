@@ -1,5 +1,4 @@
 // What the user sees when the settings file cannot be written, or cannot be used at all.
-#include "app/Program.h"
 #include "toolbar/MainForm.h"
 
 namespace zl {

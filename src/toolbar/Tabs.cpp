@@ -2,10 +2,11 @@
 // tabs when the pointer rests on one (when mouse-over control allows it).
 #include <cstdint>
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
+#include "config/Options.h"
 #include "desktop/WindowUtils.h"
 #include "toolbar/MainForm.h"
+#include "ui/Application.h"
 
 namespace zl {
 

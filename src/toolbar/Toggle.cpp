@@ -2,11 +2,14 @@
 // the application's own window, which carries a taskbar button only while the first-run wizard shows.
 #include <cmath>
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
+#include "config/Options.h"
+#include "desktop/DesktopElements.h"
 #include "firstrun/AboutForm.h"
+#include "skin/SkinManager.h"
 #include "toolbar/Layout.h"
 #include "toolbar/MainForm.h"
+#include "ui/Application.h"
 
 namespace zl {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/ErrorLog.h"
+#include "toolbar/ErrorLog.h"
 #include "platform/Error.h"
 #include "platform/win32/Win32Diagnostics.h"
 #include "platform/win32/Win32Faults.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ErrorLog.h"
+#include "toolbar/ErrorLog.h"
 #include "platform/Error.h"
 #include "platform/win32/Text.h"
 #include "platform/win32/Win32Diagnostics.h"

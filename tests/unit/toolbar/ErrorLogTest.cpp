@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "SimFixture.h"
-#include "app/ErrorLog.h"
+#include "toolbar/ErrorLog.h"
 #include "app/Program.h"
 #include "firstrun/SystemInfo.h"
 #include "advsettings/AdvSettingsForm.h"

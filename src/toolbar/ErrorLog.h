@@ -44,6 +44,9 @@ inline constexpr std::int64_t kMaxErrorLogBytes = 256 * 1024;
 // the one written last is not written again but counted: a count line ("The failure above occurred N
 // more times.") follows when the count reaches 10, 100, 1000 ..., when another failure comes and at
 // Finish. Once the log has reached kMaxErrorLogBytes one line says so and nothing more is written.
+// The error log's name, in the program's folder.
+inline constexpr const char* kErrorLogName = "zephLoom.error.log";
+
 class ErrorLogWriter {
 public:
     // Never fails: a log that cannot be written is left as it is, and the result says so.

@@ -1,6 +1,5 @@
-#include "app/ErrorLog.h"
+#include "toolbar/ErrorLog.h"
 
-#include "app/Program.h"
 #include "desktop/WindowUtils.h"
 #include "firstrun/SystemInfo.h"
 #include "platform/Error.h"
