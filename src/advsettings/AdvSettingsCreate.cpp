@@ -59,9 +59,7 @@ void TfrmAdvSettings::ScaleToScreen() {
 // Without a sidebar program there are no gadgets to show or hide.
 void TfrmAdvSettings::DisableGadgets() {
     auto& main = *prog.frmMain;
-    if (auto* label = FindAs<ui::Control>("lblGadgets")) label->SetEnabled(false);
-    edthkGadgets->SetEnabled(false);
-    if (auto* lamp = FindAs<ui::Lamp>("ledHkGadgets")) lamp->SetGreen(false);
+    hotkeysPage->DisableGadgets();
     main.btnGadgets->SetEnabled(false);
     main.pupGadgets->Enabled = false;
     prog.elements.STATE_GADGETS = 2;
@@ -71,7 +69,7 @@ void TfrmAdvSettings::DisableGadgets() {
 
 void TfrmAdvSettings::FormCreate() {
     Cancelling = false;
-    edthkOriginalSettings->SetHotKey(24658);  // Ctrl+Shift+R
+    hotkeysPage->PutRestoreDefault();
     ScaleToScreen();
     DropStylesWindowsLacks(*this, prog.os.system.Version());
 
@@ -85,7 +83,7 @@ void TfrmAdvSettings::FormCreate() {
     frmstorSets->RestoreFormPlacement();
     frmstorSkin->RestoreFormPlacement();
 
-    if (RegisterAllHotkeysHook) RegisterAllHotkeysHook();
+    hotkeyBindings->RegisterAll();
     if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
     if (RefreshSkinSettingsHook) RefreshSkinSettingsHook();
 

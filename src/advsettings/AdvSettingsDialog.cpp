@@ -63,7 +63,7 @@ void TfrmAdvSettings::FormShow() {
     SavedLanguageIndex = languagePage->List().ItemIndex();
     SetUpOpenDialog();
     if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
-    if (ShowHotkeyLampsHook) ShowHotkeyLampsHook();
+    hotkeyBindings->ShowLamps();
     SetAlphaBlendValue(255);
 
     // What Cancel goes back to: the three sections as they are now, in the document (not the file).
@@ -85,11 +85,8 @@ void TfrmAdvSettings::btnSaveClick() {
     // Loading the shown set again leaves its values as they are.
     if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
 
-    hkClearDesktopFails = hkIconsFails = hkZephLoomFails = hkMinMaxAllFails = 0;
-    hkGadgetsFails = hkTaskbarFails = hkWallpaperFails = 0;
-    hkSetFails.fill(0);
-    hkSpeakerFails = hkRestoreFails = hkIncSpeakerFails = hkDecSpeakerFails = 0;
-    if (RegisterAllHotkeysHook) RegisterAllHotkeysHook();
+    hotkeyBindings->ForgetRefusals();
+    hotkeyBindings->RegisterAll();
 
     frmstorGeneral->SaveFormPlacement();
     frmstorSets->SaveFormPlacement();
@@ -117,19 +114,7 @@ void TfrmAdvSettings::btnCancelClick() {
     btnSave->SetEnabled(false);
 
     // Lamps of the hotkeys that a save reported: red while a refusal is on record.
-    const auto lamp = [this](const char* name, bool ok) {
-        if (auto* led = FindAs<ui::Lamp>(name)) led->SetGreen(ok);
-    };
-    lamp("ledHkClearDesktop", hkClearDesktopFails == 0);
-    lamp("ledHkIcons", hkIconsFails == 0);
-    lamp("ledHkZephLoom", hkZephLoomFails == 0);
-    lamp("ledHkMinMaxAll", hkMinMaxAllFails == 0);
-    lamp("ledHkGadgets", hkGadgetsFails == 0);
-    lamp("ledHkTaskBar", hkTaskbarFails == 0);
-    lamp("ledHkWallpaper", hkWallpaperFails == 0);
-    bool setsOk = true;
-    for (std::uint16_t fails : hkSetFails) setsOk = setsOk && fails == 0;
-    lamp("ledSetxHk", setsOk);
+    hotkeyBindings->ShowRecordedRefusals();
 
     // Back to the snapshot of the last show; the sets section's after-load work rebuilds the menu.
     frmstorGeneral->RestoreFormPlacement();
@@ -138,7 +123,7 @@ void TfrmAdvSettings::btnCancelClick() {
     if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
     frmstorSkin->RestoreFormPlacement();
     // The bindings follow the restored fields, so that what the dialog shows is what is registered.
-    RealignHotkeysWithFields();
+    hotkeyBindings->RealignWithFields();
 
     // Every place that shows a set name follows the restored names.
     if (auto* tabs = FindAs<ui::TabControl>("tabctrlSets")) {

@@ -1,6 +1,7 @@
 // The advanced configuration dialog frmAdvSettings. Declared once here; the page handlers are defined
-// in the folders of the subsystems that own them (advsettings/, sets/, hotkeys/, audio/, skin/). The
-// Language page is an object of its own (i18n::LanguagePage) that the dialog owns.
+// in the folders of the subsystems that own them (advsettings/, sets/, audio/, skin/). The Language
+// page (i18n::LanguagePage), the Hotkeys page (hotkeys::HotkeysPage) and the hotkey bindings
+// (hotkeys::HotkeyBindings) are objects of their own that the dialog owns.
 #pragma once
 
 #include <array>
@@ -13,12 +14,14 @@
 
 #include "audio/AudioDeviceList.h"
 #include "config/FormStorage.h"
-#include "hotkeys/HotKeyTable.h"
+#include "hotkeys/HotkeyBindings.h"
+#include "hotkeys/HotkeysPage.h"
 #include "i18n/LanguagePage.h"
 #include "ui/Form.h"
 
 namespace zl {
 
+class DialogHotkeys;
 class Program;
 namespace audio {
 class TAudioVolume;
@@ -94,24 +97,8 @@ public:
     ui::Handler tabctrlSetsChangeHook;    // load the set of the sets page's selected tab into the page
     ui::Handler SyncSetBtnsHook;          // set names onto the sets tabs and the toolbar's set buttons
     ui::Handler ShowPathEndsHook;         // show the ends of the sets page's path fields
-    ui::Handler RegisterAllHotkeysHook;   // register the sixteen hotkeys again and report refusals
-    ui::Handler ShowHotkeyLampsHook;      // the hotkey lamps from the entry fields, when the dialog opens
     ui::Handler RefreshSkinSettingsHook;  // refill the skin list and select the current skin
     ui::Handler CheckSetActiveHook;       // check the sets page's Active box (activating the shown set)
-
-    // Hotkey registration failures since creation or the last save: 0, or the refused shortcut.
-    std::uint16_t hkClearDesktopFails = 0;
-    std::uint16_t hkIconsFails = 0;
-    std::uint16_t hkZephLoomFails = 0;
-    std::uint16_t hkMinMaxAllFails = 0;
-    std::uint16_t hkGadgetsFails = 0;
-    std::uint16_t hkTaskbarFails = 0;
-    std::uint16_t hkWallpaperFails = 0;
-    std::array<std::uint16_t, 5> hkSetFails{};  // hkSet1Fails .. hkSet5Fails
-    std::uint16_t hkSpeakerFails = 0;
-    std::uint16_t hkRestoreFails = 0;
-    std::uint16_t hkIncSpeakerFails = 0;
-    std::uint16_t hkDecSpeakerFails = 0;
 
     // ---- dialog state ----
     bool nonetchanged = false;
@@ -166,49 +153,21 @@ public:
     ui::Label* lblStartWithTab = nullptr;
     ui::Label* lblActionForExitWin = nullptr;
     ui::Label* lblAutoCollapseSec = nullptr;
+    // Asks before it goes on: it needs the toolbar's or the taskbar's hotkey.
+    void chkNoForceShowzephLoomClick();
 
-    // ---- page "Hotkeys" (and the Clean Desktop and volume hotkeys on their pages) ----
-    ui::HotKeyEdit* edthkIcons = nullptr;
-    ui::HotKeyEdit* edthkGadgets = nullptr;
-    ui::HotKeyEdit* edthkTaskbar = nullptr;
-    ui::HotKeyEdit* edthkBackground = nullptr;
-    ui::HotKeyEdit* edthkZephLoom = nullptr;
-    ui::HotKeyEdit* edthkMinMaxAll = nullptr;
+    // ---- the hotkey fields of the Clean Desktop and Volume pages ----
     ui::HotKeyEdit* edthkCleanDesktop = nullptr;
-    ui::HotKeyEdit* edthkOriginalSettings = nullptr;
     ui::HotKeyEdit* edthkSpeaker = nullptr;
     ui::HotKeyEdit* edthkIncSpeaker = nullptr;
     ui::HotKeyEdit* edthkDecSpeaker = nullptr;
 
-    // ---- hotkeys (hotkeys/) ----
-    // The sixteen bindings ("hkCleanDesktop" ... "hkDecSpeaker", components of this form), registered
-    // for this window.
-    hotkeys::HotKeyTable HotKeyBindings;
-    ui::GroupBox* grpGeneralHotKeys = nullptr;
-    // Makes the page "Hotkeys" (group, rows of label, field and lamp) and the bindings.
-    void CreateHotkeysPage();
-    // Wires the hotkey fields of every page, the bindings' handlers and the hotkey hooks.
-    void WireHotkeys();
-    // (Re)registers the sixteen bindings in table order and reports each result.
-    void RegisterAllHotkeys();
-    // The lamp from the registration result; a recorded refusal is shown in a message.
-    void ReportHotkeyRegistration(hotkeys::AppHotKey& hk, const std::string& name, ui::Lamp* led,
-                                  std::uint16_t fails);
-    // What a press of a hotkey says while the dialog shows.
-    void ShowShortcutBlocked(const std::string& name);
-    // The failure record of the binding at a table position.
-    std::uint16_t& HotkeyFails(int index);
-    // The lamps when the dialog opens: the single fields' from their content, the set's from its binding.
-    void ShowHotkeyLamps();
-    // After Cancel restored the fields: every binding registered with its field's (or stored set) value.
-    void RealignHotkeysWithFields();
-    // The shortcut texts in the toolbar's hints and captions, and the Exit Windows texts (what
-    // GenerateHints runs through the toolbar's hook).
-    void GenerateShortcutHints();
-    void chkNoForceShowzephLoomClick();
-    void edtSetxhkChange();
-    void edtSetxhkKeyDown(int& key);
-    void edtSetxhkKeyUp(int& key);
+    // ---- page "Hotkeys" and the hotkeys (hotkeys/) ----
+    // Made with the other pages, in page order.
+    std::unique_ptr<hotkeys::HotkeysPage> hotkeysPage;
+    // The sixteen bindings ("hkCleanDesktop" ... "hkDecSpeaker", components of this form, made right
+    // after the Hotkeys page), registered for this window; they serve the hotkey fields of every page.
+    std::unique_ptr<hotkeys::HotkeyBindings> hotkeyBindings;
 
     // ---- page "Language" (i18n/) ----
     // Made with the other pages, in page order; asks the dialog through LanguagePageFrame.
@@ -295,7 +254,8 @@ public:
     void colselSetxDesktopChange();
     // The program that opens a file or web address on this system (empty when none).
     std::string StandardApplication(const std::string& file);
-    // The display text of a shortcut word (set by the hotkey subsystem; empty text without it).
+    // The display text of a shortcut word (set by the dialog from its hotkey bindings; empty text
+    // without it).
     std::function<std::string(int)> ShortCutTextHook;
     // The hotkey component of the set shown on the page, and the set seen when the file field was
     // last left.
@@ -394,6 +354,11 @@ private:
     void CreateFrame();
     void CreateGeneralPage();
     void CreateLanguagePage();
+    // The Hotkeys page and the bindings, with what they ask of the dialog.
+    void CreateHotkeysPage();
+    // The hotkey fields of every page, the option that needs a hotkey, WM_HOTKEY and the hooks the
+    // toolbar and the sets' menu take the shortcuts through.
+    void WireHotkeys();
     void CreateCleanDesktopPage();
     void CreateStorages();
     void WireEvents();
@@ -410,6 +375,10 @@ private:
     void ScaleToScreen();
     void DisableGadgets();
     ui::TabSheet* AddPage(const char* name, const char* caption, const char* header);
+
+    // What the hotkey bindings ask of the dialog and what a pressed hotkey does (nothing of it is asked
+    // while the bindings give their registrations back).
+    std::unique_ptr<DialogHotkeys> hotkeysFrame_;
 
     // What the Language page asks of the dialog.
     void StoreGeneralValue(std::string_view name, std::int64_t value) override;

@@ -6,6 +6,7 @@
 
 #include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
+#include "advsettings/AdvSettingsHotkeys.h"
 #include "i18n/Texts.h"
 #include "ui/Layout.h"
 

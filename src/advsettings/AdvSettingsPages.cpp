@@ -112,6 +112,31 @@ void TfrmAdvSettings::chkRestartOnErrorClick() {
     MarkChanged(0);
 }
 
+void TfrmAdvSettings::chkNoForceShowzephLoomClick() {
+    UpdateOptions();
+    if (prog.Starting || Cancelling) return;
+    if (chkNoForceShowzephLoom->Checked()) {
+        if (hotkeyBindings->HasShowShortcut()) {
+            prog.Message(Handle(),
+                         prog.Tr("If you activate the function \"Do not force zephLoom to show, if the taskbar is "
+                                 "hidden\", zephLoom stays minimized when hiding the taskbar. This option can only "
+                                 "activate if shortcuts for the functions 'hide/show zephLoom' or 'hide/show "
+                                 "taskbar' are defined.") +
+                             "\r" + "\r" +
+                             prog.Tr("Attention! You can locked out of the operation of the desktop if you don't "
+                                     "know the shortcuts for show the taskbar or zephLoom!"),
+                         prog.Tr("zephLoom Warning!"), platform::kMbIconWarning | platform::kMbOk);
+        } else {
+            chkNoForceShowzephLoom->SetChecked(false);
+            prog.Message(Handle(),
+                         prog.Tr("This option is only configurable if shortcuts for the functions 'hide/show "
+                                 "zephLoom' or 'hide/show taskbar' are defined."),
+                         prog.Tr("zephLoom Information!"), platform::kMbIconInformation | platform::kMbOk);
+        }
+    }
+    MarkChanged(1);
+}
+
 std::array<ui::CheckBox*, 5> TfrmAdvSettings::CleanDesktopOptions() const {
     return {chkClrDskHideIcons, chkClrDskHideGadgets, chkClnDskHideTaskbar, chkClrDskMinimizeAll,
             chkClnDskHideWallpaper};

@@ -1,14 +1,12 @@
 // The hotkey fields: an edit takes the binding off the system at once, the key's release registers
-// the new shortcut, Enter walks on to the next field; and the option that needs one of two hotkeys.
+// the new shortcut, Enter walks on to the next field; the set field works on the set its page shows.
 #include <algorithm>
 
-#include "app/Program.h"
-#include "advsettings/AdvSettingsForm.h"
-#include "hotkeys/DialogRows.h"
-#include "hotkeys/Handlers.h"
-#include "toolbar/MainForm.h"
+#include "hotkeys/HotkeyBindings.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 
-namespace zl {
+namespace zl::hotkeys {
 
 namespace {
 
@@ -21,133 +19,108 @@ bool TakesFocus(const ui::Control* c) {
            dynamic_cast<const ui::Button*>(c) || dynamic_cast<const ui::TrackBar*>(c);
 }
 
+void ShowState(ui::Lamp* lamp, const AppHotKey* hk) {
+    if (lamp) lamp->SetGreen(hk && hk->Active());
+}
+
+}  // namespace
+
 // The next control after `from` in tab order (its siblings in the order they were made), from the
 // first again after the last.
-void FocusNext(TfrmAdvSettings& dlg, ui::Control& from) {
-    const auto siblings = dlg.ChildrenOf(from.Parent());
+void HotkeyBindings::FocusNext(ui::Control& from) {
+    const auto siblings = form_.ChildrenOf(from.Parent());
     const auto at = std::find(siblings.begin(), siblings.end(), &from);
     if (at == siblings.end()) return;
     const std::size_t start = static_cast<std::size_t>(at - siblings.begin());
     for (std::size_t step = 1; step < siblings.size(); ++step) {
         ui::Control* c = siblings[(start + step) % siblings.size()];
         if (TakesFocus(c) && c->Enabled() && c->Visible()) {
-            dlg.FocusControl(c);
+            form_.FocusControl(c);
             return;
         }
     }
 }
 
-// The binding of the set the sets page shows.
-hotkeys::AppHotKey* SetBinding(TfrmAdvSettings& dlg) {
-    return dlg.HotKeyBindings[hotkeys::kHkSet1 + std::clamp(dlg.CurrentSet, 0, 4)];
-}
-
-void ShowState(ui::Lamp* led, const hotkeys::AppHotKey* hk) {
-    if (led) led->SetGreen(hk && hk->Active());
-}
-
-}  // namespace
-
-namespace hotkeys {
-
 // Change of a single field. The program putting a value into a field (loading the settings, Cancel)
 // is no edit: only the user's edits, made while change tracking is on, take the binding off.
-void FieldChange(TfrmAdvSettings& dlg, int index) {
-    if (!dlg.nonetchanged) return;
-    AppHotKey* hk = dlg.HotKeyBindings[index];
+void HotkeyBindings::FieldChange(int index) {
+    if (!frame_.TracksChanges()) return;
+    AppHotKey* hk = table_[index];
     if (hk) hk->SetActive(false);
-    ShowState(RowLamp(dlg, index), hk);
-    dlg.MarkChanged(1);
+    ShowState(RowLamp(index), hk);
+    frame_.ConfigurationChanged();
 }
 
-void FieldKeyDown(TfrmAdvSettings& dlg, int index, int& key) {
+void HotkeyBindings::FieldKeyDown(int index, int& key) {
     if (key != kEnter) return;
     key = 0;
-    ui::HotKeyEdit* field = RowField(dlg, index);
+    ui::HotKeyEdit* field = RowField(index);
     if (!field) return;
     // The last field of the general group leads back to its first.
-    if (index == kHkRestore && dlg.edthkZephLoom) {
-        dlg.FocusControl(dlg.edthkZephLoom);
-        return;
+    if (index == kHkRestore) {
+        if (ui::HotKeyEdit* first = RowField(kHkZephLoom)) {
+            form_.FocusControl(first);
+            return;
+        }
     }
-    FocusNext(dlg, *field);
+    FocusNext(*field);
 }
 
-void FieldKeyUp(TfrmAdvSettings& dlg, int index) {
-    AppHotKey* hk = dlg.HotKeyBindings[index];
-    ui::HotKeyEdit* field = RowField(dlg, index);
+void HotkeyBindings::FieldKeyUp(int index) {
+    AppHotKey* hk = table_[index];
+    ui::HotKeyEdit* field = RowField(index);
     if (!hk || !field) return;
     const auto shortcut = static_cast<TShortCut>(field->HotKey());
     hk->SetHotKey(shortcut);
     if (shortcut != 0) hk->SetActive(true);
-    ShowState(RowLamp(dlg, index), hk);
+    ShowState(RowLamp(index), hk);
     // Without both shortcuts there would be no way back to a hidden toolbar or taskbar.
-    if ((index == kHkZephLoom || index == kHkTaskbar) && dlg.edthkZephLoom && dlg.edthkTaskbar &&
-        dlg.edthkZephLoom->HotKey() == 0 && dlg.edthkTaskbar->HotKey() == 0)
-        dlg.chkNoForceShowzephLoom->SetChecked(false);
+    const ui::HotKeyEdit* toolbar = RowField(kHkZephLoom);
+    const ui::HotKeyEdit* taskbar = RowField(kHkTaskbar);
+    if ((index == kHkZephLoom || index == kHkTaskbar) && toolbar && taskbar && toolbar->HotKey() == 0 &&
+        taskbar->HotKey() == 0)
+        frame_.ShowShortcutsCleared();
 }
 
-}  // namespace hotkeys
+bool HotkeyBindings::HasShowShortcut() const {
+    const ui::HotKeyEdit* toolbar = RowField(kHkZephLoom);
+    const ui::HotKeyEdit* taskbar = RowField(kHkTaskbar);
+    return (taskbar && taskbar->HotKey() != 0) || (toolbar && toolbar->HotKey() != 0);
+}
 
-void TfrmAdvSettings::edtSetxhkChange() {
-    hotkeys::AppHotKey* hk = SetBinding(*this);
-    auto* led = FindAs<ui::Lamp>("ledSetxHk");
+AppHotKey* HotkeyBindings::SetBinding() const { return table_[kHkSet1 + std::clamp(frame_.ShownSet(), 0, 4)]; }
+
+void HotkeyBindings::SetFieldChange() {
+    AppHotKey* hk = SetBinding();
+    auto* lamp = form_.FindAs<ui::Lamp>(kBindingRows[kHkSet1].lamp);
     // Loading a set into the page shows its shortcut; it leaves the set's registration alone.
-    if (nonetchanged) {
-        MarkChanged(1);
+    if (frame_.TracksChanges()) {
+        frame_.ConfigurationChanged();
         if (hk) hk->SetActive(false);
     }
-    ShowState(led, hk);
+    ShowState(lamp, hk);
 }
 
-void TfrmAdvSettings::edtSetxhkKeyDown(int& key) {
+void HotkeyBindings::SetFieldKeyDown(int& key) {
     if (key != kEnter) return;
     key = 0;
     // The set's shortcut sits between the page's own fields and its groups: the next stop is found
     // in the whole form's tab order, not among the field's siblings.
-    if (auto* field = FindAs<ui::HotKeyEdit>("edtSetxhk"))
-        if (ui::Control* to = NextInTabOrder(field)) FocusControl(to);
+    if (auto* field = form_.FindAs<ui::HotKeyEdit>(kBindingRows[kHkSet1].field))
+        if (ui::Control* to = form_.NextInTabOrder(field)) form_.FocusControl(to);
 }
 
-void TfrmAdvSettings::edtSetxhkKeyUp(int& /*key*/) {
-    auto* field = FindAs<ui::HotKeyEdit>("edtSetxhk");
-    hotkeys::AppHotKey* hk = SetBinding(*this);
+void HotkeyBindings::SetFieldKeyUp() {
+    auto* field = form_.FindAs<ui::HotKeyEdit>(kBindingRows[kHkSet1].field);
+    AppHotKey* hk = SetBinding();
     if (!field || !hk) return;
-    const auto shortcut = static_cast<hotkeys::TShortCut>(field->HotKey());
+    const auto shortcut = static_cast<TShortCut>(field->HotKey());
     hk->SetHotKey(shortcut);
     // Kept in the set's stored value at once (written to the file at the next save).
-    const int set = std::clamp(CurrentSet, 0, 4) + 1;
-    if (frmstorSets) frmstorSets->SetStoredValue(hotkeys::SetHotkeyKey(set), static_cast<std::int64_t>(shortcut));
+    frame_.StoreSetShortcut(std::clamp(frame_.ShownSet(), 0, 4) + 1, shortcut);
     if (shortcut != 0) hk->SetActive(true);
-    ShowState(FindAs<ui::Lamp>("ledSetxHk"), hk);
-    prog.frmMain->GenerateSetsPupMenu();
+    ShowState(form_.FindAs<ui::Lamp>(kBindingRows[kHkSet1].lamp), hk);
+    frame_.SetShortcutChanged();
 }
 
-void TfrmAdvSettings::chkNoForceShowzephLoomClick() {
-    UpdateOptions();
-    if (prog.Starting || Cancelling) return;
-    if (chkNoForceShowzephLoom->Checked()) {
-        const bool haveShortcut = (edthkTaskbar && edthkTaskbar->HotKey() != 0) ||
-                                  (edthkZephLoom && edthkZephLoom->HotKey() != 0);
-        if (haveShortcut) {
-            prog.Message(Handle(),
-                         prog.Tr("If you activate the function \"Do not force zephLoom to show, if the taskbar is "
-                                 "hidden\", zephLoom stays minimized when hiding the taskbar. This option can only "
-                                 "activate if shortcuts for the functions 'hide/show zephLoom' or 'hide/show "
-                                 "taskbar' are defined.") +
-                             "\r" + "\r" +
-                             prog.Tr("Attention! You can locked out of the operation of the desktop if you don't "
-                                     "know the shortcuts for show the taskbar or zephLoom!"),
-                         prog.Tr("zephLoom Warning!"), platform::kMbIconWarning | platform::kMbOk);
-        } else {
-            chkNoForceShowzephLoom->SetChecked(false);
-            prog.Message(Handle(),
-                         prog.Tr("This option is only configurable if shortcuts for the functions 'hide/show "
-                                 "zephLoom' or 'hide/show taskbar' are defined."),
-                         prog.Tr("zephLoom Information!"), platform::kMbIconInformation | platform::kMbOk);
-        }
-    }
-    MarkChanged(1);
-}
-
-}  // namespace zl
+}  // namespace zl::hotkeys

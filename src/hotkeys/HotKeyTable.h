@@ -27,6 +27,10 @@ enum BindingIndex : int {
     kHkDecSpeaker,
 };
 
+inline bool IsSetRow(int index) { return index >= kHkSet1 && index < kHkSet1 + 5; }
+// The set number 1..5 of a set row.
+inline int SetOfRow(int index) { return index - kHkSet1 + 1; }
+
 // What the table says of one binding: its component, the field that edits it, its lamp, and the name
 // its messages use (translated unless it is a set's).
 struct BindingRow {

@@ -1,11 +1,12 @@
-// The page "Hotkeys": one group with a row per general hotkey (label, field, lamp) in the order the
-// user reads them, which is also the fields' tab order; and the sixteen bindings the fields drive.
-#include "app/Program.h"
-#include "advsettings/AdvSettingsForm.h"
-#include "hotkeys/HotKeyTable.h"
-#include "i18n/Texts.h"
+#include "hotkeys/HotkeysPage.h"
 
-namespace zl {
+#include <iterator>
+
+#include "i18n/Texts.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
+
+namespace zl::hotkeys {
 
 namespace {
 
@@ -33,7 +34,7 @@ struct PageRow {
 
 // Top to bottom. Toggle zephLoom and Minimize All come with their designed shortcuts (Ctrl+Shift+T,
 // Ctrl+Shift+M); the restore shortcut's default is put in when the dialog is created.
-constexpr PageRow kRows[] = {
+constexpr PageRow kRows[HotkeysPage::kRowCount] = {
     {"Toggle zephLoom:", "lblZephLoom", "edthkZephLoom", "ledHkZephLoom", 24660},
     {"Minimize All:", "lblMinMaxAll", "edthkMinMaxAll", "ledHkMinMaxAll", 24653},
     {"Toggle Icons:", "lblIcons", "edthkIcons", "ledHkIcons", 0},
@@ -43,43 +44,43 @@ constexpr PageRow kRows[] = {
     {"Restore original desktop settings:", "lblOriginalSettings", "edthkOriginalSettings", "ledHkOriginalSettings", 0},
 };
 
+// The row of the gadgets hotkey.
+constexpr std::size_t kGadgetsRow = 3;
+
 constexpr const char* kLampHint = N_("Shows the state of the hotkey: \r\nred: inactive, green: active");
 
 }  // namespace
 
-void TfrmAdvSettings::CreateHotkeysPage() {
-    grpGeneralHotKeys = &Make<ui::GroupBox>("grpGeneralHotKeys", tsHotkeys);
-    grpGeneralHotKeys->SetBounds(kGroupLeft, kGroupTop, kGroupWidth,
-                                 kFirstRowTop + kRowStep * static_cast<int>(std::size(kRows)) + 6);
-    grpGeneralHotKeys->SetCaption("General Desktop HotKeys");
+HotkeysPage::HotkeysPage(ui::Form& form, ui::TabSheet& sheet) {
+    group_ = &form.Make<ui::GroupBox>("grpGeneralHotKeys", &sheet);
+    group_->SetBounds(kGroupLeft, kGroupTop, kGroupWidth, kFirstRowTop + kRowStep * static_cast<int>(std::size(kRows)) + 6);
+    group_->SetCaption("General Desktop HotKeys");
 
     int top = kFirstRowTop;
-    for (const PageRow& row : kRows) {
-        auto& label = Make<ui::Label>(row.labelName, grpGeneralHotKeys);
+    for (std::size_t i = 0; i < kRowCount; ++i) {
+        const PageRow& row = kRows[i];
+        auto& label = form.Make<ui::Label>(row.labelName, group_);
         label.SetBounds(kLabelLeft, top + 3, kLabelWidth, 20);
         label.SetCaption(row.label);
-        auto& field = Make<ui::HotKeyEdit>(row.field, grpGeneralHotKeys);
+        auto& field = form.Make<ui::HotKeyEdit>(row.field, group_);
         field.SetBounds(kFieldLeft, top, kFieldWidth, kFieldHeight);
         field.SetHotKey(row.defaultShortcut);
-        auto& lamp = Make<ui::Lamp>(row.lamp, grpGeneralHotKeys);
+        auto& lamp = form.Make<ui::Lamp>(row.lamp, group_);
         lamp.SetBounds(kLampLeft, top + (kFieldHeight - kLampSize) / 2, kLampSize, kLampSize);
         lamp.SetHint(kLampHint);
+        rows_[i] = Row{&label, &field, &lamp};
         top += kRowStep;
     }
-    FindAs<ui::Label>("lblZephLoom")->SetHint("Show or Minimize zephLoom Window");
-
-    edthkZephLoom = FindAs<ui::HotKeyEdit>("edthkZephLoom");
-    edthkMinMaxAll = FindAs<ui::HotKeyEdit>("edthkMinMaxAll");
-    edthkIcons = FindAs<ui::HotKeyEdit>("edthkIcons");
-    edthkGadgets = FindAs<ui::HotKeyEdit>("edthkGadgets");
-    edthkTaskbar = FindAs<ui::HotKeyEdit>("edthkTaskbar");
-    edthkBackground = FindAs<ui::HotKeyEdit>("edthkBackground");
-    edthkOriginalSettings = FindAs<ui::HotKeyEdit>("edthkOriginalSettings");
-
-    // The bindings, named as the table names them; they register for this window once it exists.
-    for (std::size_t i = 0; i < hotkeys::kBindingRows.size(); ++i)
-        HotKeyBindings.bindings[i] = &Make<hotkeys::AppHotKey>(hotkeys::kBindingRows[i].binding, prog.os.hotkeys,
-                                                                [this] { return HotKeyBindings.NextId(); });
+    rows_[0].label->SetHint("Show or Minimize zephLoom Window");
 }
 
-}  // namespace zl
+void HotkeysPage::PutRestoreDefault() { rows_[kRestoreRow].field->SetHotKey(24658); }  // Ctrl+Shift+R
+
+void HotkeysPage::DisableGadgets() {
+    const Row& gadgets = rows_[kGadgetsRow];
+    gadgets.label->SetEnabled(false);
+    gadgets.field->SetEnabled(false);
+    gadgets.lamp->SetGreen(false);
+}
+
+}  // namespace zl::hotkeys

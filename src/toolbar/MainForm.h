@@ -13,6 +13,7 @@
 #include "config/AppXMLFileStorage.h"
 #include "config/FormStorage.h"
 #include "desktop/DesktopElements.h"
+#include "hotkeys/ShortcutTexts.h"
 #include "platform/Types.h"
 #include "toolbar/ErrorHandler.h"
 #include "toolbar/ExitWindows.h"
@@ -96,8 +97,12 @@ public:
     void ShowConfig();
     // Everything the toolbar restores when the configuration dialog closes (called by its close query).
     void EndConfigMode();
-    // Regenerates the captions and hints that carry shortcut texts; wired by the hotkeys subsystem.
+    // Regenerates the captions and hints that carry shortcut texts; wired by the advanced dialog, which
+    // owns the hotkeys.
     std::function<void()> RegenerateShortcutTexts;
+    // The shortcut texts into the captions and hints of the commands they run, and the Exit Windows
+    // texts with them.
+    void ShowShortcutTexts(const hotkeys::ShortcutTexts& texts);
 
     // ---- commands (toolbar/) ----
     void btnCleanDesktopMouseUp();
@@ -228,7 +233,7 @@ public:
     // The whole relaunch: StartNewCopy, the tray icon gone, the process ended at once.
     void Relaunch() noexcept;
     // Destroys the sixteen hotkey bindings in their fixed order (hkSet1 ... hkDecSpeaker), which
-    // unregisters them; set by the hotkey subsystem.
+    // unregisters them; set by the advanced dialog, which owns them.
     std::function<void()> DestroyHotKeyBindings;
 
 private:

@@ -1,6 +1,7 @@
 // The advanced configuration dialog opened from the toolbar: the snapshot Cancel returns to, Save
 // writing the settings file, the close that gives the toolbar its state back, the run-at-start
 // activation question and the behaviour of the General and Clean Desktop pages.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -181,15 +182,14 @@ TEST_F(AdvSettingsDialogTest, OnlyTheUsersEditsEnableSaveAndEveryEditOfThesePage
 
 TEST_F(AdvSettingsDialogTest, SaveWritesTheSectionsToTheFileAndClosesTheDialog) {
     Start();
-    int registrations = 0;
-    dlg->RegisterAllHotkeysHook = [&] {
-        ++registrations;
-        EXPECT_EQ(dlg->hkIconsFails, 0);
-        EXPECT_EQ(dlg->hkSetFails[3], 0);
-    };
     Open();
-    dlg->hkIconsFails = 24649;
-    dlg->hkSetFails[3] = 8;
+    // Refusals on record from before: the save forgets them before it registers again (a refusal still
+    // on record would be reported in a message). The toolbar's binding taken off shows the registration.
+    auto& bindings = *dlg->hotkeyBindings;
+    bindings.RecordRefusal(zl::hotkeys::kHkIcons, 24649);
+    bindings.RecordRefusal(zl::hotkeys::kHkSet1 + 3, 8);
+    bindings[zl::hotkeys::kHkZephLoom]->SetActive(false);
+    const std::size_t callsBefore = sim.HotKeys().Calls().size();
     dlg->cmbStartWithTab->UserSelect(1);
     dlg->edtAutoCollapseTime->SetText("12");
     dlg->chkHintBalloons->UserClick();
@@ -198,8 +198,13 @@ TEST_F(AdvSettingsDialogTest, SaveWritesTheSectionsToTheFileAndClosesTheDialog) 
     dlg->btnSave->UserPress();
     host.Pump();
 
+    const auto& calls = sim.HotKeys().Calls();
+    const auto registrations = std::count_if(calls.begin() + static_cast<std::ptrdiff_t>(callsBefore), calls.end(),
+                                             [](const std::string& c) { return c.rfind("RegisterHotKey ", 0) == 0; });
     EXPECT_EQ(registrations, 1);
     EXPECT_TRUE(host.Boxes().empty());
+    EXPECT_EQ(bindings.Refusal(zl::hotkeys::kHkIcons), 0);
+    EXPECT_EQ(bindings.Refusal(zl::hotkeys::kHkSet1 + 3), 0);
     EXPECT_FALSE(dlg->Visible());
     EXPECT_FALSE(dlg->btnSave->Enabled());
     EXPECT_TRUE(main->btnHead->Enabled());

@@ -74,7 +74,7 @@ TEST_F(StartupTest, TheThreeFormsAreCreatedInOrderAndTheToolbarShowsExpandedByDe
     EXPECT_EQ(m.btnRestoreOriginalSettings->Left(), m.btnKiosk->Left());
     EXPECT_EQ(app.HintPause, 700);
     EXPECT_EQ(app.HintHidePause, 6000);
-    EXPECT_EQ(prog->frmAdvSettings->edthkOriginalSettings->HotKey(), 24658);
+    EXPECT_EQ(prog->frmAdvSettings->FindAs<ui::HotKeyEdit>("edthkOriginalSettings")->HotKey(), 24658);
     EXPECT_EQ(prog->frmAdvSettings->Height(), 415);
 }
 
@@ -157,7 +157,7 @@ TEST_F(StartupTest, WithoutASidebarProgramTheGadgetControlsAreOff) {
     EXPECT_EQ(m.prog.elements.STATE_GADGETS, 2);
     EXPECT_FALSE(m.btnGadgets->Enabled());
     EXPECT_FALSE(m.pupGadgets->Enabled);
-    EXPECT_FALSE(prog->frmAdvSettings->edthkGadgets->Enabled());
+    EXPECT_FALSE(prog->frmAdvSettings->FindAs<ui::HotKeyEdit>("edthkGadgets")->Enabled());
     EXPECT_FALSE(prog->frmAdvSettings->chkClrDskHideGadgets->Enabled());
 }
 

@@ -70,7 +70,7 @@ TEST_F(SettingsGolden, AFileEditedInTheDialogKeepsUnknownKeysAndAddsTheNewDeskto
     adv->edtSetxName->UserExit();
     adv->chkSetxActive->UserClick();
     adv->chkHintBalloons->UserClick();
-    adv->edthkIcons->SetHotKey(0x6049);
+    adv->FindAs<ui::HotKeyEdit>("edthkIcons")->SetHotKey(0x6049);
     adv->trbAlphaBlend->SetPosition(120);
     adv->cmbRunAtStartup->SetItemIndex(2);
     ASSERT_TRUE(adv->btnSave->Enabled());

@@ -9,8 +9,9 @@ using namespace zl::test;
 
 TEST_F(HotkeysTest, ThePageHasOneRowPerHotkeyTopToBottomInTabOrder) {
     Start();
-    ASSERT_NE(dlg->grpGeneralHotKeys, nullptr);
-    EXPECT_EQ(dlg->grpGeneralHotKeys->Caption(), "General Desktop HotKeys");
+    ASSERT_NE(dlg->hotkeysPage, nullptr);
+    ui::GroupBox* group = &dlg->hotkeysPage->Group();
+    EXPECT_EQ(group->Caption(), "General Desktop HotKeys");
     struct Row {
         const char* label;
         const char* field;
@@ -25,7 +26,7 @@ TEST_F(HotkeysTest, ThePageHasOneRowPerHotkeyTopToBottomInTabOrder) {
                         {"Restore original desktop settings:", "edthkOriginalSettings", "ledHkOriginalSettings"}};
     std::vector<std::string> labels, fields;
     int lastTop = -1;
-    for (ui::Control* c : dlg->ChildrenOf(dlg->grpGeneralHotKeys)) {
+    for (ui::Control* c : dlg->ChildrenOf(group)) {
         if (dynamic_cast<ui::Label*>(c)) labels.push_back(c->Caption());
         if (dynamic_cast<ui::HotKeyEdit*>(c)) {
             fields.push_back(c->Name());
@@ -39,7 +40,7 @@ TEST_F(HotkeysTest, ThePageHasOneRowPerHotkeyTopToBottomInTabOrder) {
         wantFields.push_back(r.field);
         auto& field = Field(r.field);
         auto& lamp = Lamp(r.lamp);
-        EXPECT_EQ(lamp.Parent(), dlg->grpGeneralHotKeys) << r.lamp;
+        EXPECT_EQ(lamp.Parent(), group) << r.lamp;
         EXPECT_LT(std::abs((lamp.Top() + lamp.Height() / 2) - (field.Top() + field.Height() / 2)), 3) << r.lamp;
         EXPECT_GT(lamp.Left(), field.Left() + field.Width() - 1) << r.lamp;
         EXPECT_EQ(lamp.Hint(), "Shows the state of the hotkey: \r\nred: inactive, green: active");
@@ -47,7 +48,7 @@ TEST_F(HotkeysTest, ThePageHasOneRowPerHotkeyTopToBottomInTabOrder) {
     EXPECT_EQ(labels, wantLabels);
     EXPECT_EQ(fields, wantFields) << "the fields are made, and so tabbed through, in row order";
     EXPECT_EQ(dlg->FindAs<ui::Label>("lblZephLoom")->Hint(), "Show or Minimize zephLoom Window");
-    EXPECT_EQ(dlg->edthkZephLoom->Parent(), dlg->grpGeneralHotKeys);
+    EXPECT_EQ(Field("edthkZephLoom").Parent(), group);
 }
 
 TEST_F(HotkeysTest, EnterMovesToTheNextFieldAndFromTheLastBackToTheFirst) {

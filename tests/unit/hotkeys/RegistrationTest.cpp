@@ -32,9 +32,9 @@ TEST_F(HotkeysTest, AShortcutAnotherProgramHoldsIsReportedAtStartAndAtEverySaveU
     EXPECT_EQ(errors[0].text, RegistrationErrorText("Toggle zephLoom", "Ctrl+Shift+T"));
     EXPECT_EQ(errors[0].owner, platform::kNoWindow);
     EXPECT_EQ(errors[0].flags & 0xFFu, kMbIconWarning | platform::kMbOk);
-    EXPECT_EQ(dlg->hkZephLoomFails, kCtrlShiftT);
+    EXPECT_EQ(dlg->hotkeyBindings->Refusal(zl::hotkeys::kHkZephLoom), kCtrlShiftT);
     EXPECT_FALSE(Lamp("ledHkZephLoom").Green());
-    auto* hk = dlg->HotKeyBindings[zl::hotkeys::kHkZephLoom];
+    auto* hk = (*dlg->hotkeyBindings)[zl::hotkeys::kHkZephLoom];
     EXPECT_FALSE(hk->Active());
     EXPECT_EQ(hk->HotKey(), 0) << "the refused binding is reset";
     EXPECT_EQ(Field("edthkZephLoom").HotKey(), kCtrlShiftT) << "the field keeps what the user chose";
@@ -57,7 +57,7 @@ TEST_F(HotkeysTest, AShortcutAnotherProgramHoldsIsReportedAtStartAndAtEverySaveU
     EXPECT_TRUE(Registered(0x4000 | 'Z'));
     Save();
     EXPECT_TRUE(RegistrationErrors().empty());
-    EXPECT_EQ(dlg->hkZephLoomFails, 0);
+    EXPECT_EQ(dlg->hotkeyBindings->Refusal(zl::hotkeys::kHkZephLoom), 0);
 }
 
 TEST_F(HotkeysTest, AShortcutTakenByAnotherProgramTurnsTheLampRedAtKeyUpAndIsReportedOnlyAtSave) {
@@ -66,7 +66,7 @@ TEST_F(HotkeysTest, AShortcutTakenByAnotherProgramTurnsTheLampRedAtKeyUpAndIsRep
     Open();
     Type(Field("edthkIcons"), 0x8000 | 'I');
     EXPECT_FALSE(Lamp("ledHkIcons").Green());
-    EXPECT_EQ(dlg->hkIconsFails, 0x8000 | 'I');
+    EXPECT_EQ(dlg->hotkeyBindings->Refusal(zl::hotkeys::kHkIcons), 0x8000 | 'I');
     EXPECT_TRUE(host.Boxes().empty()) << "no message while typing";
     EXPECT_TRUE(dlg->btnSave->Enabled());
     Save();
@@ -97,13 +97,13 @@ TEST_F(HotkeysTest, AKeyWithoutCtrlOrAltIsNeverRegisteredWhateverTheFieldHolds) 
         SCOPED_TRACE(c.what);
         Type(Field("edthkIcons"), c.shortcut);
         EXPECT_EQ(Registered(c.shortcut), c.registers);
-        EXPECT_EQ(dlg->HotKeyBindings[zl::hotkeys::kHkIcons]->Active(), c.registers);
+        EXPECT_EQ((*dlg->hotkeyBindings)[zl::hotkeys::kHkIcons]->Active(), c.registers);
         EXPECT_EQ(Lamp("ledHkIcons").Green(), c.registers);
         Type(Field("edthkIcons"), 0);
         // The set's field goes through the same binding rule.
         Type(Field("edtSetxhk"), c.shortcut);
         EXPECT_EQ(Registered(c.shortcut), c.registers);
-        EXPECT_EQ(dlg->HotKeyBindings[zl::hotkeys::kHkSet1]->Active(), c.registers);
+        EXPECT_EQ((*dlg->hotkeyBindings)[zl::hotkeys::kHkSet1]->Active(), c.registers);
         Type(Field("edtSetxhk"), 0);
     }
     EXPECT_FALSE(sim.HotKeys().Press(0, 'Q')) << "nothing holds the bare key";
@@ -154,8 +154,8 @@ TEST_F(HotkeysTest, TypingTheShortcutOfAnotherBindingIsReportedAtTheNextSaveNami
     const auto errors = RegistrationErrors();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, RegistrationErrorText("Toggle Icons", "Ctrl+Shift+M"));
-    EXPECT_EQ(dlg->hkIconsFails, kCtrlShiftM);
-    EXPECT_EQ(dlg->hkMinMaxAllFails, 0);
+    EXPECT_EQ(dlg->hotkeyBindings->Refusal(zl::hotkeys::kHkIcons), kCtrlShiftM);
+    EXPECT_EQ(dlg->hotkeyBindings->Refusal(zl::hotkeys::kHkMinMaxAll), 0);
 }
 
 TEST_F(HotkeysTest, AClearedFieldUnregistersItsBindingWithARedLampAndNoMessage) {
@@ -179,8 +179,8 @@ TEST_F(HotkeysTest, TheReportHoldsTheStartBackWhileItsMessageShows) {
     Start();
     bool during = false;
     host.OnBox = [&](const ui::headless::ShownBox&) { during = prog->startBarrier.Held(); };
-    auto& hk = *dlg->HotKeyBindings[zl::hotkeys::kHkIcons];
-    dlg->ReportHotkeyRegistration(hk, "Toggle Icons", &Lamp("ledHkIcons"), 0x4000 | 'I');
+    auto& hk = *(*dlg->hotkeyBindings)[zl::hotkeys::kHkIcons];
+    dlg->hotkeyBindings->ReportRegistration(hk, "Toggle Icons", &Lamp("ledHkIcons"), 0x4000 | 'I');
     EXPECT_TRUE(during);
     EXPECT_FALSE(prog->startBarrier.Held());
     EXPECT_FALSE(Lamp("ledHkIcons").Green());

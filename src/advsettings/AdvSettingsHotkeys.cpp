@@ -1,0 +1,89 @@
+#include "advsettings/AdvSettingsHotkeys.h"
+
+#include "app/Program.h"
+#include "advsettings/AdvSettingsForm.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+namespace {
+
+// The sets' stored value that keeps set n's shortcut.
+std::string SetHotkeyKey(int set) { return "hkHotkeySet" + std::to_string(set - 1); }
+
+}  // namespace
+
+void TfrmAdvSettings::CreateHotkeysPage() {
+    hotkeysPage = std::make_unique<hotkeys::HotkeysPage>(*this, *tsHotkeys);
+    hotkeysFrame_ = std::make_unique<DialogHotkeys>(*this);
+    hotkeyBindings = std::make_unique<hotkeys::HotkeyBindings>(*this, prog.os.hotkeys, prog.elements, prog.os.windows,
+                                                               *hotkeysFrame_, *hotkeysFrame_);
+}
+
+void TfrmAdvSettings::WireHotkeys() {
+    hotkeyBindings->ConnectFields();
+    chkNoForceShowzephLoom->OnClick = [this] { chkNoForceShowzephLoomClick(); };
+    ShortCutTextHook = [this](int shortcut) {
+        return hotkeyBindings->ShortCutText(static_cast<hotkeys::TShortCut>(shortcut));
+    };
+    auto& main = *prog.frmMain;
+    main.RegenerateShortcutTexts = [this] { prog.frmMain->ShowShortcutTexts(hotkeyBindings->Texts()); };
+    main.DestroyHotKeyBindings = [this] { hotkeyBindings->DestroyAll(); };
+    // The system sends a pressed hotkey to this window with the registration's identifier.
+    OnWindowMessage = [this](const ui::Message& m) { return hotkeyBindings->HandleMessage(m); };
+}
+
+std::string DialogHotkeys::Tr(const std::string& text) const { return dlg_.prog.Tr(text); }
+
+bool DialogHotkeys::TracksChanges() const { return dlg_.nonetchanged; }
+
+void DialogHotkeys::ConfigurationChanged() { dlg_.MarkChanged(1); }
+
+int DialogHotkeys::ShownSet() const { return dlg_.CurrentSet; }
+
+hotkeys::TShortCut DialogHotkeys::StoredSetShortcut(int set) const {
+    if (!dlg_.frmstorSets) return 0;
+    return static_cast<hotkeys::TShortCut>(dlg_.frmstorSets->StoredInt(SetHotkeyKey(set)).value_or(0));
+}
+
+void DialogHotkeys::StoreSetShortcut(int set, hotkeys::TShortCut shortcut) {
+    if (dlg_.frmstorSets) dlg_.frmstorSets->SetStoredValue(SetHotkeyKey(set), static_cast<std::int64_t>(shortcut));
+}
+
+void DialogHotkeys::SetShortcutChanged() { dlg_.prog.frmMain->GenerateSetsPupMenu(); }
+
+void DialogHotkeys::ShowShortcutsCleared() { dlg_.chkNoForceShowzephLoom->SetChecked(false); }
+
+void DialogHotkeys::ShowInformation(const std::string& text, const std::string& caption) {
+    Program& prog = dlg_.prog;
+    prog.Message(dlg_.Handle(), text, caption, platform::kMbIconInformation | platform::kMbOk);
+    prog.frmMain->HideApplicationWindow();
+}
+
+void DialogHotkeys::ShowRegistrationWarning(const std::string& text, const std::string& caption) {
+    Program& prog = dlg_.prog;
+    // The start actions wait while the message shows (its loop runs other messages meanwhile).
+    StartBarrier::Hold hold(prog.startBarrier);
+    prog.Message(platform::kNoWindow, text, caption, platform::kMbIconWarning | platform::kMbOk);
+    hold.Release();
+}
+
+void DialogHotkeys::CleanDesktop() { dlg_.prog.frmMain->btnCleanDesktopMouseUp(); }
+
+void DialogHotkeys::ToggleToolbar() { dlg_.prog.frmMain->mnuToggleZephLoomClick(); }
+
+void DialogHotkeys::RestoreDesktop() { dlg_.prog.frmMain->RestoreInitialSettings(); }
+
+void DialogHotkeys::ApplySet(int set) {
+    // What a click on the set's toolbar button does.
+    ui::Button* button = dlg_.prog.frmMain->btnSet[set - 1];
+    if (button && button->OnClick) button->OnClick();
+}
+
+void DialogHotkeys::ToggleMute() { dlg_.hkSpeakerHotKey(); }
+
+void DialogHotkeys::VolumeUp() { dlg_.hkIncSpeakerHotKey(); }
+
+void DialogHotkeys::VolumeDown() { dlg_.hkDecSpeakerHotKey(); }
+
+}  // namespace zl
