@@ -73,7 +73,7 @@ void TfrmAdvSettings::FormCreate() {
     ScaleToScreen();
     DropStylesWindowsLacks(*this, prog.os.system.Version());
 
-    CreateSetsStoredValues();
+    setsPage->AddStoredValues();
     frmstorGeneral->RestoreFormPlacement();
     // Nothing shown at the start needs the audio devices, and bringing up the audio service costs the
     // start dearly: the device list (which has kept the stored index) is filled once the program runs.
@@ -84,7 +84,7 @@ void TfrmAdvSettings::FormCreate() {
     frmstorSkin->RestoreFormPlacement();
 
     hotkeyBindings->RegisterAll();
-    if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
+    setsPage->ShowSelectedSet();
     if (RefreshSkinSettingsHook) RefreshSkinSettingsHook();
 
     if (!prog.elements.HasGadgetHost()) DisableGadgets();

@@ -61,8 +61,8 @@ void TfrmAdvSettings::FormShow() {
     nonetchanged = false;
     Cancelling = false;
     SavedLanguageIndex = languagePage->List().ItemIndex();
-    SetUpOpenDialog();
-    if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
+    setsPage->SetUpOpenDialog();
+    setsPage->ShowSelectedSet();
     hotkeyBindings->ShowLamps();
     SetAlphaBlendValue(255);
 
@@ -74,16 +74,16 @@ void TfrmAdvSettings::FormShow() {
     if (RefreshSkinSettingsHook) RefreshSkinSettingsHook();
     btnDefaultStyle->SetEnabled(prog.Skins.SkinName() != "Aluminium");
 
-    if (ShowPathEndsHook) ShowPathEndsHook();
+    setsPage->ShowPathEnds();
     ClearFocus();
     nonetchanged = true;
-    if (SyncSetBtnsHook) SyncSetBtnsHook();
+    setsPage->SyncSetBtns();
     FocusControl(treeAdvConfig);
 }
 
 void TfrmAdvSettings::btnSaveClick() {
     // Loading the shown set again leaves its values as they are.
-    if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
+    setsPage->ShowSelectedSet();
 
     hotkeyBindings->ForgetRefusals();
     hotkeyBindings->RegisterAll();
@@ -120,7 +120,7 @@ void TfrmAdvSettings::btnCancelClick() {
     frmstorGeneral->RestoreFormPlacement();
     AudioDevicesFollowList();
     frmstorSets->RestoreFormPlacement();
-    if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
+    setsPage->ShowSelectedSet();
     frmstorSkin->RestoreFormPlacement();
     // The bindings follow the restored fields, so that what the dialog shows is what is registered.
     hotkeyBindings->RealignWithFields();
@@ -131,7 +131,7 @@ void TfrmAdvSettings::btnCancelClick() {
             tabs->SetTabText(i, SetNameCaption(i));
     }
     RefreshSetNodes();
-    if (SyncSetBtnsHook) SyncSetBtnsHook();
+    setsPage->SyncSetBtns();
 
     // The skin and the language the configuration began with.
     auto& main = *prog.frmMain;

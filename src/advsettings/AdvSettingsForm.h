@@ -1,7 +1,8 @@
 // The advanced configuration dialog frmAdvSettings. Declared once here; the page handlers are defined
-// in the folders of the subsystems that own them (advsettings/, sets/, audio/, skin/). The Language
-// page (i18n::LanguagePage), the Hotkeys page (hotkeys::HotkeysPage) and the hotkey bindings
-// (hotkeys::HotkeyBindings) are objects of their own that the dialog owns.
+// in the folders of the subsystems that own them (advsettings/, audio/, skin/). The Language page
+// (i18n::LanguagePage), the Hotkeys page (hotkeys::HotkeysPage), the hotkey bindings
+// (hotkeys::HotkeyBindings) and the Sets page (sets::SetsPage) are objects of their own that the
+// dialog owns.
 #pragma once
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "hotkeys/HotkeyBindings.h"
 #include "hotkeys/HotkeysPage.h"
 #include "i18n/LanguagePage.h"
+#include "sets/SetsPage.h"
 #include "ui/Form.h"
 
 namespace zl {
@@ -27,7 +29,7 @@ namespace audio {
 class TAudioVolume;
 }
 
-class TfrmAdvSettings : public ui::Form, private i18n::LanguagePageFrame {
+class TfrmAdvSettings : public ui::Form, private i18n::LanguagePageFrame, private sets::SetsPageFrame {
 public:
     explicit TfrmAdvSettings(Program& program);
     ~TfrmAdvSettings() override;
@@ -35,8 +37,6 @@ public:
     Program& prog;
 
     void FormCreate();
-    // Whether set index 0..4 is active (its stored value chkActivateSet<i> is not 0).
-    bool IsSetActive(int index) const;
 
     // ---- opening and closing ----
     void FormShow();
@@ -94,17 +94,12 @@ public:
 
     // ---- work of other subsystems at fixed points of the dialog's life ----
     // Each stays empty until its subsystem wires it; an empty one is skipped.
-    ui::Handler tabctrlSetsChangeHook;    // load the set of the sets page's selected tab into the page
-    ui::Handler SyncSetBtnsHook;          // set names onto the sets tabs and the toolbar's set buttons
-    ui::Handler ShowPathEndsHook;         // show the ends of the sets page's path fields
     ui::Handler RefreshSkinSettingsHook;  // refill the skin list and select the current skin
-    ui::Handler CheckSetActiveHook;       // check the sets page's Active box (activating the shown set)
 
     // ---- dialog state ----
     bool nonetchanged = false;
     bool Cancelling = false;
     int SavedLanguageIndex = 0;
-    int CurrentSet = 0;
 
     // Designed for 120 pixels per inch.
     static constexpr int kDesignWidth = 543;
@@ -114,9 +109,7 @@ public:
     config::FormStorage* frmstorGeneral = nullptr;
     config::FormStorage* frmstorSets = nullptr;
     config::FormStorage* frmstorSkin = nullptr;
-    // The sixty-five values of the five sets, each stem followed by the set index 0..4.
-    void CreateSetsStoredValues();
-    // Runs after the sets section was loaded (the sets subsystem rebuilds its menu there).
+    // Runs after the sets section was loaded (the toolbar rebuilds its sets menu there).
     ui::Handler OnSetsLoaded;
 
     // ---- frame ----
@@ -224,69 +217,13 @@ public:
     ui::CheckBox* chkClnDskHideWallpaper = nullptr;
 
     // ---- page "Sets Configuration" (sets/) ----
-    // Makes the page's controls, wires their events and the sets' hooks of the dialog and the toolbar.
-    void CreateSetsPage();
-    void WireSetsPage();
-    void ConnectSetsHooks();
-    // The toolbar's open-file dialog as the dialog's showing sets it up for the sets page.
-    void SetUpOpenDialog();
-    void tabctrlSetsChange();
-    void SyncSetBtns();
-    void SyncWallpaperControls();
-    void ShowPathEnds();
-    void edtSetxNameChange();
-    void edtSetxNameExit();
-    void chkSetxActiveClick();
-    void edtSetxFileChange();
-    void edtSetxFileExit();
-    void btnSetxFileOpenClick();
-    void btnSetxFileClearClick();
-    void edtSetxAppChange();
-    void btnSetxAppOpenClick();
-    void btnSetxAppReloadClick();
-    void btnSetxAppClearClick();
-    void edtSetxWallpaperChange();
-    void btnSetxWallpaperOpenClick();
-    void btnSetxWallpClearClick();
-    void cmbWallpaperOrientationChange();
-    void chkSetxDisableWallpaperClick();
-    void colselSetxDesktopMouseDown();
-    void colselSetxDesktopChange();
-    // The program that opens a file or web address on this system (empty when none).
-    std::string StandardApplication(const std::string& file);
+    // Made with the other pages, in page order; asks the dialog and the toolbar through SetsPageFrame.
+    std::unique_ptr<sets::SetsPage> setsPage;
+    // Selects tab `index` of the sets page and loads that set into the page.
+    void ShowSetOnSetsPage(int index);
     // The display text of a shortcut word (set by the dialog from its hotkey bindings; empty text
     // without it).
     std::function<std::string(int)> ShortCutTextHook;
-    // The hotkey component of the set shown on the page, and the set seen when the file field was
-    // last left.
-    ui::Component* compAppHk = nullptr;
-    int FileExitSet = 0;
-    ui::TabControl* tabctrlSets = nullptr;
-    ui::Edit* edtSetxName = nullptr;
-    ui::CheckBox* chkSetxActive = nullptr;
-    ui::HotKeyEdit* edtSetxhk = nullptr;
-    ui::Lamp* ledSetxHk = nullptr;
-    ui::CheckBox* chkSetxHideIcons = nullptr;
-    ui::CheckBox* chkSetxHideGadgets = nullptr;
-    ui::CheckBox* chkSetxHideTaskbar = nullptr;
-    ui::CheckBox* chkSetxMinApplications = nullptr;
-    ui::Edit* edtSetxFile = nullptr;
-    ui::Button* btnSetxFileOpen = nullptr;
-    ui::Button* btnSetxFileClear = nullptr;
-    ui::Edit* edtSetxApp = nullptr;
-    ui::Button* btnSetxAppReload = nullptr;
-    ui::Button* btnSetxAppOpen = nullptr;
-    ui::Button* btnSetxAppClear = nullptr;
-    ui::Edit* edtSetxWallpaper = nullptr;
-    ui::Button* btnSetxWallpaperOpen = nullptr;
-    ui::Button* btnSetxWallpClear = nullptr;
-    ui::ComboBox* cmbWallpaperOrientation = nullptr;
-    ui::CheckBox* chkSetxDisableWallpaper = nullptr;
-    ui::Label* lblSetxDeskBGcolor = nullptr;
-    ui::ColorSelect* colselSetxDesktop = nullptr;
-    ui::Panel* pnlArrowWp2Ori = nullptr;
-    ui::Panel* pnlArrowOri2Col = nullptr;
-    ui::Panel* pnlArrowDisbl2Col = nullptr;
 
     // ---- page "Volume Control" ----
     audio::TAudioDeviceList* cmbAudioDevices = nullptr;
@@ -359,6 +296,8 @@ private:
     // The hotkey fields of every page, the option that needs a hotkey, WM_HOTKEY and the hooks the
     // toolbar and the sets' menu take the shortcuts through.
     void WireHotkeys();
+    // The sets page, what the toolbar asks of the sets, and the open-file dialog the page uses.
+    void CreateSetsPage();
     void CreateCleanDesktopPage();
     void CreateStorages();
     void WireEvents();
@@ -367,8 +306,6 @@ private:
     void ArrangeFrame(int ppi);
     // The five Clean Desktop options in tab order.
     std::array<ui::CheckBox*, 5> CleanDesktopOptions() const;
-    // Selects tab `index` of the sets page (when it exists) and loads that set into the page.
-    void ShowSetOnSetsPage(int index);
     // The shortcut texts in the toolbar's captions and hints (the hotkeys' work, wired on the toolbar).
     void GenerateHints();
     // Steps of FormCreate.
@@ -383,8 +320,20 @@ private:
     // What the Language page asks of the dialog.
     void StoreGeneralValue(std::string_view name, std::int64_t value) override;
     void RetranslateWindows() override { TranslateWindows(false); }
+    // Both pages' frames: the count MarkChanged takes makes no difference.
     void ConfigurationChanged() override { MarkChanged(0); }
     void FocusNavigation() override { FocusControl(treeAdvConfig); }
+
+    // What the Sets page asks of the dialog and the toolbar.
+    bool TrackingChanges() const override { return nonetchanged; }
+    void SetTrackingChanges(bool on) override { nonetchanged = on; }
+    bool ProgramStarting() const override;
+    void FollowShownSet(int set) override;
+    void ShowSetNameInNavigation(int set, const std::string& name) override;
+    void ShowSetNameOnToolbar(int set, const std::string& name) override;
+    void SetsMenuChanged() override;
+    int SetRunAtStart() const override;
+    void RunNoSetAtStart() override;
 };
 
 }  // namespace zl

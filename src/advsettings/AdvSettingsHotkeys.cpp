@@ -39,7 +39,7 @@ bool DialogHotkeys::TracksChanges() const { return dlg_.nonetchanged; }
 
 void DialogHotkeys::ConfigurationChanged() { dlg_.MarkChanged(1); }
 
-int DialogHotkeys::ShownSet() const { return dlg_.CurrentSet; }
+int DialogHotkeys::ShownSet() const { return dlg_.setsPage->CurrentSet(); }
 
 hotkeys::TShortCut DialogHotkeys::StoredSetShortcut(int set) const {
     if (!dlg_.frmstorSets) return 0;

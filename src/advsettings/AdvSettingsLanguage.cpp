@@ -35,7 +35,7 @@ void TfrmAdvSettings::TranslateWindows(bool first) {
     translate(*this);
     HandleTreeView(*treeAdvConfig);
     if (prog.frmMain) translate(*prog.frmMain);
-    if (SyncSetBtnsHook) SyncSetBtnsHook();
+    setsPage->SyncSetBtns();
     if (prog.frmAbout) translate(*prog.frmAbout);
     selections.Apply(1);
 }

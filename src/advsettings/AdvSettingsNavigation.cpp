@@ -38,7 +38,7 @@ bool TfrmAdvSettings::IsSetNodeText(const std::string& text) {
 
 void TfrmAdvSettings::ShowSetOnSetsPage(int index) {
     if (auto* tabs = FindAs<ui::TabControl>("tabctrlSets")) tabs->SetTabIndex(index);
-    if (tabctrlSetsChangeHook) tabctrlSetsChangeHook();
+    setsPage->ShowSelectedSet();
 }
 
 void TfrmAdvSettings::treeAdvConfigChange() {

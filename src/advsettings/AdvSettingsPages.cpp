@@ -35,7 +35,7 @@ void TfrmAdvSettings::UpdateOptions() {
 void TfrmAdvSettings::cmbRunAtStartupChange() {
     MarkChanged(1);
     const int k = cmbRunAtStartup->ItemIndex();
-    if (k < 0 || k > 4 || IsSetActive(k)) return;
+    if (k < 0 || k > 4 || setsPage->IsSetActive(k)) return;
     // A set that is not active would not be applied at start: offer to activate it.
     prog.frmMain->SetAlphaBlendValue(255);
     const std::string text = "Set " + std::to_string(k + 1) + " (" + SetTabCaption(k) + ") " +
@@ -44,7 +44,7 @@ void TfrmAdvSettings::cmbRunAtStartupChange() {
         platform::MsgResult::Yes) {
         pctrlAdvConfig->SetActivePageIndex(kSetsPage);
         ShowSetOnSetsPage(k);
-        if (CheckSetActiveHook) CheckSetActiveHook();
+        setsPage->CheckActive();
         PointCursorAt(2);
     } else {
         cmbRunAtStartup->SetItemIndex(kZephLoomOnly);

@@ -42,6 +42,7 @@ void TfrmAdvSettings::CreateStorages() {
     };
     sets.OnSkippedRestorePlacement = [this] { prog.startBarrier.Arrive(StartArrival::SetsRead); };
     frmstorSets = &sets;
+    setsPage->UseSection(sets);
 
     auto& sk = Make<config::FormStorage>("frmstorSkin");
     sk.AppStorage = doc;
@@ -53,29 +54,6 @@ void TfrmAdvSettings::CreateStorages() {
     };
     sk.OnSkippedRestorePlacement = sk.OnAfterRestorePlacement;
     frmstorSkin = &sk;
-}
-
-void TfrmAdvSettings::CreateSetsStoredValues() {
-    const platform::Color desktopColor = prog.os.desktop.SysColor(platform::kColorDesktop);
-    struct Stem {
-        const char* name;
-        config::StoredContent initial;
-    };
-    const Stem stems[] = {
-        {"btnNameSet", std::string("...")},         {"chkActivateSet", std::int64_t{0}},
-        {"hkHotkeySet", std::int64_t{0}},           {"edtFilenameSet", std::string()},
-        {"edtAppnameSet", std::string()},           {"edtWallpaperSet", std::string()},
-        {"cmbWallpaperOrientationSet", std::int64_t{0}}, {"chkDisableWallpSet", std::int64_t{0}},
-        {"colselDesktopSet", std::int64_t{desktopColor}}, {"chkHideIconsSet", std::int64_t{0}},
-        {"chkHideGadgetsSet", std::int64_t{0}},     {"chkHideTaskbarSet", std::int64_t{0}},
-        {"chkMinimizeAppsSet", std::int64_t{0}},
-    };
-    for (const auto& stem : stems)
-        for (int i = 0; i < 5; ++i) frmstorSets->AddStoredValue(stem.name + std::to_string(i), stem.initial);
-}
-
-bool TfrmAdvSettings::IsSetActive(int index) const {
-    return frmstorSets && frmstorSets->StoredInt("chkActivateSet" + std::to_string(index)).value_or(0) != 0;
 }
 
 }  // namespace zl

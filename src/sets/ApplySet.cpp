@@ -38,8 +38,7 @@ void TfrmMain::ApplySet(int N) {
     const int i = N - 1;
 
     // The sets page shows the set, applied or not.
-    if (adv.tabctrlSets) adv.tabctrlSets->SetTabIndex(i);
-    adv.tabctrlSetsChange();
+    adv.ShowSetOnSetsPage(i);
     // While the sets are being edited a click only chooses the set to edit.
     if (adv.Visible()) return;
 
@@ -53,14 +52,13 @@ void TfrmMain::ApplySet(int N) {
             platform::MsgResult::Yes)
             return;
         adv.pctrlAdvConfig->SetActivePageIndex(TfrmAdvSettings::kSetsPage);
-        if (adv.tabctrlSets) adv.tabctrlSets->SetTabIndex(i);
+        const auto& page = adv.setsPage->Controls();
+        page.tabctrlSets->SetTabIndex(i);
         pctrlMain->SetActivePageIndex(kSetsTab);
         ShowConfig();
-        if (adv.chkSetxActive) {
-            adv.FocusControl(adv.chkSetxActive);
-            adv.PointCursorAt(2);
-            adv.ShowBalloonHint(*adv.chkSetxActive, prog.Tr("Activate this set here \rto use it!"));
-        }
+        adv.FocusControl(page.chkSetxActive);
+        adv.PointCursorAt(2);
+        adv.ShowBalloonHint(*page.chkSetxActive, prog.Tr("Activate this set here \rto use it!"));
         return;
     }
 

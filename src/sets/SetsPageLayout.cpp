@@ -1,17 +1,19 @@
-// The sets page of the configuration dialog as designed (positions for 120 pixels per inch), the
-// events of its controls, the hooks through which the dialog and the toolbar reach the sets, and the
-// toolbar's open-file dialog the page uses.
+// The sets page as designed (positions for 120 pixels per inch), the events of its controls, the
+// sets section it keeps, and the toolbar's open-file dialog it uses.
 #include <string>
+#include <utility>
 
-#include "app/Program.h"
+#include "config/FormStorage.h"
 #include "i18n/Texts.h"
-#include "advsettings/AdvSettingsForm.h"
 #include "sets/OpenDialog.h"
 #include "sets/SetValues.h"
-#include "toolbar/MainForm.h"
+#include "sets/SetsPage.h"
+#include "ui/Application.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 #include "ui/Layout.h"
 
-namespace zl {
+namespace zl::sets {
 
 namespace {
 
@@ -25,8 +27,10 @@ constexpr const char* kArrowDiag = "\xE2\x86\x98";   // U+2198
 
 }  // namespace
 
-void TfrmAdvSettings::CreateSetsPage() {
-    constexpr const char* page = "tsSetsConfig";
+SetsPage::SetsPage(ui::Form& form, ui::TabSheet& sheet, ui::Form& toolbar, SetsPageServices services,
+                   SetsPageFrame& frame)
+    : form_(form), toolbar_(toolbar), services_(std::move(services)), frame_(frame) {
+    const char* page = sheet.Name().c_str();
     constexpr const char* actions = "grpSetxActions";
     constexpr const char* run = "grpSetxRunApplication";
     constexpr const char* bg = "grpSetxDesktopBackground";
@@ -80,19 +84,19 @@ void TfrmAdvSettings::CreateSetsPage() {
          {.disabled = true}},
         {&colselSetxDesktop, "colselSetxDesktop", bg, {238, 62, 40, 21}, "", "", {.disabled = true}},
     };
-    ui::BuildLayout(*this, rows);
+    ui::BuildLayout(form_, rows);
     tabctrlSets->SetTabs({"Set 1", "Set 2", "Set 3", "Set 4", "Set 5"});
     tabctrlSets->SetTabIndex(0);
     edtSetxWallpaper->ReadOnly = true;
     cmbWallpaperOrientation->SetItems({"Center", "Tile", "Stretch", "Fill", "Fit"});
     cmbWallpaperOrientation->SetItemIndex(0);
 
-    WireSetsPage();
-    ConnectSetsHooks();
+    Wire();
+    WireEnterKeys();
 }
 
-void TfrmAdvSettings::WireSetsPage() {
-    tabctrlSets->OnChange = [this] { tabctrlSetsChange(); };
+void SetsPage::Wire() {
+    tabctrlSets->OnChange = [this] { ShowSelectedSet(); };
     edtSetxName->OnChange = [this] { edtSetxNameChange(); };
     edtSetxName->OnExit = [this] { edtSetxNameExit(); };
     chkSetxActive->OnClick = [this] { chkSetxActiveClick(); };
@@ -102,8 +106,8 @@ void TfrmAdvSettings::WireSetsPage() {
                                                                  {chkSetxMinApplications, "chkMinimizeAppsSet"}};
     for (const auto& [box, stem] : actionBoxes) {
         box->OnClick = [this, box, stem] {
-            MarkChanged(1);
-            sets::PutSetInt(*frmstorSets, stem, CurrentSet, box->Checked() ? 1 : 0);
+            frame_.ConfigurationChanged();
+            PutSetInt(*section_, stem, currentSet_, box->Checked() ? 1 : 0);
         };
     }
     edtSetxFile->OnChange = [this] { edtSetxFileChange(); };
@@ -121,16 +125,18 @@ void TfrmAdvSettings::WireSetsPage() {
     btnSetxWallpaperOpen->OnClick = [this] { btnSetxWallpaperOpenClick(); };
     btnSetxWallpClear->OnClick = [this] { btnSetxWallpClearClick(); };
     cmbWallpaperOrientation->OnChange = [this] { cmbWallpaperOrientationChange(); };
-    cmbWallpaperOrientation->OnCloseUp = [this] { ClearFocus(); };
+    cmbWallpaperOrientation->OnCloseUp = [this] { form_.ClearFocus(); };
     chkSetxDisableWallpaper->OnClick = [this] { chkSetxDisableWallpaperClick(); };
     colselSetxDesktop->OnMouseDown = [this](const ui::MouseArgs&) { colselSetxDesktopMouseDown(); };
     colselSetxDesktop->OnChange = [this] { colselSetxDesktopChange(); };
+}
 
+void SetsPage::WireEnterKeys() {
     // Enter moves on to the next control in tab order (buttons, the shortcut, the orientation list and
     // the colour selector included); from "Minimize Applications" back to the name.
     const auto next = [this](ui::Control* from) {
-        if (from == chkSetxMinApplications) return FocusControl(edtSetxName);
-        if (ui::Control* to = NextInTabOrder(from)) FocusControl(to);
+        if (from == chkSetxMinApplications) return form_.FocusControl(edtSetxName);
+        if (ui::Control* to = form_.NextInTabOrder(from)) form_.FocusControl(to);
     };
     const auto onEnter = [next](ui::Control* c) {
         return [next, c](int& key) {
@@ -148,27 +154,35 @@ void TfrmAdvSettings::WireSetsPage() {
         c->OnKeyPress = onEnter(c);
 }
 
-// What the dialog and the toolbar ask of the sets.
-void TfrmAdvSettings::ConnectSetsHooks() {
-    tabctrlSetsChangeHook = [this] { tabctrlSetsChange(); };
-    SyncSetBtnsHook = [this] { SyncSetBtns(); };
-    ShowPathEndsHook = [this] { ShowPathEnds(); };
-    CheckSetActiveHook = [this] { chkSetxActive->SetChecked(true); };
-    OnSetsLoaded = [this] { prog.frmMain->GenerateSetsPupMenu(); };
-    auto& main = *prog.frmMain;
-    main.ApplySetHook = [&main](int n) {
-        main.ApplySet(n);
-        main.ClearFocus();
-    };
-    main.Make<sets::TOpenDialog>(sets::kOpenDialogName, prog.os.shell);
-}
-
-void TfrmAdvSettings::SetUpOpenDialog() {
-    auto* dialog = prog.frmMain->FindAs<sets::TOpenDialog>(sets::kOpenDialogName);
+void SetsPage::SetUpOpenDialog() {
+    auto* dialog = OpenDialog();
     if (!dialog) return;
     // Shortcuts are files of their own here, the window may be resized, and nothing chosen for a set
     // is added to the user's recent documents.
     dialog->Options |= platform::kOfnNoDereferenceLinks | platform::kOfnEnableSizing | platform::kOfnDontAddToRecent;
 }
 
-}  // namespace zl
+TOpenDialog* SetsPage::OpenDialog() const { return toolbar_.FindAs<TOpenDialog>(kOpenDialogName); }
+
+void SetsPage::PrepareOpenDialog(TOpenDialog& dialog, const std::string& filter, const std::string& folder,
+                                 const std::string& field, const std::string& title) {
+    dialog.Filter = filter;
+    dialog.InitialDir = folder;
+    if (field.empty()) {
+        dialog.FileName = folder;
+    } else if (services_.files.Exists(field)) {
+        dialog.FileName = field;
+    }
+    dialog.Title = Tr(title);
+}
+
+std::string SetsPage::Tr(const std::string& text) const {
+    return services_.translate ? services_.translate(text) : text;
+}
+
+platform::MsgResult SetsPage::Message(platform::WindowId owner, const std::string& text, const std::string& caption,
+                                      unsigned iconAndButtons) {
+    return form_.App().MessageBox(owner, text, caption, platform::kMbProgramFlags | iconAndButtons);
+}
+
+}  // namespace zl::sets

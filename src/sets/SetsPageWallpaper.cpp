@@ -2,47 +2,48 @@
 // orientation, the switch to a plain colour and the colour itself.
 #include <string>
 
-#include "app/Program.h"
-#include "advsettings/AdvSettingsForm.h"
+#include "config/FormStorage.h"
 #include "sets/LaunchRules.h"
 #include "sets/OpenDialog.h"
 #include "sets/SetValues.h"
-#include "toolbar/MainForm.h"
+#include "sets/SetsPage.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 
-namespace zl {
+namespace zl::sets {
 
-void TfrmAdvSettings::edtSetxWallpaperChange() {
-    MarkChanged(1);
+void SetsPage::edtSetxWallpaperChange() {
+    frame_.ConfigurationChanged();
     SyncWallpaperControls();
-    sets::PutSetString(*frmstorSets, "edtWallpaperSet", CurrentSet, edtSetxWallpaper->Text());
+    PutSetString(*section_, "edtWallpaperSet", currentSet_, edtSetxWallpaper->Text());
 }
 
-void TfrmAdvSettings::btnSetxWallpaperOpenClick() {
-    auto* dialog = prog.frmMain->FindAs<sets::TOpenDialog>(sets::kOpenDialogName);
+void SetsPage::btnSetxWallpaperOpenClick() {
+    auto* dialog = OpenDialog();
     if (!dialog) return;
-    const std::string windir = prog.os.files.GetEnv("WINDIR").value_or("");
+    const std::string windir = services_.files.GetEnv("WINDIR").value_or("");
     // JPEG wallpapers came with Vista; before it only bitmaps.
-    const bool jpeg = prog.os.system.Version().major > 5;
+    const bool jpeg = services_.system.Version().major > 5;
     dialog->Filter = jpeg ? "Windows Bitmap (*.bmp), Jpeg (*.jpg, *.jpeg)|*.bmp;*.jpg;*.jpeg;"
                           : "Windows Bitmap (*.bmp)|*.bmp";
     dialog->InitialDir = jpeg ? windir + "\\Web\\Wallpaper\\." : windir + "\\.";
     const std::string field = edtSetxWallpaper->Text();
     if (field.empty()) {
         dialog->FileName = dialog->InitialDir;
-    } else if (prog.os.files.Exists(field)) {
+    } else if (services_.files.Exists(field)) {
         dialog->FileName = field;
     }
-    dialog->Title = prog.Tr("Select Wallpaper for Set");
-    if (!dialog->Execute(Handle())) return;
+    dialog->Title = Tr("Select Wallpaper for Set");
+    if (!dialog->Execute(form_.Handle())) return;
     const std::string chosen = dialog->FileName;
-    const std::string ext = sets::UpperExtension(chosen);
+    const std::string ext = UpperExtension(chosen);
     const bool allowed = jpeg ? (ext == ".BMP" || ext == ".JPG" || ext == ".JPEG") : ext == ".BMP";
     if (!allowed) {
-        std::string text = prog.Tr("Selected wallpaper file type is not enabled!");
+        std::string text = Tr("Selected wallpaper file type is not enabled!");
         text += "\r\n";
-        text += jpeg ? prog.Tr("Select a Windows Bitmap (*.bmp) or Jpeg (*.jpg, *.jpeg) File.")
-                     : prog.Tr("Select a Windows Bitmap File (*.bmp).");
-        prog.Message(Handle(), text, prog.Tr("Wallpaper file type not enabled"),
+        text += jpeg ? Tr("Select a Windows Bitmap (*.bmp) or Jpeg (*.jpg, *.jpeg) File.")
+                     : Tr("Select a Windows Bitmap File (*.bmp).");
+        Message(form_.Handle(), text, Tr("Wallpaper file type not enabled"),
                      platform::kMbIconWarning | platform::kMbOk);
         return;
     }
@@ -50,40 +51,39 @@ void TfrmAdvSettings::btnSetxWallpaperOpenClick() {
     ShowPathEnds();
 }
 
-void TfrmAdvSettings::btnSetxWallpClearClick() {
+void SetsPage::btnSetxWallpClearClick() {
     edtSetxWallpaper->SetText("");
     SyncWallpaperControls();
 }
 
-void TfrmAdvSettings::cmbWallpaperOrientationChange() {
-    MarkChanged(1);
-    sets::PutSetInt(*frmstorSets, "cmbWallpaperOrientationSet", CurrentSet, cmbWallpaperOrientation->ItemIndex());
+void SetsPage::cmbWallpaperOrientationChange() {
+    frame_.ConfigurationChanged();
+    PutSetInt(*section_, "cmbWallpaperOrientationSet", currentSet_, cmbWallpaperOrientation->ItemIndex());
     SyncWallpaperControls();
 }
 
-void TfrmAdvSettings::chkSetxDisableWallpaperClick() {
-    MarkChanged(1);
-    sets::PutSetInt(*frmstorSets, "chkDisableWallpSet", CurrentSet, chkSetxDisableWallpaper->Checked() ? 1 : 0);
+void SetsPage::chkSetxDisableWallpaperClick() {
+    frame_.ConfigurationChanged();
+    PutSetInt(*section_, "chkDisableWallpSet", currentSet_, chkSetxDisableWallpaper->Checked() ? 1 : 0);
     SyncWallpaperControls();
 }
 
-void TfrmAdvSettings::colselSetxDesktopMouseDown() {
+void SetsPage::colselSetxDesktopMouseDown() {
     // The colour dialog must not open behind the program's own windows.
-    auto& main = *prog.frmMain;
-    main.SetStyle(ui::FormStyle::Normal);
-    SetStyle(ui::FormStyle::Normal);
-    prog.os.desktop.PutWindowAtBottom(main.Handle());
-    prog.os.desktop.PutWindowAtBottom(Handle());
+    toolbar_.SetStyle(ui::FormStyle::Normal);
+    form_.SetStyle(ui::FormStyle::Normal);
+    services_.desktop.PutWindowAtBottom(toolbar_.Handle());
+    services_.desktop.PutWindowAtBottom(form_.Handle());
 }
 
-void TfrmAdvSettings::colselSetxDesktopChange() {
-    MarkChanged(1);
-    sets::PutSetInt(*frmstorSets, "colselDesktopSet", CurrentSet, colselSetxDesktop->ColorValue());
+void SetsPage::colselSetxDesktopChange() {
+    frame_.ConfigurationChanged();
+    PutSetInt(*section_, "colselDesktopSet", currentSet_, colselSetxDesktop->ColorValue());
     // Only a colour picked by the user follows a colour dialog; loading a set moves no window.
-    if (!nonetchanged) return;
-    SetStyle(ui::FormStyle::StayOnTop);
-    prog.frmMain->BringToFront();
-    BringToFront();
+    if (!frame_.TrackingChanges()) return;
+    form_.SetStyle(ui::FormStyle::StayOnTop);
+    toolbar_.BringToFront();
+    form_.BringToFront();
 }
 
-}  // namespace zl
+}  // namespace zl::sets

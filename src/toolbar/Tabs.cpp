@@ -27,7 +27,7 @@ void TfrmMain::SetMainTabIndex() {
         case config::kStartWithTabAutomatic:
             // "Select Automatic": the sets are what matters once one of them is active.
             for (int i = 0; i < 5; ++i)
-                if (adv && adv->IsSetActive(i)) tab = kTabSets;
+                if (adv && adv->setsPage->IsSetActive(i)) tab = kTabSets;
             break;
         default: return;
     }

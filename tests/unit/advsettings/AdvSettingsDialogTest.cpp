@@ -66,11 +66,7 @@ TEST_F(AdvSettingsDialogTest, OpeningAndCancellingWithoutAnEditAsksNothingAndCha
 
 TEST_F(AdvSettingsDialogTest, CancelAfterEditsAsksAndPutsEverySettingAndSetNameBack) {
     Start(AdvSettingsFile("", "    <btnNameSet1>Work</btnNameSet1>\r\n"));
-    // The sets subsystem's part: names onto the toolbar's set buttons, the menu from the stored names.
-    dlg->SyncSetBtnsHook = [this] {
-        for (int i = 0; i < 5; ++i)
-            main->btnSet[i]->SetCaption(dlg->frmstorSets->StoredString("btnNameSet" + std::to_string(i)).value_or(""));
-    };
+    // The menu from the stored names, as the sets section's after-load work rebuilds it.
     int menuBuilds = 0;
     dlg->OnSetsLoaded = [&] {
         ++menuBuilds;
@@ -96,7 +92,7 @@ TEST_F(AdvSettingsDialogTest, CancelAfterEditsAsksAndPutsEverySettingAndSetNameB
     dlg->frmstorSets->SetStoredValue("btnNameSet1", std::string("Play"));
     tabs.SetTabText(1, "Play");
     dlg->RefreshSetNodes();
-    dlg->SyncSetBtnsHook();
+    dlg->setsPage->SyncSetBtns();
     dlg->treeAdvConfig->SetSelected(7);
     ASSERT_TRUE(dlg->btnSave->Enabled());
     ASSERT_EQ(main->tAppIdle->Interval(), 12000u);
@@ -333,11 +329,7 @@ TEST_F(AdvSettingsDialogTest, ChoosingAnInactiveSetToRunAtStartOffersToActivateI
         auto& active = pageActive ? *pageActive : d.Make<ui::CheckBox>("chkSetxActive", d.tsSetsConfig);
         if (!pageActive) active.SetBounds(230, 70, 80, 20);
         int loads = 0;
-        d.tabctrlSetsChangeHook = [&] { ++loads; };
-        d.CheckSetActiveHook = [&] {
-            active.SetChecked(true);
-            d.frmstorSets->SetStoredValue("chkActivateSet" + std::to_string(tabs.TabIndex()), std::int64_t{1});
-        };
+        d.setsPage->OnSetShown = [&](int) { ++loads; };
         m.btnAdvSettings->UserPress();
         ASSERT_TRUE(d.Visible());
         m.SetAlphaBlendValue(120);
@@ -357,7 +349,7 @@ TEST_F(AdvSettingsDialogTest, ChoosingAnInactiveSetToRunAtStartOffersToActivateI
         EXPECT_EQ(tabs.TabIndex(), c.tabAfter);
         EXPECT_EQ(loads, c.activated ? 1 : 0);
         EXPECT_EQ(active.Checked(), c.activated);
-        EXPECT_EQ(d.IsSetActive(2), c.activated);
+        EXPECT_EQ(d.setsPage->IsSetActive(2), c.activated);
         EXPECT_TRUE(d.btnSave->Enabled());
         if (c.activated) {
             EXPECT_EQ(s.CursorPos(), (platform::Point{d.Left() + d.treeAdvConfig->Width() + active.Left() + 20, d.Top() + 110}));

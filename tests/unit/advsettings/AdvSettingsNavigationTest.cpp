@@ -49,7 +49,7 @@ TEST_F(AdvSettingsNavigationTest, SelectingANodeShowsItsPageTheSetItStandsForAnd
     Start();
     auto& tabs = SetsTabs();
     std::vector<int> loaded;  // the sets tab each load of the sets page found selected
-    dlg->tabctrlSetsChangeHook = [&] { loaded.push_back(tabs.TabIndex()); };
+    dlg->setsPage->OnSetShown = [&](int) { loaded.push_back(tabs.TabIndex()); };
     Open();
     struct Case {
         int node;
@@ -74,7 +74,7 @@ TEST_F(AdvSettingsNavigationTest, SelectingANodeShowsItsPageTheSetItStandsForAnd
 TEST_F(AdvSettingsNavigationTest, WhileTheDialogIsHiddenANodeOnlyChoosesThePage) {
     Start();
     int loads = 0;
-    dlg->tabctrlSetsChangeHook = [&] { ++loads; };
+    dlg->setsPage->OnSetShown = [&](int) { ++loads; };
     main->pctrlMain->SetActivePageIndex(0);
     dlg->treeAdvConfig->SetSelected(10);
     EXPECT_EQ(dlg->pctrlAdvConfig->ActivePageIndex(), 5);

@@ -65,10 +65,10 @@ TEST_F(SettingsGolden, AFileEditedInTheDialogKeepsUnknownKeysAndAddsTheNewDeskto
     host.Pump();
     ASSERT_TRUE(adv->Visible());
     adv->treeAdvConfig->SetSelected(zl::TfrmAdvSettings::kFirstSetNode + 2);
-    ASSERT_EQ(adv->CurrentSet, 2);
-    adv->edtSetxName->UserType("Tom & Jerry's caf\xC3\xA9 \xE2\x82\xAC");
-    adv->edtSetxName->UserExit();
-    adv->chkSetxActive->UserClick();
+    ASSERT_EQ(adv->setsPage->CurrentSet(), 2);
+    adv->setsPage->Controls().edtSetxName->UserType("Tom & Jerry's caf\xC3\xA9 \xE2\x82\xAC");
+    adv->setsPage->Controls().edtSetxName->UserExit();
+    adv->setsPage->Controls().chkSetxActive->UserClick();
     adv->chkHintBalloons->UserClick();
     adv->FindAs<ui::HotKeyEdit>("edthkIcons")->SetHotKey(0x6049);
     adv->trbAlphaBlend->SetPosition(120);

@@ -227,7 +227,7 @@ TEST_F(LanguageTest, SetNamesTheLicenceTextAndTheSystemInformationAreNeverTransl
     ASSERT_EQ(Shown(), kGerman);
     EXPECT_EQ(tabs->Tabs()[0], "Icons");
     EXPECT_EQ(main->btnIcons->Caption(), "Symbole");
-    if (dlg->SyncSetBtnsHook) {
+    if (dlg->setsPage) {
         EXPECT_EQ(main->btnSet[0]->Caption(), "Icons");
     }
     EXPECT_EQ(tabs->Hint(), "Hide Icons");

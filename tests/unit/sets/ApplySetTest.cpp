@@ -111,15 +111,15 @@ TEST_F(ApplySetTest, AnInactiveSetAsksAndLeavesTheDesktopAlone) {
         EXPECT_FALSE(sim.IsIconic(editor));
         EXPECT_TRUE(JournalOf({"SetDeskWallpaper", "SetSysColor", "Execute"}).empty());
         EXPECT_FALSE(m->tAppIdle->Enabled());
-        EXPECT_EQ(adv->CurrentSet, 1);
+        EXPECT_EQ(adv->setsPage->CurrentSet(), 1);
         EXPECT_EQ(adv->Visible(), answer == MsgResult::Yes);
         if (answer == MsgResult::Yes) {
             EXPECT_EQ(adv->pctrlAdvConfig->ActivePageIndex(), zl::TfrmAdvSettings::kSetsPage);
-            EXPECT_EQ(adv->tabctrlSets->TabIndex(), 1);
-            EXPECT_EQ(adv->ActiveControl, adv->chkSetxActive);
-            EXPECT_EQ(adv->BalloonHintControl(), adv->chkSetxActive);
+            EXPECT_EQ(Page().tabctrlSets->TabIndex(), 1);
+            EXPECT_EQ(adv->ActiveControl, Page().chkSetxActive);
+            EXPECT_EQ(adv->BalloonHintControl(), Page().chkSetxActive);
             EXPECT_EQ(adv->BalloonHintText(), "Activate this set here \rto use it!");
-            const platform::Point at{adv->Left() + adv->treeAdvConfig->Width() + adv->chkSetxActive->Left() + 20,
+            const platform::Point at{adv->Left() + adv->treeAdvConfig->Width() + Page().chkSetxActive->Left() + 20,
                                      adv->Top() + 110};
             EXPECT_EQ(sim.CursorPos(), at);
         }
@@ -135,9 +135,9 @@ TEST_F(ApplySetTest, WhileTheDialogShowsAClickOnlyChoosesTheSetToEdit) {
 
     m->btnSet[2]->UserClick();
 
-    EXPECT_EQ(adv->tabctrlSets->TabIndex(), 2);
-    EXPECT_EQ(adv->CurrentSet, 2);
-    EXPECT_EQ(adv->edtSetxName->Text(), "Games");
+    EXPECT_EQ(Page().tabctrlSets->TabIndex(), 2);
+    EXPECT_EQ(adv->setsPage->CurrentSet(), 2);
+    EXPECT_EQ(Page().edtSetxName->Text(), "Games");
     EXPECT_TRUE(sim.IsVisible(listView));
     EXPECT_TRUE(sim.ExecutedCommands().empty());
     EXPECT_TRUE(host.Boxes().empty());
@@ -237,12 +237,12 @@ TEST_F(ApplySetTest, TheSetRunAtStartIsAppliedAndShownOnTheSetsPage) {
     Start({{"chkActivateSet2", "1"}, {"chkHideIconsSet2", "1"}, {"btnNameSet2", "Work"}},
           "    <cmbRunAtStartup_ItemIndex>2</cmbRunAtStartup_ItemIndex>\r\n");
     EXPECT_EQ(m->prog.elements.STATE_ICONS, 0);
-    EXPECT_EQ(adv->CurrentSet, 2);
-    EXPECT_EQ(adv->edtSetxName->Text(), "Work");
+    EXPECT_EQ(adv->setsPage->CurrentSet(), 2);
+    EXPECT_EQ(Page().edtSetxName->Text(), "Work");
     // Opened from "Advanced", the dialog starts on set 1.
     m->btnAdvSettings->UserPress();
     host.Pump();
-    EXPECT_EQ(adv->CurrentSet, 0);
+    EXPECT_EQ(adv->setsPage->CurrentSet(), 0);
 }
 
 TEST_F(ApplySetTest, TheSetsMenuShowsNumberNameAndShortcutAndChecksActiveSets) {

@@ -37,6 +37,9 @@ struct SetsFixture : DesktopFixture {
         host.Pump();
     }
 
+    // The sets page's controls.
+    const sets::SetsPageControls& Page() const { return adv->setsPage->Controls(); }
+
     std::string Stored(const std::string& key) { return adv->frmstorSets->StoredString(key).value_or("<none>"); }
 
     // Opens the dialog as the toolbar's "Advanced" button does, on the sets page with set `index`.
@@ -45,7 +48,7 @@ struct SetsFixture : DesktopFixture {
         host.Pump();
         ASSERT_TRUE(adv->Visible());
         adv->treeAdvConfig->SetSelected(TfrmAdvSettings::kFirstSetNode + index);
-        ASSERT_EQ(adv->CurrentSet, index);
+        ASSERT_EQ(adv->setsPage->CurrentSet(), index);
     }
 
     // The captions of the boxes shown so far, in order.

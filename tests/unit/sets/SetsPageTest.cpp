@@ -21,7 +21,7 @@ struct SetsPageTest : zl::test::SetsFixture {
         sim.PutFile(kBrowser, "MZ");
         sim.SetRegString(RegRoot::ClassesRoot, "HTTP\\shell\\open\\command", "", "\"C:\\Web\\browser.exe\" -- \"%1\"");
     }
-    void LeaveFile() { adv->edtSetxFile->UserExit(); }
+    void LeaveFile() { Page().edtSetxFile->UserExit(); }
 };
 
 TEST_F(SetsPageTest, LoadingASetFillsEveryFieldAndMarksNothing) {
@@ -41,26 +41,26 @@ TEST_F(SetsPageTest, LoadingASetFillsEveryFieldAndMarksNothing) {
     const std::string file = sim.FileContent(kCfg).value_or("");
     OpenOnSet(3);
 
-    EXPECT_EQ(adv->edtSetxName->Text(), "Film");
-    EXPECT_TRUE(adv->chkSetxActive->Checked());
-    EXPECT_EQ(adv->edtSetxhk->HotKey(), 16455);
-    EXPECT_EQ(adv->edtSetxFile->Text(), kDoc);
-    EXPECT_EQ(adv->edtSetxApp->Text(), kOther);
-    EXPECT_EQ(adv->edtSetxWallpaper->Text(), "C:\\Pics\\sea.jpg");
-    EXPECT_EQ(adv->cmbWallpaperOrientation->ItemIndex(), 2);
-    EXPECT_FALSE(adv->chkSetxDisableWallpaper->Checked());
-    EXPECT_EQ(adv->colselSetxDesktop->ColorValue(), 4660u);
-    EXPECT_TRUE(adv->chkSetxHideIcons->Checked());
-    EXPECT_FALSE(adv->chkSetxHideGadgets->Checked());
-    EXPECT_TRUE(adv->chkSetxHideTaskbar->Checked());
-    EXPECT_TRUE(adv->chkSetxMinApplications->Checked());
-    EXPECT_TRUE(adv->btnSetxFileClear->Enabled());
-    EXPECT_TRUE(adv->btnSetxAppReload->Enabled());
-    EXPECT_TRUE(adv->btnSetxAppClear->Enabled());
-    EXPECT_EQ(adv->tabctrlSets->Tabs()[3], "Film");
+    EXPECT_EQ(Page().edtSetxName->Text(), "Film");
+    EXPECT_TRUE(Page().chkSetxActive->Checked());
+    EXPECT_EQ(Page().edtSetxhk->HotKey(), 16455);
+    EXPECT_EQ(Page().edtSetxFile->Text(), kDoc);
+    EXPECT_EQ(Page().edtSetxApp->Text(), kOther);
+    EXPECT_EQ(Page().edtSetxWallpaper->Text(), "C:\\Pics\\sea.jpg");
+    EXPECT_EQ(Page().cmbWallpaperOrientation->ItemIndex(), 2);
+    EXPECT_FALSE(Page().chkSetxDisableWallpaper->Checked());
+    EXPECT_EQ(Page().colselSetxDesktop->ColorValue(), 4660u);
+    EXPECT_TRUE(Page().chkSetxHideIcons->Checked());
+    EXPECT_FALSE(Page().chkSetxHideGadgets->Checked());
+    EXPECT_TRUE(Page().chkSetxHideTaskbar->Checked());
+    EXPECT_TRUE(Page().chkSetxMinApplications->Checked());
+    EXPECT_TRUE(Page().btnSetxFileClear->Enabled());
+    EXPECT_TRUE(Page().btnSetxAppReload->Enabled());
+    EXPECT_TRUE(Page().btnSetxAppClear->Enabled());
+    EXPECT_EQ(Page().tabctrlSets->Tabs()[3], "Film");
     EXPECT_EQ(adv->treeAdvConfig->Selected(), 7);
     // The path fields show their ends.
-    for (ui::Edit* e : {adv->edtSetxFile, adv->edtSetxApp, adv->edtSetxWallpaper}) {
+    for (ui::Edit* e : {Page().edtSetxFile, Page().edtSetxApp, Page().edtSetxWallpaper}) {
         EXPECT_TRUE(e->RightAligned);
         EXPECT_GT(e->CaretToEndRequests(), 0);
     }
@@ -77,19 +77,19 @@ TEST_F(SetsPageTest, LoadingASetFillsEveryFieldAndMarksNothing) {
 TEST_F(SetsPageTest, ANameReachesEverySurfaceAndAnEmptyNameBecomesUnnamed) {
     Start({{"btnNameSet1", "Work"}});
     OpenOnSet(1);
-    adv->edtSetxName->UserType("Office");
+    Page().edtSetxName->UserType("Office");
     EXPECT_EQ(m->btnSet[1]->Caption(), "Office");
-    EXPECT_EQ(adv->tabctrlSets->Tabs()[1], "Office");
+    EXPECT_EQ(Page().tabctrlSets->Tabs()[1], "Office");
     EXPECT_EQ(adv->treeAdvConfig->Nodes()[5].Text, "Set2: Office");
     EXPECT_EQ(Stored("btnNameSet1"), "Office");
     EXPECT_TRUE(adv->btnSave->Enabled());
-    adv->edtSetxName->UserExit();
+    Page().edtSetxName->UserExit();
     EXPECT_EQ(m->mnuSet[1]->Caption(), "Set 2: Office []");
 
-    adv->edtSetxName->UserType("");
-    adv->edtSetxName->UserExit();
-    EXPECT_EQ(adv->edtSetxName->Text(), "...");
-    EXPECT_EQ(adv->tabctrlSets->Tabs()[1], "Set 2");
+    Page().edtSetxName->UserType("");
+    Page().edtSetxName->UserExit();
+    EXPECT_EQ(Page().edtSetxName->Text(), "...");
+    EXPECT_EQ(Page().tabctrlSets->Tabs()[1], "Set 2");
     EXPECT_EQ(m->btnSet[1]->Caption(), "...");
     EXPECT_EQ(adv->treeAdvConfig->Nodes()[5].Text, "Set2: ...");
     EXPECT_EQ(m->mnuSet[1]->Caption(), "Set 2: ... []");
@@ -99,8 +99,8 @@ TEST_F(SetsPageTest, ANameReachesEverySurfaceAndAnEmptyNameBecomesUnnamed) {
 TEST_F(SetsPageTest, CancelPutsTheNamesBackOnEverySurface) {
     Start({{"btnNameSet1", "Work"}});
     OpenOnSet(1);
-    adv->edtSetxName->UserType("Renamed");
-    adv->edtSetxName->UserExit();
+    Page().edtSetxName->UserType("Renamed");
+    Page().edtSetxName->UserExit();
     adv->treeAdvConfig->SetSelected(zl::TfrmAdvSettings::kFirstSetNode + 3);
     host.Answers.push_back(MsgResult::Ok);
     adv->btnCancel->UserPress();
@@ -108,7 +108,7 @@ TEST_F(SetsPageTest, CancelPutsTheNamesBackOnEverySurface) {
 
     EXPECT_FALSE(adv->Visible());
     EXPECT_EQ(m->btnSet[1]->Caption(), "Work");
-    EXPECT_EQ(adv->tabctrlSets->Tabs()[1], "Work");
+    EXPECT_EQ(Page().tabctrlSets->Tabs()[1], "Work");
     EXPECT_EQ(adv->treeAdvConfig->Nodes()[5].Text, "Set2: Work");
     EXPECT_EQ(m->mnuSet[1]->Caption(), "Set 2: Work []");
     // Nothing the cancel reloaded counts as an edit at the next opening.
@@ -126,14 +126,14 @@ TEST_F(SetsPageTest, UncheckingActiveOfTheSetRunAtStartAsks) {
         OpenOnSet(2);
         host.ClearBoxes();
         host.Answers.push_back(answer);
-        adv->chkSetxActive->UserClick();
+        Page().chkSetxActive->UserClick();
 
         ASSERT_EQ(BoxCaptions(), std::vector<std::string>{"Set Autostart"});
         EXPECT_EQ(host.Boxes()[0].text,
                   "Set 3 (Games)  is Activated at the start of zephLoom. Do you want to deactivate it?");
         EXPECT_EQ(host.Boxes()[0].owner, adv->Handle());
         const bool yes = answer == MsgResult::Yes;
-        EXPECT_EQ(adv->chkSetxActive->Checked(), !yes);
+        EXPECT_EQ(Page().chkSetxActive->Checked(), !yes);
         EXPECT_EQ(Stored("chkActivateSet2"), yes ? "0" : "1");
         EXPECT_EQ(m->mnuSet[2]->Checked, !yes);
         EXPECT_EQ(adv->cmbRunAtStartup->ItemIndex(), yes ? 5 : 2);
@@ -141,8 +141,8 @@ TEST_F(SetsPageTest, UncheckingActiveOfTheSetRunAtStartAsks) {
     // Another set unchecks without a question.
     host.ClearBoxes();
     adv->treeAdvConfig->SetSelected(zl::TfrmAdvSettings::kFirstSetNode);
-    adv->chkSetxActive->UserClick();
-    adv->chkSetxActive->UserClick();
+    Page().chkSetxActive->UserClick();
+    Page().chkSetxActive->UserClick();
     EXPECT_TRUE(host.Boxes().empty());
     EXPECT_EQ(Stored("chkActivateSet0"), "0");
 }
@@ -169,12 +169,12 @@ TEST_F(SetsPageTest, LeavingTheFileFieldProposesTheStandardApplication) {
     OpenOnSet(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        adv->edtSetxApp->UserType(c.app);
-        adv->edtSetxFile->UserType(c.file);
+        Page().edtSetxApp->UserType(c.app);
+        Page().edtSetxFile->UserType(c.file);
         host.ClearBoxes();
         if (c.answer) host.Answers.push_back(*c.answer);
         LeaveFile();
-        EXPECT_EQ(adv->edtSetxApp->Text(), c.appAfter);
+        EXPECT_EQ(Page().edtSetxApp->Text(), c.appAfter);
         EXPECT_EQ(Stored("edtAppnameSet0"), c.appAfter);
         if (c.answer) {
             ASSERT_EQ(BoxCaptions(), std::vector<std::string>{"replace with standard application?"});
@@ -189,11 +189,11 @@ TEST_F(SetsPageTest, LeavingTheFileFieldProposesTheStandardApplication) {
 TEST_F(SetsPageTest, TheFirstLeaveAfterAnotherSetWasLoadedProposesNothing) {
     Start();
     OpenOnSet(2);
-    adv->edtSetxFile->UserType(kDoc);
+    Page().edtSetxFile->UserType(kDoc);
     LeaveFile();
-    EXPECT_EQ(adv->edtSetxApp->Text(), "");
+    EXPECT_EQ(Page().edtSetxApp->Text(), "");
     LeaveFile();
-    EXPECT_EQ(adv->edtSetxApp->Text(), kNotepad);
+    EXPECT_EQ(Page().edtSetxApp->Text(), kNotepad);
 }
 
 TEST_F(SetsPageTest, OpenFileRefusesProgramsAndProposesForDocuments) {
@@ -216,13 +216,13 @@ TEST_F(SetsPageTest, OpenFileRefusesProgramsAndProposesForDocuments) {
     OpenOnSet(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        adv->edtSetxFile->UserType("");
-        adv->edtSetxApp->UserType("");
+        Page().edtSetxFile->UserType("");
+        Page().edtSetxApp->UserType("");
         host.ClearBoxes();
         sim.OpenFileRequests.clear();
         sim.OpenFileAnswers.push_back(std::string(c.chosen));
         host.Answers.push_back(MsgResult::Yes);
-        adv->btnSetxFileOpen->UserClick();
+        Page().btnSetxFileOpen->UserClick();
         host.Answers.clear();
 
         ASSERT_EQ(sim.OpenFileRequests.size(), 1u);
@@ -235,62 +235,62 @@ TEST_F(SetsPageTest, OpenFileRefusesProgramsAndProposesForDocuments) {
         EXPECT_EQ(req.options & (platform::kOfnNoDereferenceLinks | platform::kOfnEnableSizing |
                                  platform::kOfnDontAddToRecent),
                   platform::kOfnNoDereferenceLinks | platform::kOfnEnableSizing | platform::kOfnDontAddToRecent);
-        EXPECT_EQ(adv->edtSetxFile->Text(), c.fileAfter);
+        EXPECT_EQ(Page().edtSetxFile->Text(), c.fileAfter);
         EXPECT_EQ(BoxCaptions(), c.boxes);
-        EXPECT_EQ(adv->edtSetxApp->Text(), c.appAfter);
+        EXPECT_EQ(Page().edtSetxApp->Text(), c.appAfter);
     }
     // An existing file in the field is where the dialog starts; a cancelled dialog changes nothing.
-    adv->edtSetxFile->UserType(kDoc);
+    Page().edtSetxFile->UserType(kDoc);
     sim.OpenFileRequests.clear();
-    adv->edtSetxFile->UserDblClick();
+    Page().edtSetxFile->UserDblClick();
     ASSERT_EQ(sim.OpenFileRequests.size(), 1u);
     EXPECT_EQ(sim.OpenFileRequests[0].fileName, kDoc);
-    EXPECT_EQ(adv->edtSetxFile->Text(), kDoc);
+    EXPECT_EQ(Page().edtSetxFile->Text(), kDoc);
 }
 
 TEST_F(SetsPageTest, OpenWithApplicationTakesOnlyPrograms) {
     Start();
     OpenOnSet(0);
     // Not a program: refused, the field emptied.
-    adv->edtSetxApp->UserType(kOther);
+    Page().edtSetxApp->UserType(kOther);
     sim.OpenFileAnswers.push_back(std::string(kDoc));
-    adv->btnSetxAppOpen->UserClick();
+    Page().btnSetxAppOpen->UserClick();
     EXPECT_EQ(BoxCaptions(), std::vector<std::string>{"Input not allowed"});
     EXPECT_EQ(host.Boxes()[0].text,
               "Only executable files with Extension 'com/exe/bat' are allowed here.\rTo use the default application, "
               "leave this field blank\ror click the reload button");
-    EXPECT_EQ(adv->edtSetxApp->Text(), "");
+    EXPECT_EQ(Page().edtSetxApp->Text(), "");
     EXPECT_EQ(sim.OpenFileRequests.back().initialDir, "C:\\Program Files\\.");
     EXPECT_EQ(sim.OpenFileRequests.back().title, "Select Application");
 
     // Without a file the program is taken as chosen; with one, the user is asked.
     host.ClearBoxes();
     sim.OpenFileAnswers.push_back(std::string(kOther));
-    adv->btnSetxAppOpen->UserClick();
-    EXPECT_EQ(adv->edtSetxApp->Text(), kOther);
+    Page().btnSetxAppOpen->UserClick();
+    EXPECT_EQ(Page().edtSetxApp->Text(), kOther);
     EXPECT_TRUE(host.Boxes().empty());
-    adv->edtSetxFile->UserType(kDoc);
+    Page().edtSetxFile->UserType(kDoc);
     sim.OpenFileAnswers.push_back(std::string(kNotepad));
     host.Answers.push_back(MsgResult::No);
-    adv->btnSetxAppOpen->UserClick();
+    Page().btnSetxAppOpen->UserClick();
     EXPECT_EQ(BoxCaptions(), std::vector<std::string>{"replace with standard application?"});
-    EXPECT_EQ(adv->edtSetxApp->Text(), kOther);
+    EXPECT_EQ(Page().edtSetxApp->Text(), kOther);
 }
 
 TEST_F(SetsPageTest, ReloadAsksWithTheProgramsWindowsBehindTheQuestion) {
     Start();
     OpenOnSet(0);
-    adv->edtSetxApp->UserType(kOther);
-    adv->edtSetxFile->UserType("C:\\Users\\user\\data.zzz");
+    Page().edtSetxApp->UserType(kOther);
+    Page().edtSetxFile->UserType("C:\\Users\\user\\data.zzz");
     std::vector<std::pair<ui::FormStyle, ui::FormStyle>> stylesWhileAsking;
     host.OnBox = [&](const ui::headless::ShownBox&) { stylesWhileAsking.emplace_back(m->Style(), adv->Style()); };
-    adv->btnSetxAppReload->UserClick();
+    Page().btnSetxAppReload->UserClick();
     host.OnBox = nullptr;
 
     ASSERT_EQ(BoxCaptions(), std::vector<std::string>{"use configured application?"});
     EXPECT_EQ(host.Boxes()[0].text, "No standard application defined to open \r\nC:\\Users\\user\\data.zzz");
     EXPECT_EQ(host.Boxes()[0].flags, platform::kMbProgramFlags | platform::kMbIconQuestion | platform::kMbOk);
-    EXPECT_EQ(adv->edtSetxApp->Text(), "");
+    EXPECT_EQ(Page().edtSetxApp->Text(), "");
     ASSERT_EQ(stylesWhileAsking.size(), 1u);
     EXPECT_EQ(stylesWhileAsking[0].first, ui::FormStyle::Normal);
     EXPECT_EQ(stylesWhileAsking[0].second, ui::FormStyle::Normal);
@@ -299,13 +299,13 @@ TEST_F(SetsPageTest, ReloadAsksWithTheProgramsWindowsBehindTheQuestion) {
 
     // With a standard application and another program: the replace question with its line breaks.
     host.ClearBoxes();
-    adv->edtSetxApp->UserType(kOther);
-    adv->edtSetxFile->UserType(kDoc);
+    Page().edtSetxApp->UserType(kOther);
+    Page().edtSetxFile->UserType(kDoc);
     host.Answers.push_back(MsgResult::Yes);
-    adv->btnSetxAppReload->UserClick();
+    Page().btnSetxAppReload->UserClick();
     EXPECT_EQ(host.Boxes()[0].text, std::string("Do you want replace application \n\r\n") + kOther +
                                         "\r\nwith application \r\n" + kNotepad + "\r\nto open " + kDoc + " ?");
-    EXPECT_EQ(adv->edtSetxApp->Text(), kNotepad);
+    EXPECT_EQ(Page().edtSetxApp->Text(), kNotepad);
 }
 
 TEST_F(SetsPageTest, ClearFileAlsoClearsAnApplicationThatIsNoProgram) {
@@ -313,13 +313,13 @@ TEST_F(SetsPageTest, ClearFileAlsoClearsAnApplicationThatIsNoProgram) {
     OpenOnSet(0);
     for (const auto& [app, after] : std::vector<std::pair<std::string, std::string>>{
              {"C:\\Links\\Ed.lnk", ""}, {kOther, kOther}, {"C:\\Tools\\runner", "C:\\Tools\\runner"}}) {
-        adv->edtSetxFile->UserType(kDoc);
-        adv->edtSetxApp->UserType(app);
-        adv->btnSetxFileClear->UserClick();
-        EXPECT_EQ(adv->edtSetxFile->Text(), "");
-        EXPECT_EQ(adv->edtSetxApp->Text(), after) << app;
-        EXPECT_FALSE(adv->btnSetxFileClear->Enabled());
-        EXPECT_FALSE(adv->btnSetxAppReload->Enabled());
+        Page().edtSetxFile->UserType(kDoc);
+        Page().edtSetxApp->UserType(app);
+        Page().btnSetxFileClear->UserClick();
+        EXPECT_EQ(Page().edtSetxFile->Text(), "");
+        EXPECT_EQ(Page().edtSetxApp->Text(), after) << app;
+        EXPECT_FALSE(Page().btnSetxFileClear->Enabled());
+        EXPECT_FALSE(Page().btnSetxAppReload->Enabled());
     }
 }
 
@@ -345,20 +345,20 @@ TEST_F(SetsPageTest, OnlyTheWallpaperControlsThatApplyAreEnabled) {
         SCOPED_TRACE(std::string(c.wallpaper) + " orientation " + std::to_string(c.orientation) +
                      (c.disable ? " disabled" : ""));
         // The orientation is chosen while the list is enabled (a picture, the wallpaper on).
-        adv->chkSetxDisableWallpaper->SetChecked(false);
-        adv->edtSetxWallpaper->SetText("C:\\Pics\\chosen.jpg");
-        adv->cmbWallpaperOrientation->UserSelect(c.orientation);
-        adv->edtSetxWallpaper->SetText(c.wallpaper);
-        adv->chkSetxDisableWallpaper->SetChecked(c.disable);
-        EXPECT_EQ(adv->colselSetxDesktop->Enabled(), c.colour);
-        EXPECT_EQ(adv->lblSetxDeskBGcolor->Enabled(), c.colour);
-        EXPECT_EQ(adv->edtSetxWallpaper->Enabled(), c.field);
-        EXPECT_EQ(adv->btnSetxWallpaperOpen->Enabled(), c.field);
-        EXPECT_EQ(adv->btnSetxWallpClear->Enabled(), c.clear);
-        EXPECT_EQ(adv->cmbWallpaperOrientation->Enabled(), c.list);
-        EXPECT_EQ(adv->pnlArrowWp2Ori->Visible(), c.arrowWp);
-        EXPECT_EQ(adv->pnlArrowOri2Col->Visible(), c.arrowOri);
-        EXPECT_EQ(adv->pnlArrowDisbl2Col->Visible(), c.arrowDis);
+        Page().chkSetxDisableWallpaper->SetChecked(false);
+        Page().edtSetxWallpaper->SetText("C:\\Pics\\chosen.jpg");
+        Page().cmbWallpaperOrientation->UserSelect(c.orientation);
+        Page().edtSetxWallpaper->SetText(c.wallpaper);
+        Page().chkSetxDisableWallpaper->SetChecked(c.disable);
+        EXPECT_EQ(Page().colselSetxDesktop->Enabled(), c.colour);
+        EXPECT_EQ(Page().lblSetxDeskBGcolor->Enabled(), c.colour);
+        EXPECT_EQ(Page().edtSetxWallpaper->Enabled(), c.field);
+        EXPECT_EQ(Page().btnSetxWallpaperOpen->Enabled(), c.field);
+        EXPECT_EQ(Page().btnSetxWallpClear->Enabled(), c.clear);
+        EXPECT_EQ(Page().cmbWallpaperOrientation->Enabled(), c.list);
+        EXPECT_EQ(Page().pnlArrowWp2Ori->Visible(), c.arrowWp);
+        EXPECT_EQ(Page().pnlArrowOri2Col->Visible(), c.arrowOri);
+        EXPECT_EQ(Page().pnlArrowDisbl2Col->Visible(), c.arrowDis);
         EXPECT_EQ(Stored("chkDisableWallpSet0"), c.disable ? "1" : "0");
         EXPECT_EQ(Stored("cmbWallpaperOrientationSet0"), std::to_string(c.orientation));
     }
@@ -383,15 +383,15 @@ TEST_F(SetsPageTest, OpenWallpaperTakesTheTypesTheSystemShows) {
         sim.SetOsVersion(v);
         Start();
         OpenOnSet(0);
-        adv->edtSetxWallpaper->SetText("C:\\Pics\\before.bmp");
+        Page().edtSetxWallpaper->SetText("C:\\Pics\\before.bmp");
         host.ClearBoxes();
         sim.OpenFileRequests.clear();
         sim.OpenFileAnswers.push_back(std::string(c.chosen));
-        adv->btnSetxWallpaperOpen->UserClick();
+        Page().btnSetxWallpaperOpen->UserClick();
 
         ASSERT_EQ(sim.OpenFileRequests.size(), 1u);
         EXPECT_EQ(sim.OpenFileRequests[0].initialDir, c.major > 5 ? "C:\\Windows\\Web\\Wallpaper\\." : "C:\\Windows\\.");
-        EXPECT_EQ(adv->edtSetxWallpaper->Text(), c.taken ? c.chosen : "C:\\Pics\\before.bmp");
+        EXPECT_EQ(Page().edtSetxWallpaper->Text(), c.taken ? c.chosen : "C:\\Pics\\before.bmp");
         if (c.taken) {
             EXPECT_TRUE(host.Boxes().empty());
         } else {
@@ -411,17 +411,17 @@ TEST_F(SetsPageTest, BeforeWindows7TheOrientationListHasThreeChoices) {
     vista.minor = 0;
     sim.SetOsVersion(vista);
     Start({{"edtWallpaperSet0", "C:\\Pics\\a.jpg"}, {"cmbWallpaperOrientationSet0", "4"}});
-    EXPECT_EQ(adv->cmbWallpaperOrientation->Items(), (std::vector<std::string>{"Center", "Tile", "Stretch"}));
-    EXPECT_EQ(adv->cmbWallpaperOrientation->ItemIndex(), -1);
+    EXPECT_EQ(Page().cmbWallpaperOrientation->Items(), (std::vector<std::string>{"Center", "Tile", "Stretch"}));
+    EXPECT_EQ(Page().cmbWallpaperOrientation->ItemIndex(), -1);
 }
 
 TEST_F(SetsPageTest, WithoutASidebarTheSetCannotHideGadgets) {
     Start();
-    EXPECT_FALSE(adv->chkSetxHideGadgets->Enabled());
+    EXPECT_FALSE(Page().chkSetxHideGadgets->Enabled());
     prog.reset();
     InstallSidebar(false);
     Start();
-    EXPECT_TRUE(adv->chkSetxHideGadgets->Enabled());
+    EXPECT_TRUE(Page().chkSetxHideGadgets->Enabled());
 }
 
 TEST_F(SetsPageTest, EnterMovesToTheNextControlInTabOrderAndFromTheLastActionBackToTheName) {
@@ -431,7 +431,7 @@ TEST_F(SetsPageTest, EnterMovesToTheNextControlInTabOrderAndFromTheLastActionBac
            {"edtAppnameSet1", kNotepad},
            {"edtWallpaperSet1", "C:\\Windows\\Web\\Wallpaper\\img0.jpg"}});
     OpenOnSet(1);
-    ASSERT_FALSE(adv->chkSetxHideGadgets->Enabled());
+    ASSERT_FALSE(Page().chkSetxHideGadgets->Enabled());
     auto* hotkey = adv->FindAs<ui::HotKeyEdit>("edtSetxhk");
     ASSERT_NE(hotkey, nullptr);
     const auto press = [&](ui::Control* control) {
@@ -446,15 +446,15 @@ TEST_F(SetsPageTest, EnterMovesToTheNextControlInTabOrderAndFromTheLastActionBac
         ui::Control* to;
     };
     const Case cases[] = {
-        {adv->edtSetxName, adv->chkSetxActive},
-        {adv->chkSetxActive, hotkey},
-        {hotkey, adv->chkSetxHideIcons},
-        {adv->chkSetxHideIcons, adv->chkSetxHideTaskbar},
-        {adv->chkSetxHideTaskbar, adv->chkSetxMinApplications},
-        {adv->chkSetxMinApplications, adv->edtSetxName},
-        {adv->edtSetxFile, adv->btnSetxFileOpen},
-        {adv->edtSetxApp, adv->btnSetxAppReload},
-        {adv->edtSetxWallpaper, adv->btnSetxWallpaperOpen},
+        {Page().edtSetxName, Page().chkSetxActive},
+        {Page().chkSetxActive, hotkey},
+        {hotkey, Page().chkSetxHideIcons},
+        {Page().chkSetxHideIcons, Page().chkSetxHideTaskbar},
+        {Page().chkSetxHideTaskbar, Page().chkSetxMinApplications},
+        {Page().chkSetxMinApplications, Page().edtSetxName},
+        {Page().edtSetxFile, Page().btnSetxFileOpen},
+        {Page().edtSetxApp, Page().btnSetxAppReload},
+        {Page().edtSetxWallpaper, Page().btnSetxWallpaperOpen},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from->Name());
@@ -465,17 +465,17 @@ TEST_F(SetsPageTest, EnterMovesToTheNextControlInTabOrderAndFromTheLastActionBac
 
     // With the wallpaper switched off the colour selector follows "Disable Wallpaper"; with a
     // wallpaper shown stretched it is disabled, and the next stop lies beyond the page's groups.
-    adv->chkSetxDisableWallpaper->UserClick();
-    ASSERT_TRUE(adv->colselSetxDesktop->Enabled());
-    press(adv->chkSetxDisableWallpaper);
-    EXPECT_EQ(adv->ActiveControl, adv->colselSetxDesktop);
-    adv->chkSetxDisableWallpaper->UserClick();
-    adv->cmbWallpaperOrientation->UserSelect(2);
-    ASSERT_FALSE(adv->colselSetxDesktop->Enabled());
-    press(adv->chkSetxDisableWallpaper);
+    Page().chkSetxDisableWallpaper->UserClick();
+    ASSERT_TRUE(Page().colselSetxDesktop->Enabled());
+    press(Page().chkSetxDisableWallpaper);
+    EXPECT_EQ(adv->ActiveControl, Page().colselSetxDesktop);
+    Page().chkSetxDisableWallpaper->UserClick();
+    Page().cmbWallpaperOrientation->UserSelect(2);
+    ASSERT_FALSE(Page().colselSetxDesktop->Enabled());
+    press(Page().chkSetxDisableWallpaper);
     ASSERT_NE(adv->ActiveControl, nullptr);
-    EXPECT_NE(adv->ActiveControl, adv->colselSetxDesktop);
-    EXPECT_NE(adv->ActiveControl->Parent(), adv->chkSetxDisableWallpaper->Parent());
+    EXPECT_NE(adv->ActiveControl, Page().colselSetxDesktop);
+    EXPECT_NE(adv->ActiveControl->Parent(), Page().chkSetxDisableWallpaper->Parent());
     EXPECT_TRUE(adv->ActiveControl->Showing() && adv->ActiveControl->Enabled());
 }
 
