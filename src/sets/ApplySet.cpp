@@ -1,131 +1,135 @@
 // Applying a set from the toolbar: the sets page shows it, an inactive set offers to be configured,
 // an active one changes the desktop elements and the background and launches what it names. Also the
 // "Sets" submenu built from the stored sets.
+#include "sets/ApplySet.h"
+
 #include <string>
 
-#include "app/Program.h"
-#include "advsettings/AdvSettingsForm.h"
-#include "desktop/Desktop.h"
+#include "config/FormStorage.h"
+#include "desktop/DesktopElements.h"
 #include "desktop/WindowUtils.h"
 #include "sets/LaunchRules.h"
 #include "sets/SetValues.h"
-#include "toolbar/MainForm.h"
+#include "ui/Application.h"
+#include "ui/NonVisual.h"
 
-namespace zl {
+namespace zl::sets {
 
 namespace {
 
-constexpr int kSetsTab = 1;
-constexpr int kOffGlyph = 72;
-
 // Whatever way applying a set ends, the toolbar is usable again and the cursor normal.
 struct CommonEnd {
-    TfrmMain& f;
+    ui::Application& app;
+    ApplySetFrame& frame;
     ~CommonEnd() {
-        f.prog.app.SetScreenCursor(ui::Cursor::Default);
-        f.SetEnabled(true);
-        f.ClearFocus();
-        f.HideApplicationWindow();
+        app.SetScreenCursor(ui::Cursor::Default);
+        frame.EndApplying();
     }
 };
 
+platform::MsgResult Message(ui::Application& app, platform::WindowId owner, const std::string& text,
+                            const std::string& caption, unsigned iconAndButtons) {
+    return app.MessageBox(owner, text, caption, platform::kMbProgramFlags | iconAndButtons);
+}
+
+// An inactive set: the user may go and configure it (the toolbar shows its sets, the dialog the set).
+void OfferToConfigure(int n, const ApplySetServices& s, ApplySetFrame& frame) {
+    const auto tr = [&s](const std::string& t) { return s.translate ? s.translate(t) : t; };
+    frame.HoldStillForQuestion();
+    const std::string text =
+        tr("Set ") + std::to_string(n) + tr(" is not Activated. Do you want to activate/configure it?");
+    if (Message(s.app, frame.QuestionOwner(), text, tr("Set Configuration"),
+                platform::kMbIconQuestion | platform::kMbYesNo) != platform::MsgResult::Yes)
+        return;
+    frame.ConfigureSet(n - 1, tr("Activate this set here \rto use it!"));
+}
+
+// The set's background: a plain colour, its wallpaper on that colour, or the background left alone.
+void ApplyBackground(int i, const ApplySetServices& s, ApplySetFrame& frame) {
+    const auto color = static_cast<platform::Color>(SetInt(s.sets, "colselDesktopSet", i));
+    const std::string wallpaper = SetString(s.sets, "edtWallpaperSet", i);
+    if (SetInt(s.sets, "chkDisableWallpSet", i) != 0) {
+        s.elements.SetPlainBackground(color);
+        frame.BackgroundApplied(true);
+    } else if (wallpaper.empty()) {
+        frame.BackgroundApplied(false);
+    } else {
+        const auto style = static_cast<TWallpaperStyle>(SetInt(s.sets, "cmbWallpaperOrientationSet", i));
+        s.elements.SetWallpaperBackground(wallpaper, style, color);
+        frame.BackgroundApplied(true);
+    }
+}
+
+// Starts what the set names; a refusal of the shell is reported.
+void StartWhatItNames(int i, const ApplySetServices& s, ApplySetFrame& frame) {
+    const std::string app = SetString(s.sets, "edtAppnameSet", i);
+    const std::string file = SetString(s.sets, "edtFilenameSet", i);
+    const auto launch = PlanLaunch(app, file);
+    if (!launch) return;
+    const std::uint32_t code = s.shell.Execute(s.app.host().ApplicationWindow(), launch->file, launch->params, "",
+                                               platform::ShowCmd::ShowNormal);
+    if (code > 32) {
+        frame.Launched();
+        return;
+    }
+    const auto tr = [&s](const std::string& t) { return s.translate ? s.translate(t) : t; };
+    Message(s.app, platform::kNoWindow, LaunchFailureText(code, app, file, tr), tr("zephLoom Failure"),
+            platform::kMbIconWarning | platform::kMbOk);
+}
+
 }  // namespace
 
-void TfrmMain::ApplySet(int N) {
-    if (N < 1 || N > 5) return;
-    auto& adv = *prog.frmAdvSettings;
-    auto& store = *adv.frmstorSets;
-    const int i = N - 1;
+void ApplySet(int n, const ApplySetServices& s, ApplySetFrame& frame) {
+    if (n < 1 || n > 5) return;
+    const int i = n - 1;
 
     // The sets page shows the set, applied or not.
-    adv.ShowSetOnSetsPage(i);
+    frame.ShowSetOnPage(i);
     // While the sets are being edited a click only chooses the set to edit.
-    if (adv.Visible()) return;
+    if (frame.EditingSets()) return;
 
-    CommonEnd end{*this};
-    if (sets::SetInt(store, "chkActivateSet", i) == 0) {
-        tAppIdle->SetEnabled(false);
-        SetAlphaBlendValue(255);
-        const std::string text = prog.Tr("Set ") + std::to_string(N) +
-                                 prog.Tr(" is not Activated. Do you want to activate/configure it?");
-        if (prog.Message(Handle(), text, prog.Tr("Set Configuration"), platform::kMbIconQuestion | platform::kMbYesNo) !=
-            platform::MsgResult::Yes)
-            return;
-        adv.pctrlAdvConfig->SetActivePageIndex(TfrmAdvSettings::kSetsPage);
-        const auto& page = adv.setsPage->Controls();
-        page.tabctrlSets->SetTabIndex(i);
-        pctrlMain->SetActivePageIndex(kSetsTab);
-        ShowConfig();
-        adv.FocusControl(page.chkSetxActive);
-        adv.PointCursorAt(2);
-        adv.ShowBalloonHint(*page.chkSetxActive, prog.Tr("Activate this set here \rto use it!"));
+    CommonEnd end{s.app, frame};
+    if (SetInt(s.sets, "chkActivateSet", i) == 0) {
+        OfferToConfigure(n, s, frame);
         return;
     }
 
-    SetEnabled(false);
-    prog.app.SetScreenCursor(ui::Cursor::HourGlass);
-    auto& os = prog.os;
+    frame.BeginApplying();
+    s.app.SetScreenCursor(ui::Cursor::HourGlass);
 
-    if (sets::SetInt(store, "chkMinimizeAppsSet", i) != 0) desktop::MinimizeAllWindows(os.windows);
-    desktop::DelayWithMessages(prog.app, 100);
+    if (SetInt(s.sets, "chkMinimizeAppsSet", i) != 0) desktop::MinimizeAllWindows(s.windows);
+    desktop::DelayWithMessages(s.app, 100);
 
-    auto& elements = prog.elements;
-    elements.doIcons(sets::SetInt(store, "chkHideIconsSet", i) != 0 ? zlacHide : zlacShow);
-    if (btnGadgets->Enabled())
-        elements.doGadgets(sets::SetInt(store, "chkHideGadgetsSet", i) != 0 ? zlacHide : zlacShow);
+    auto& elements = s.elements;
+    elements.doIcons(SetInt(s.sets, "chkHideIconsSet", i) != 0 ? zlacHide : zlacShow);
+    if (frame.GadgetsAvailable())
+        elements.doGadgets(SetInt(s.sets, "chkHideGadgetsSet", i) != 0 ? zlacHide : zlacShow);
+    ApplyBackground(i, s, frame);
 
-    const auto color = static_cast<platform::Color>(sets::SetInt(store, "colselDesktopSet", i));
-    const std::string wallpaper = sets::SetString(store, "edtWallpaperSet", i);
-    if (sets::SetInt(store, "chkDisableWallpSet", i) != 0) {
-        elements.SetPlainBackground(color);
-        btnBackground->SetImageIndex(kOffGlyph);
-        sColorSelect1->SetEnabled(true);
-    } else if (wallpaper.empty()) {
-        sColorSelect1->SetEnabled(false);
-    } else {
-        const auto style = static_cast<TWallpaperStyle>(sets::SetInt(store, "cmbWallpaperOrientationSet", i));
-        elements.SetWallpaperBackground(wallpaper, style, color);
-        btnBackground->SetImageIndex(kOffGlyph);
-        sColorSelect1->SetEnabled(true);
-    }
-
-    if (RegenerateShortcutTexts) RegenerateShortcutTexts();
-    elements.doTaskbar(sets::SetInt(store, "chkHideTaskbarSet", i) != 0 ? zlacHide : zlacShow);
-    if (Visible()) UpdateRestoreButton();
+    frame.ShortcutTextsChanged();
+    elements.doTaskbar(SetInt(s.sets, "chkHideTaskbarSet", i) != 0 ? zlacHide : zlacShow);
+    frame.ElementsChanged();
     // The background's picture follows on the next idle turn.
     elements.DesktopMayHaveChanged();
 
-    const std::string app = sets::SetString(store, "edtAppnameSet", i);
-    const std::string file = sets::SetString(store, "edtFilenameSet", i);
-    const auto launch = sets::PlanLaunch(app, file);
-    if (!launch) return;
-    const std::uint32_t code = os.shell.Execute(prog.app.host().ApplicationWindow(), launch->file, launch->params, "", platform::ShowCmd::ShowNormal);
-    if (code > 32) {
-        doCollapse();
-        SetAlphaBlendValue(255 - prog.options.transparency);
-        return;
-    }
-    const auto tr = [this](const std::string& t) { return prog.Tr(t); };
-    prog.Message(platform::kNoWindow, sets::LaunchFailureText(code, app, file, tr), prog.Tr("zephLoom Failure"),
-                 platform::kMbIconWarning | platform::kMbOk);
+    StartWhatItNames(i, s, frame);
 }
 
-void TfrmMain::GenerateSetsPupMenu() {
-    auto& adv = *prog.frmAdvSettings;
-    const auto& store = *adv.frmstorSets;
+void FillSetsMenu(const config::FormStorage& sets, ui::MenuItem* const (&items)[5],
+                  const std::function<std::string(int)>& shortcutText) {
     for (int i = 0; i < 5; ++i) {
-        const int hotkey = static_cast<int>(sets::SetInt(store, "hkHotkeySet", i));
-        const std::string keyText = hotkey != 0 && adv.ShortCutTextHook ? adv.ShortCutTextHook(hotkey) : std::string();
-        mnuSet[i]->Checked = sets::SetInt(store, "chkActivateSet", i) == 1;
+        const int hotkey = static_cast<int>(SetInt(sets, "hkHotkeySet", i));
+        const std::string keyText = hotkey != 0 && shortcutText ? shortcutText(hotkey) : std::string();
+        items[i]->Checked = SetInt(sets, "chkActivateSet", i) == 1;
         std::string caption = "Set ";
         caption += std::to_string(i + 1);
         caption += ": ";
-        caption += sets::SetString(store, "btnNameSet", i);
+        caption += SetString(sets, "btnNameSet", i);
         caption += " [";
         caption += keyText;
         caption += "]";
-        mnuSet[i]->SetCaption(caption);
+        items[i]->SetCaption(caption);
     }
 }
 
-}  // namespace zl
+}  // namespace zl::sets

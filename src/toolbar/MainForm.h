@@ -36,7 +36,7 @@ public:
     void StartActions();
     // Applies set n (1..5); wired by the sets subsystem.
     std::function<void(int)> ApplySetHook;
-    // ---- sets (sets/) ----
+    // ---- sets (toolbar/Sets.cpp, the work in sets/) ----
     // Brings the desktop into the state set N (1..5) describes and runs what it launches.
     void ApplySet(int N);
     // The captions and check marks of the "Sets" submenu from the stored set values.
