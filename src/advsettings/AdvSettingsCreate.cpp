@@ -85,7 +85,7 @@ void TfrmAdvSettings::FormCreate() {
 
     hotkeyBindings->RegisterAll();
     setsPage->ShowSelectedSet();
-    if (RefreshSkinSettingsHook) RefreshSkinSettingsHook();
+    skinStylePage->Refresh();
 
     if (!prog.elements.HasGadgetHost()) DisableGadgets();
 

@@ -71,8 +71,7 @@ void TfrmAdvSettings::FormShow() {
     frmstorSets->SaveFormPlacement();
     frmstorSkin->SaveFormPlacement();
 
-    if (RefreshSkinSettingsHook) RefreshSkinSettingsHook();
-    btnDefaultStyle->SetEnabled(prog.Skins.SkinName() != "Aluminium");
+    skinStylePage->RefreshOnShow();
 
     setsPage->ShowPathEnds();
     ClearFocus();
@@ -141,7 +140,7 @@ void TfrmAdvSettings::btnCancelClick() {
         languages.SetItemIndex(SavedLanguageIndex);
         if (languages.OnSelect) languages.OnSelect();
     }
-    if (RefreshSkinSettingsHook) RefreshSkinSettingsHook();
+    skinStylePage->Refresh();
 
     Close();
 }

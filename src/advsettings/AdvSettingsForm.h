@@ -1,8 +1,8 @@
 // The advanced configuration dialog frmAdvSettings. Declared once here; the page handlers are defined
-// in the folders of the subsystems that own them (advsettings/, audio/, skin/). The Language page
+// in the folders of the subsystems that own them (advsettings/, audio/). The Language page
 // (i18n::LanguagePage), the Hotkeys page (hotkeys::HotkeysPage), the hotkey bindings
-// (hotkeys::HotkeyBindings) and the Sets page (sets::SetsPage) are objects of their own that the
-// dialog owns.
+// (hotkeys::HotkeyBindings), the Sets page (sets::SetsPage) and the Skin Style page
+// (skin::SkinStylePage) are objects of their own that the dialog owns.
 #pragma once
 
 #include <array>
@@ -19,6 +19,7 @@
 #include "hotkeys/HotkeysPage.h"
 #include "i18n/LanguagePage.h"
 #include "sets/SetsPage.h"
+#include "skin/SkinStylePage.h"
 #include "ui/Form.h"
 
 namespace zl {
@@ -29,7 +30,8 @@ namespace audio {
 class TAudioVolume;
 }
 
-class TfrmAdvSettings : public ui::Form, private i18n::LanguagePageFrame, private sets::SetsPageFrame {
+class TfrmAdvSettings : public ui::Form, private i18n::LanguagePageFrame, private sets::SetsPageFrame,
+                        private skin::SkinStylePageFrame {
 public:
     explicit TfrmAdvSettings(Program& program);
     ~TfrmAdvSettings() override;
@@ -91,10 +93,6 @@ public:
 
     // ---- page "Clean Desktop" ----
     void chkCleanDesktopKeyPress(ui::CheckBox& box, int& key);
-
-    // ---- work of other subsystems at fixed points of the dialog's life ----
-    // Each stays empty until its subsystem wires it; an empty one is skipped.
-    ui::Handler RefreshSkinSettingsHook;  // refill the skin list and select the current skin
 
     // ---- dialog state ----
     bool nonetchanged = false;
@@ -170,38 +168,9 @@ public:
     // the start; later calls translate again what was recorded then.
     void TranslateWindows(bool first);
 
-    // ---- page "Skin Style" ----
-    ui::TrackBar* trbSaturation = nullptr;
-    ui::TrackBar* trbHue = nullptr;
-    ui::TrackBar* trbAlphaBlend = nullptr;
-    ui::Button* btnDefaultStyle = nullptr;
-    ui::GroupBox* grpStyle = nullptr;
-    ui::ListBox* SkinsListBox = nullptr;
-    ui::Label* lblSaturation = nullptr;
-    ui::Label* lblSaturationVal = nullptr;
-    ui::Label* lblHue = nullptr;
-    ui::Label* lblHueVal = nullptr;
-    ui::Button* btnResetHueSaturation = nullptr;
-    ui::GroupBox* grpTransparency = nullptr;
-    ui::Button* btnTranspTest = nullptr;
-    // The page's controls and their handlers (skin/).
-    void CreateSkinStylePage();
-    // The skin list from the engine, the current skin selected, the controls' states from the engine.
-    void RefreshSkinSettings();
-    void FillSkinList();
-    void SkinsListBoxClick();
-    void trbHueChange();
-    void trbSaturationChange();
-    // Mouse down and up on the hue and saturation bars: the dialog is opaque while they are held.
-    void trbToneMouseDown();
-    void trbToneMouseUp();
-    void btnResetHueSaturationClick();
-    void btnDefaultStyleClick();
-    void trbAlphaBlendChange();
-    void trbAlphaBlendMouseDown();
-    void trbAlphaBlendMouseUp();
-    void btnTranspTestMouseDown();
-    void btnTranspTestMouseUp();
+    // ---- page "Skin Style" (skin/) ----
+    // Made with the other pages, in page order; asks the dialog through SkinStylePageFrame.
+    std::unique_ptr<skin::SkinStylePage> skinStylePage;
 
     // ---- page "Clean Desktop" ----
     ui::Label* sLabel1 = nullptr;
@@ -298,6 +267,7 @@ private:
     void WireHotkeys();
     // The sets page, what the toolbar asks of the sets, and the open-file dialog the page uses.
     void CreateSetsPage();
+    void CreateSkinStylePage();
     void CreateCleanDesktopPage();
     void CreateStorages();
     void WireEvents();
@@ -317,12 +287,14 @@ private:
     // while the bindings give their registrations back).
     std::unique_ptr<DialogHotkeys> hotkeysFrame_;
 
-    // What the Language page asks of the dialog.
+    // What the pages ask of the dialog (the Language and Skin Style pages).
     void StoreGeneralValue(std::string_view name, std::int64_t value) override;
     void RetranslateWindows() override { TranslateWindows(false); }
-    // Both pages' frames: the count MarkChanged takes makes no difference.
+    // Every page's frame: the count MarkChanged takes makes no difference.
     void ConfigurationChanged() override { MarkChanged(0); }
     void FocusNavigation() override { FocusControl(treeAdvConfig); }
+    void TransparencyChanged() override { UpdateOptions(); }
+    void SetToolbarOpacity(int alpha) override;
 
     // What the Sets page asks of the dialog and the toolbar.
     bool TrackingChanges() const override { return nonetchanged; }

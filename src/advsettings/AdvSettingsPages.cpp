@@ -23,7 +23,7 @@ void TfrmAdvSettings::UpdateOptions() {
     options.startTab = cmbStartWithTab->ItemIndex();
     options.exitWindowsAction = cmbActionForExitWin->ItemIndex();
     options.autoCollapse = chkAutoCollapseTimer->Checked();
-    options.transparency = trbAlphaBlend->Position();
+    options.transparency = skinStylePage->Transparency();
     options.restartOnError = chkRestartOnError->Checked();
     options.noForcedShow = chkNoForceShowzephLoom->Checked();
     options.cleanDesktop = {chkClrDskHideIcons->Checked(), chkClrDskHideGadgets->Checked(),

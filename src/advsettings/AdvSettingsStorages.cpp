@@ -47,7 +47,7 @@ void TfrmAdvSettings::CreateStorages() {
     auto& sk = Make<config::FormStorage>("frmstorSkin");
     sk.AppStorage = doc;
     sk.AppStoragePath = "SkinConfig";
-    sk.StoredProps = {"trbSaturation.Position", "trbHue.Position", "trbAlphaBlend.Position", "btnDefaultStyle.Enabled"};
+    sk.StoredProps.assign(skin::SkinStylePage::kStoredProperties.begin(), skin::SkinStylePage::kStoredProperties.end());
     sk.OnAfterRestorePlacement = [this] {
         UpdateOptions();
         prog.startBarrier.Arrive(StartArrival::SkinSettingsRead);

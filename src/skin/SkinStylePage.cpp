@@ -1,16 +1,15 @@
-// The dialog's "Skin Style" page: the skin list, hue and saturation on top of the skin, the
-// transparency of the toolbar and the dialog, and the way back to the default look. The page only
-// mirrors the skin engine's state and changes it; the engine keeps it for the whole run.
+#include "skin/SkinStylePage.h"
+
 #include <initializer_list>
 #include <string>
 
-#include "app/Program.h"
-#include "advsettings/AdvSettingsForm.h"
 #include "i18n/Texts.h"
+#include "skin/SkinManager.h"
 #include "skin/Skins.h"
-#include "toolbar/MainForm.h"
+#include "ui/Controls.h"
+#include "ui/Form.h"
 
-namespace zl {
+namespace zl::skin {
 
 namespace {
 
@@ -25,17 +24,23 @@ constexpr const char* kNoSkins = N_("No skins available");
 
 }  // namespace
 
-void TfrmAdvSettings::CreateSkinStylePage() {
-    auto* page = tsSkinStyle;
+SkinStylePage::SkinStylePage(ui::Form& form, ui::TabSheet& sheet, SkinManager& skins, SkinStylePageFrame& frame)
+    : form_(form), skins_(skins), frame_(frame) {
+    MakeControls(sheet);
+    Wire();
+}
+
+void SkinStylePage::MakeControls(ui::TabSheet& sheet) {
+    auto* page = &sheet;
     auto label = [&](const char* name, ui::Control* parent, int left, int top, int width, const char* caption) {
-        auto& l = Make<ui::Label>(name, parent);
+        auto& l = form_.Make<ui::Label>(name, parent);
         l.SetBounds(left, top, width, 20);
         l.SetCaption(caption);
         return &l;
     };
     auto bar = [&](const char* name, ui::Control* parent, int left, int top, int width, int min, int max, int pos,
                    int frequency, bool ticks) {
-        auto& t = Make<ui::TrackBar>(name, parent);
+        auto& t = form_.Make<ui::TrackBar>(name, parent);
         t.SetBounds(left, top, width, ticks ? 34 : 28);
         t.Min = min;
         t.Max = max;
@@ -46,171 +51,172 @@ void TfrmAdvSettings::CreateSkinStylePage() {
         return &t;
     };
 
-    grpStyle = &Make<ui::GroupBox>("grpStyle", page);
-    grpStyle->SetBounds(kGroupLeft, kStyleTop, kGroupWidth, kStyleHeight);
-    grpStyle->SetCaption("Select Style ");
-    SkinsListBox = &Make<ui::ListBox>("SkinsListBox", grpStyle);
-    SkinsListBox->SetBounds(12, 24, 156, 188);
-    SkinsListBox->SetBackColor(0xFFFFFF);
+    c_.grpStyle = &form_.Make<ui::GroupBox>("grpStyle", page);
+    c_.grpStyle->SetBounds(kGroupLeft, kStyleTop, kGroupWidth, kStyleHeight);
+    c_.grpStyle->SetCaption("Select Style ");
+    c_.SkinsListBox = &form_.Make<ui::ListBox>("SkinsListBox", c_.grpStyle);
+    c_.SkinsListBox->SetBounds(12, 24, 156, 188);
+    c_.SkinsListBox->SetBackColor(0xFFFFFF);
 
     constexpr int kRight = 180;
     constexpr int kRightWidth = kGroupWidth - kRight - 10;
-    lblHue = label("lblHue", grpStyle, kRight + 6, 26, 90, "Hue:");
-    lblHueVal = label("lblHueVal", grpStyle, kRight + kRightWidth - 46, 26, 40, "0");
-    trbHue = bar("trbHue", grpStyle, kRight, 48, kRightWidth, 0, 359, 0, 36, false);
-    lblSaturation = label("lblSaturation", grpStyle, kRight + 6, 86, 90, "Saturation:");
-    lblSaturationVal = label("lblSaturationVal", grpStyle, kRight + kRightWidth - 46, 86, 40, "0");
-    trbSaturation = bar("trbSaturation", grpStyle, kRight, 108, kRightWidth, -100, 100, 0, 20, false);
-    btnResetHueSaturation = &Make<ui::Button>("btnResetHueSaturation", grpStyle);
-    btnResetHueSaturation->SetBounds(kRight + kRightWidth - 90, 150, 90, 26);
-    btnResetHueSaturation->SetCaption("Reset");
-    btnResetHueSaturation->SetEnabled(false);
+    ui::GroupBox* style = c_.grpStyle;
+    c_.lblHue = label("lblHue", style, kRight + 6, 26, 90, "Hue:");
+    c_.lblHueVal = label("lblHueVal", style, kRight + kRightWidth - 46, 26, 40, "0");
+    c_.trbHue = bar("trbHue", style, kRight, 48, kRightWidth, 0, 359, 0, 36, false);
+    c_.lblSaturation = label("lblSaturation", style, kRight + 6, 86, 90, "Saturation:");
+    c_.lblSaturationVal = label("lblSaturationVal", style, kRight + kRightWidth - 46, 86, 40, "0");
+    c_.trbSaturation = bar("trbSaturation", style, kRight, 108, kRightWidth, -100, 100, 0, 20, false);
+    c_.btnResetHueSaturation = &form_.Make<ui::Button>("btnResetHueSaturation", style);
+    c_.btnResetHueSaturation->SetBounds(kRight + kRightWidth - 90, 150, 90, 26);
+    c_.btnResetHueSaturation->SetCaption("Reset");
+    c_.btnResetHueSaturation->SetEnabled(false);
 
     // The word and twenty blanks: the test button sits on the group's top edge after the word.
-    grpTransparency = &Make<ui::GroupBox>("grpTransparency", page);
-    grpTransparency->SetBounds(kGroupLeft, kTransparencyTop, kGroupWidth, kTransparencyHeight);
-    grpTransparency->SetCaption("Transparency                    ");
-    trbAlphaBlend = bar("trbAlphaBlend", grpTransparency, 10, 26, kGroupWidth - 20, 0, 200, 40, 5, true);
-    btnTranspTest = &Make<ui::Button>("btnTranspTest", page);
-    btnTranspTest->SetBounds(kGroupLeft + 128, kTransparencyTop - 4, 56, 22);
-    btnTranspTest->SetCaption("Test");
+    c_.grpTransparency = &form_.Make<ui::GroupBox>("grpTransparency", page);
+    c_.grpTransparency->SetBounds(kGroupLeft, kTransparencyTop, kGroupWidth, kTransparencyHeight);
+    c_.grpTransparency->SetCaption("Transparency                    ");
+    c_.trbAlphaBlend = bar("trbAlphaBlend", c_.grpTransparency, 10, 26, kGroupWidth - 20, 0, 200, 40, 5, true);
+    c_.btnTranspTest = &form_.Make<ui::Button>("btnTranspTest", page);
+    c_.btnTranspTest->SetBounds(kGroupLeft + 128, kTransparencyTop - 4, 56, 22);
+    c_.btnTranspTest->SetCaption("Test");
 
-    btnDefaultStyle = &Make<ui::Button>("btnDefaultStyle", page);
-    btnDefaultStyle->SetBounds(kGroupLeft + kGroupWidth - 150, kTransparencyTop + kTransparencyHeight + 10, 150, 28);
-    btnDefaultStyle->SetCaption("Set Default Style");
-    btnDefaultStyle->SetEnabled(false);
+    c_.btnDefaultStyle = &form_.Make<ui::Button>("btnDefaultStyle", page);
+    c_.btnDefaultStyle->SetBounds(kGroupLeft + kGroupWidth - 150, kTransparencyTop + kTransparencyHeight + 10, 150,
+                                  28);
+    c_.btnDefaultStyle->SetCaption("Set Default Style");
+    c_.btnDefaultStyle->SetEnabled(false);
+}
 
-    SkinsListBox->OnClick = [this] { SkinsListBoxClick(); };
-    trbHue->OnChange = [this] { trbHueChange(); };
-    trbSaturation->OnChange = [this] { trbSaturationChange(); };
-    for (ui::TrackBar* tone : {trbHue, trbSaturation}) {
-        tone->OnMouseDown = [this](const ui::MouseArgs&) { trbToneMouseDown(); };
-        tone->OnMouseUp = [this](const ui::MouseArgs&) { trbToneMouseUp(); };
+void SkinStylePage::Wire() {
+    c_.SkinsListBox->OnClick = [this] { SkinChosen(); };
+    c_.trbHue->OnChange = [this] { HueChange(); };
+    c_.trbSaturation->OnChange = [this] { SaturationChange(); };
+    for (ui::TrackBar* tone : {c_.trbHue, c_.trbSaturation}) {
+        tone->OnMouseDown = [this](const ui::MouseArgs&) { ToneMouseDown(); };
+        tone->OnMouseUp = [this](const ui::MouseArgs&) { ToneMouseUp(); };
     }
-    btnResetHueSaturation->OnClick = [this] { btnResetHueSaturationClick(); };
-    btnDefaultStyle->OnClick = [this] { btnDefaultStyleClick(); };
-    trbAlphaBlend->OnChange = [this] { trbAlphaBlendChange(); };
-    trbAlphaBlend->OnMouseDown = [this](const ui::MouseArgs&) { trbAlphaBlendMouseDown(); };
-    trbAlphaBlend->OnMouseUp = [this](const ui::MouseArgs&) { trbAlphaBlendMouseUp(); };
-    btnTranspTest->OnMouseDown = [this](const ui::MouseArgs&) { btnTranspTestMouseDown(); };
-    btnTranspTest->OnMouseUp = [this](const ui::MouseArgs&) { btnTranspTestMouseUp(); };
-    RefreshSkinSettingsHook = [this] { RefreshSkinSettings(); };
+    c_.btnResetHueSaturation->OnClick = [this] { ResetHueSaturation(); };
+    c_.btnDefaultStyle->OnClick = [this] { DefaultStyle(); };
+    c_.trbAlphaBlend->OnChange = [this] { AlphaBlendChange(); };
+    c_.trbAlphaBlend->OnMouseDown = [this](const ui::MouseArgs&) { AlphaBlendMouseDown(); };
+    c_.trbAlphaBlend->OnMouseUp = [this](const ui::MouseArgs&) { AlphaBlendMouseUp(); };
+    c_.btnTranspTest->OnMouseDown = [this](const ui::MouseArgs&) { AlphaBlendMouseDown(); };
+    c_.btnTranspTest->OnMouseUp = [this](const ui::MouseArgs&) { AlphaBlendMouseUp(); };
 }
 
-void TfrmAdvSettings::FillSkinList() {
-    const auto& skins = prog.Skins;
-    SkinsListBox->SetItems(skins.SkinNames());
-    SkinsListBox->SetItemIndex(SkinsListBox->IndexOf(skins.SkinName()));
-    if (SkinsListBox->Items().empty()) SkinsListBox->Add(kNoSkins);
+int SkinStylePage::Transparency() const { return c_.trbAlphaBlend->Position(); }
+
+void SkinStylePage::FillSkinList() {
+    c_.SkinsListBox->SetItems(skins_.SkinNames());
+    c_.SkinsListBox->SetItemIndex(c_.SkinsListBox->IndexOf(skins_.SkinName()));
+    if (c_.SkinsListBox->Items().empty()) c_.SkinsListBox->Add(kNoSkins);
 }
 
-void TfrmAdvSettings::RefreshSkinSettings() {
+void SkinStylePage::EnableTone(bool on) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{c_.lblSaturation, c_.lblSaturationVal, c_.trbSaturation,
+                                                               c_.lblHue, c_.lblHueVal, c_.trbHue})
+        c->SetEnabled(on);
+}
+
+void SkinStylePage::Refresh() {
     // The list may have changed on disk since the last look.
-    prog.Skins.RescanSkinDirectory();
+    skins_.RescanSkinDirectory();
     FillSkinList();
-    const bool tone = prog.Skins.ToneAdjustable();
-    for (ui::Control* c : std::initializer_list<ui::Control*>{lblSaturation, lblSaturationVal, trbSaturation, lblHue,
-                                                               lblHueVal, trbHue})
-        c->SetEnabled(tone);
-    lblHueVal->SetCaption(std::to_string(trbHue->Position()));
-    lblSaturationVal->SetCaption(std::to_string(trbSaturation->Position()));
-    btnResetHueSaturation->SetEnabled(prog.Skins.Hue() != 0 || prog.Skins.Saturation() != 0);
+    EnableTone(skins_.ToneAdjustable());
+    c_.lblHueVal->SetCaption(std::to_string(c_.trbHue->Position()));
+    c_.lblSaturationVal->SetCaption(std::to_string(c_.trbSaturation->Position()));
+    c_.btnResetHueSaturation->SetEnabled(skins_.Hue() != 0 || skins_.Saturation() != 0);
 }
 
-void TfrmAdvSettings::SkinsListBoxClick() {
-    MarkChanged(1);
-    const std::string name = SkinsListBox->Text();
+void SkinStylePage::RefreshOnShow() {
+    Refresh();
+    c_.btnDefaultStyle->SetEnabled(skins_.SkinName() != kDefaultSkin);
+}
+
+void SkinStylePage::SkinChosen() {
+    frame_.ConfigurationChanged();
+    const std::string name = c_.SkinsListBox->Text();
     // With an empty engine the list holds only the notice, which is no skin: choosing it must not
     // become the current skin (and reach the settings file).
-    if (name.empty() || name == prog.Skins.SkinName() || prog.Skins.SkinNames().empty()) return;
+    if (name.empty() || name == skins_.SkinName() || skins_.SkinNames().empty()) return;
     // The toolbar picks its icon variants in the engine's before-change event.
-    prog.Skins.SetSkin(name);
-    const bool tone = skin::ToneAdjustable(name);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{lblSaturation, lblSaturationVal, trbSaturation, lblHue,
-                                                               lblHueVal, trbHue})
-        c->SetEnabled(tone);
-    btnDefaultStyle->SetEnabled(name != skin::kDefaultSkin);
-    prog.Skins.Repaint();
+    skins_.SetSkin(name);
+    EnableTone(ToneAdjustable(name));
+    c_.btnDefaultStyle->SetEnabled(name != kDefaultSkin);
+    skins_.Repaint();
 }
 
-void TfrmAdvSettings::trbHueChange() {
-    MarkChanged(1);
-    auto& engine = prog.Skins;
-    const int position = trbHue->Position();
-    if (!engine.SkinChanging() && engine.Hue() != position) {
-        engine.BeginUpdate();
-        lblHueVal->SetCaption(std::to_string(position));
-        engine.SetHue(position);
-        engine.EndUpdate();
+void SkinStylePage::HueChange() {
+    frame_.ConfigurationChanged();
+    const int position = c_.trbHue->Position();
+    if (!skins_.SkinChanging() && skins_.Hue() != position) {
+        skins_.BeginUpdate();
+        c_.lblHueVal->SetCaption(std::to_string(position));
+        skins_.SetHue(position);
+        skins_.EndUpdate();
     }
-    btnResetHueSaturation->SetEnabled(engine.Hue() != 0 || engine.Saturation() != 0);
+    c_.btnResetHueSaturation->SetEnabled(skins_.Hue() != 0 || skins_.Saturation() != 0);
 }
 
-void TfrmAdvSettings::trbSaturationChange() {
-    MarkChanged(1);
-    auto& engine = prog.Skins;
-    const int position = trbSaturation->Position();
-    if (!engine.SkinChanging() && engine.Saturation() != position) {
-        engine.BeginUpdate();
-        lblSaturationVal->SetCaption(std::to_string(position));
-        engine.SetSaturation(position);
-        engine.EndUpdate();
+void SkinStylePage::SaturationChange() {
+    frame_.ConfigurationChanged();
+    const int position = c_.trbSaturation->Position();
+    if (!skins_.SkinChanging() && skins_.Saturation() != position) {
+        skins_.BeginUpdate();
+        c_.lblSaturationVal->SetCaption(std::to_string(position));
+        skins_.SetSaturation(position);
+        skins_.EndUpdate();
     }
-    btnResetHueSaturation->SetEnabled(engine.Hue() != 0 || engine.Saturation() != 0);
+    c_.btnResetHueSaturation->SetEnabled(skins_.Hue() != 0 || skins_.Saturation() != 0);
 }
 
-void TfrmAdvSettings::trbToneMouseDown() {
-    MarkChanged(1);
+void SkinStylePage::ToneMouseDown() {
+    frame_.ConfigurationChanged();
     // Colours are judged on the opaque window.
-    AlphaBlend = false;
-    NotifyFormChanged();
+    form_.AlphaBlend = false;
+    form_.NotifyFormChanged();
 }
 
-void TfrmAdvSettings::trbToneMouseUp() {
-    MarkChanged(1);
-    AlphaBlend = true;
-    NotifyFormChanged();
+void SkinStylePage::ToneMouseUp() {
+    frame_.ConfigurationChanged();
+    form_.AlphaBlend = true;
+    form_.NotifyFormChanged();
 }
 
-void TfrmAdvSettings::btnResetHueSaturationClick() {
-    MarkChanged(1);
+void SkinStylePage::ResetHueSaturation() {
+    frame_.ConfigurationChanged();
     // The bars' change handlers apply the values.
-    trbHue->SetPosition(0);
-    trbSaturation->SetPosition(0);
+    c_.trbHue->SetPosition(0);
+    c_.trbSaturation->SetPosition(0);
 }
 
-void TfrmAdvSettings::btnDefaultStyleClick() {
-    MarkChanged(1);
-    btnDefaultStyle->SetEnabled(false);
-    btnResetHueSaturationClick();
-    prog.Skins.SetSkin(skin::kDefaultSkin);
+void SkinStylePage::DefaultStyle() {
+    frame_.ConfigurationChanged();
+    c_.btnDefaultStyle->SetEnabled(false);
+    ResetHueSaturation();
+    skins_.SetSkin(kDefaultSkin);
     FillSkinList();
-    for (ui::Control* c : std::initializer_list<ui::Control*>{lblSaturation, lblSaturationVal, trbSaturation, lblHue,
-                                                               lblHueVal, trbHue})
-        c->SetEnabled(true);
-    prog.Skins.Repaint();
+    EnableTone(true);
+    skins_.Repaint();
 }
 
-void TfrmAdvSettings::trbAlphaBlendChange() {
-    UpdateOptions();
-    MarkChanged(1);
-    SetAlphaBlendValue(255 - trbAlphaBlend->Position());
+void SkinStylePage::AlphaBlendChange() {
+    frame_.TransparencyChanged();
+    frame_.ConfigurationChanged();
+    form_.SetAlphaBlendValue(255 - c_.trbAlphaBlend->Position());
 }
 
-void TfrmAdvSettings::trbAlphaBlendMouseDown() {
-    trbAlphaBlendChange();
+void SkinStylePage::AlphaBlendMouseDown() {
+    AlphaBlendChange();
     // Both windows show the setting while the button is held.
-    prog.frmMain->SetAlphaBlendValue(AlphaBlendValue());
+    frame_.SetToolbarOpacity(form_.AlphaBlendValue());
 }
 
-void TfrmAdvSettings::trbAlphaBlendMouseUp() {
-    MarkChanged(1);
-    SetAlphaBlendValue(255);
-    prog.frmMain->SetAlphaBlendValue(255);
+void SkinStylePage::AlphaBlendMouseUp() {
+    frame_.ConfigurationChanged();
+    form_.SetAlphaBlendValue(255);
+    frame_.SetToolbarOpacity(255);
 }
 
-void TfrmAdvSettings::btnTranspTestMouseDown() { trbAlphaBlendMouseDown(); }
-
-void TfrmAdvSettings::btnTranspTestMouseUp() { trbAlphaBlendMouseUp(); }
-
-}  // namespace zl
+}  // namespace zl::skin

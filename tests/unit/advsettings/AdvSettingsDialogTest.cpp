@@ -87,7 +87,7 @@ TEST_F(AdvSettingsDialogTest, CancelAfterEditsAsksAndPutsEverySettingAndSetNameB
     dlg->chkHintBalloons->UserClick();
     dlg->chkClrDskHideIcons->UserClick();
     dlg->chkClnDskHideWallpaper->UserClick();
-    dlg->trbAlphaBlend->SetPosition(120);
+    dlg->skinStylePage->Controls().trbAlphaBlend->SetPosition(120);
     // Set 2 renamed on the sets page, then set 4 chosen in the tree.
     dlg->frmstorSets->SetStoredValue("btnNameSet1", std::string("Play"));
     tabs.SetTabText(1, "Play");
@@ -480,7 +480,7 @@ TEST_F(AdvSettingsDialogTest, EachOptionFollowsItsControlThroughTheSectionsAndEd
         {"auto-collapse", [](const Options& o) { return int{o.autoCollapse}; }, 0,
          [](TfrmAdvSettings& d) { d.chkAutoCollapseTimer->UserClick(); }, 1},
         {"transparency", [](const Options& o) { return o.transparency; }, 120,
-         [](TfrmAdvSettings& d) { d.trbAlphaBlend->SetPosition(60); }, 60},
+         [](TfrmAdvSettings& d) { d.skinStylePage->Controls().trbAlphaBlend->SetPosition(60); }, 60},
         {"relaunch on error", [](const Options& o) { return int{o.restartOnError}; }, 1,
          [](TfrmAdvSettings& d) { d.chkRestartOnError->SetChecked(false); }, 0},
         {"no forced show", [](const Options& o) { return int{o.noForcedShow}; }, 1,

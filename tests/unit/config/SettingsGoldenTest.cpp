@@ -71,7 +71,7 @@ TEST_F(SettingsGolden, AFileEditedInTheDialogKeepsUnknownKeysAndAddsTheNewDeskto
     adv->setsPage->Controls().chkSetxActive->UserClick();
     adv->chkHintBalloons->UserClick();
     adv->FindAs<ui::HotKeyEdit>("edthkIcons")->SetHotKey(0x6049);
-    adv->trbAlphaBlend->SetPosition(120);
+    adv->skinStylePage->Controls().trbAlphaBlend->SetPosition(120);
     adv->cmbRunAtStartup->SetItemIndex(2);
     ASSERT_TRUE(adv->btnSave->Enabled());
     adv->btnSave->UserPress();

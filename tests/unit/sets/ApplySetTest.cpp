@@ -46,7 +46,7 @@ TEST_F(ApplySetTest, LaunchesAsTheRulesSayAndReportsAFailure) {
         SCOPED_TRACE(c.what);
         m->doExpand();
         m->SetAlphaBlendValue(255);
-        adv->trbAlphaBlend->SetPosition(60);
+        adv->skinStylePage->Controls().trbAlphaBlend->SetPosition(60);
         Put("edtAppnameSet0", std::string(c.app));
         Put("edtFilenameSet0", std::string(c.file));
         sim.ForceExecuteResult(c.code);

@@ -40,14 +40,15 @@ struct SkinStylePage : AdvSettingsTest {
         host.Pump();
         ASSERT_TRUE(adv->Visible());
     }
+    const zl::skin::SkinStylePage::ControlSet& Page() const { return adv->skinStylePage->Controls(); }
     void Choose(const std::string& skin) {
-        const int index = adv->SkinsListBox->IndexOf(skin);
+        const int index = Page().SkinsListBox->IndexOf(skin);
         ASSERT_GE(index, 0) << skin << " is not in the list";
-        adv->SkinsListBox->UserSelect(index);
+        Page().SkinsListBox->UserSelect(index);
     }
     std::vector<ui::Control*> ToneControls() const {
-        return {adv->lblSaturation, adv->lblSaturationVal, adv->trbSaturation,
-                adv->lblHue,        adv->lblHueVal,        adv->trbHue};
+        return {Page().lblSaturation, Page().lblSaturationVal, Page().trbSaturation,
+                Page().lblHue,        Page().lblHueVal,        Page().trbHue};
     }
     bool ToneControlsEnabled(bool expected) const {
         for (ui::Control* c : ToneControls())
@@ -68,15 +69,15 @@ TEST_F(SkinStylePage, StartsWithTheDefaultStyleAndEveryControlAsDesigned) {
     EXPECT_EQ(s.SkinName(), "Aluminium");
     EXPECT_EQ(s.Hue(), 0);
     EXPECT_EQ(s.Saturation(), 0);
-    EXPECT_EQ(adv->SkinsListBox->Items(), s.SkinNames());
-    EXPECT_EQ(adv->SkinsListBox->Items().size(), 26u);
-    EXPECT_EQ(adv->SkinsListBox->Text(), "Aluminium");
-    EXPECT_FALSE(adv->btnResetHueSaturation->Enabled());
-    EXPECT_FALSE(adv->btnDefaultStyle->Enabled());
+    EXPECT_EQ(Page().SkinsListBox->Items(), s.SkinNames());
+    EXPECT_EQ(Page().SkinsListBox->Items().size(), 26u);
+    EXPECT_EQ(Page().SkinsListBox->Text(), "Aluminium");
+    EXPECT_FALSE(Page().btnResetHueSaturation->Enabled());
+    EXPECT_FALSE(Page().btnDefaultStyle->Enabled());
     EXPECT_TRUE(ToneControlsEnabled(true));
-    EXPECT_EQ(adv->lblHueVal->Caption(), "0");
-    EXPECT_EQ(adv->lblSaturationVal->Caption(), "0");
-    EXPECT_EQ(adv->grpTransparency->Caption(), "Transparency" + std::string(20, ' '));
+    EXPECT_EQ(Page().lblHueVal->Caption(), "0");
+    EXPECT_EQ(Page().lblSaturationVal->Caption(), "0");
+    EXPECT_EQ(Page().grpTransparency->Caption(), "Transparency" + std::string(20, ' '));
     EXPECT_EQ(adv->AlphaBlendValue(), 255);  // the open dialog is opaque
 
     struct Bar {
@@ -84,8 +85,8 @@ TEST_F(SkinStylePage, StartsWithTheDefaultStyleAndEveryControlAsDesigned) {
         int min, max, position, frequency;
         bool ticks;
     };
-    for (const Bar& b : {Bar{adv->trbHue, 0, 359, 0, 36, false}, Bar{adv->trbSaturation, -100, 100, 0, 20, false},
-                         Bar{adv->trbAlphaBlend, 0, 200, 40, 5, true}}) {
+    for (const Bar& b : {Bar{Page().trbHue, 0, 359, 0, 36, false}, Bar{Page().trbSaturation, -100, 100, 0, 20, false},
+                         Bar{Page().trbAlphaBlend, 0, 200, 40, 5, true}}) {
         SCOPED_TRACE(b.bar->Name());
         EXPECT_EQ(b.bar->Min, b.min);
         EXPECT_EQ(b.bar->Max, b.max);
@@ -127,7 +128,7 @@ TEST_F(SkinStylePage, ChoosingASkinAppliesItWithItsPicturesAndSetsTheControlsByI
         EXPECT_EQ(beforeChange, std::vector<std::string>{c.skin});
         EXPECT_GE(repaints, 1);
         EXPECT_TRUE(ToneControlsEnabled(c.tone));
-        EXPECT_EQ(adv->btnDefaultStyle->Enabled(), std::string(c.skin) != "Aluminium");
+        EXPECT_EQ(Page().btnDefaultStyle->Enabled(), std::string(c.skin) != "Aluminium");
         EXPECT_EQ(m->btnPopupMenu->ImageIndex(), c.popupImage);
         EXPECT_EQ(m->btnHead->ImageIndex(), c.headImage);
         EXPECT_EQ(m->btnHead->HotImageIndex(), c.headHot);
@@ -144,7 +145,7 @@ TEST_F(SkinStylePage, ClickingTheCurrentSkinOnlyMarksTheDialogChanged) {
     EXPECT_TRUE(adv->btnSave->Enabled());
     EXPECT_TRUE(beforeChange.empty());
     EXPECT_EQ(repaints, 0);
-    EXPECT_FALSE(adv->btnDefaultStyle->Enabled());
+    EXPECT_FALSE(Page().btnDefaultStyle->Enabled());
 }
 
 TEST_F(SkinStylePage, AnEngineWithoutSkinsListsOnlyTheNoticeAndChoosingItChangesNoSkin) {
@@ -153,14 +154,14 @@ TEST_F(SkinStylePage, AnEngineWithoutSkinsListsOnlyTheNoticeAndChoosingItChanges
     ASSERT_TRUE(prog->Skins.SkinNames().empty());
     repaints = 0;
     OpenDialog();
-    EXPECT_EQ(adv->SkinsListBox->Items(), std::vector<std::string>{"No skins available"});
+    EXPECT_EQ(Page().SkinsListBox->Items(), std::vector<std::string>{"No skins available"});
 
-    adv->SkinsListBox->UserSelect(0);
+    Page().SkinsListBox->UserSelect(0);
     host.Pump();
     EXPECT_EQ(prog->Skins.SkinName(), "Aluminium");
     EXPECT_TRUE(beforeChange.empty());
     EXPECT_EQ(repaints, 0);
-    EXPECT_FALSE(adv->btnDefaultStyle->Enabled());
+    EXPECT_FALSE(Page().btnDefaultStyle->Enabled());
     EXPECT_TRUE(ToneControlsEnabled(true));
 
     // Saved and shown again: the notice never became the skin, and the list is refilled with it alone.
@@ -171,38 +172,38 @@ TEST_F(SkinStylePage, AnEngineWithoutSkinsListsOnlyTheNoticeAndChoosingItChanges
     m->AppXMLFileStorage1->Flush();
     EXPECT_EQ(File().find("No skins available"), std::string::npos);
     OpenDialog();
-    EXPECT_EQ(adv->SkinsListBox->Items(), std::vector<std::string>{"No skins available"});
+    EXPECT_EQ(Page().SkinsListBox->Items(), std::vector<std::string>{"No skins available"});
     EXPECT_EQ(prog->Skins.SkinName(), "Aluminium");
 }
 
 TEST_F(SkinStylePage, HueAndSaturationRepaintOnceEachAndResetTurnsBothBackAndItselfOff) {
     StartCounting();
     OpenDialog();
-    adv->trbSaturation->SetPosition(-50);
+    Page().trbSaturation->SetPosition(-50);
     EXPECT_EQ(prog->Skins.Saturation(), -50);
     EXPECT_EQ(prog->Skins.Hue(), 0);
-    EXPECT_EQ(adv->lblSaturationVal->Caption(), "-50");
+    EXPECT_EQ(Page().lblSaturationVal->Caption(), "-50");
     EXPECT_EQ(repaints, 1);
-    EXPECT_TRUE(adv->btnResetHueSaturation->Enabled());
+    EXPECT_TRUE(Page().btnResetHueSaturation->Enabled());
     EXPECT_TRUE(adv->btnSave->Enabled());
 
-    adv->trbHue->SetPosition(200);
+    Page().trbHue->SetPosition(200);
     EXPECT_EQ(prog->Skins.Hue(), 200);
-    EXPECT_EQ(adv->lblHueVal->Caption(), "200");
+    EXPECT_EQ(Page().lblHueVal->Caption(), "200");
     EXPECT_EQ(repaints, 2);
 
-    adv->btnResetHueSaturation->UserPress();
-    EXPECT_EQ(adv->trbHue->Position(), 0);
-    EXPECT_EQ(adv->trbSaturation->Position(), 0);
+    Page().btnResetHueSaturation->UserPress();
+    EXPECT_EQ(Page().trbHue->Position(), 0);
+    EXPECT_EQ(Page().trbSaturation->Position(), 0);
     EXPECT_EQ(prog->Skins.Hue(), 0);
     EXPECT_EQ(prog->Skins.Saturation(), 0);
-    EXPECT_EQ(adv->lblHueVal->Caption(), "0");
-    EXPECT_EQ(adv->lblSaturationVal->Caption(), "0");
-    EXPECT_FALSE(adv->btnResetHueSaturation->Enabled());
+    EXPECT_EQ(Page().lblHueVal->Caption(), "0");
+    EXPECT_EQ(Page().lblSaturationVal->Caption(), "0");
+    EXPECT_FALSE(Page().btnResetHueSaturation->Enabled());
     EXPECT_EQ(repaints, 4);
 
     // A position the engine already has repaints nothing.
-    adv->trbHue->OnChange();
+    Page().trbHue->OnChange();
     EXPECT_EQ(repaints, 4);
 }
 
@@ -211,19 +212,19 @@ TEST_F(SkinStylePage, ABarMovedWhileTheSkinChangesLeavesTheEngineAlone) {
     OpenDialog();
     auto before = prog->Skins.OnBeforeChange;
     prog->Skins.OnBeforeChange = [&](const std::string& name) {
-        adv->trbHue->SetPosition(90);
+        Page().trbHue->SetPosition(90);
         before(name);
     };
     Choose("Golden");
     EXPECT_EQ(prog->Skins.SkinName(), "Golden");
     EXPECT_EQ(prog->Skins.Hue(), 0);
-    EXPECT_EQ(adv->lblHueVal->Caption(), "0");
+    EXPECT_EQ(Page().lblHueVal->Caption(), "0");
 }
 
 TEST_F(SkinStylePage, HoldingAToneBarMakesTheDialogOpaqueUntilReleased) {
     StartCounting();
     OpenDialog();
-    for (ui::TrackBar* bar : {adv->trbHue, adv->trbSaturation}) {
+    for (ui::TrackBar* bar : {Page().trbHue, Page().trbSaturation}) {
         SCOPED_TRACE(bar->Name());
         ASSERT_TRUE(adv->AlphaBlend);
         bar->UserMouseDown(Press());
@@ -236,25 +237,25 @@ TEST_F(SkinStylePage, HoldingAToneBarMakesTheDialogOpaqueUntilReleased) {
 TEST_F(SkinStylePage, TheTestButtonAndTheTransparencyBarShowTheSettingOnBothWindowsWhileHeld) {
     StartCounting();
     OpenDialog();
-    adv->trbAlphaBlend->SetPosition(100);
+    Page().trbAlphaBlend->SetPosition(100);
     EXPECT_EQ(adv->AlphaBlendValue(), 155);
     EXPECT_EQ(m->AlphaBlendValue(), 255);
     adv->SetAlphaBlendValue(255);
 
-    adv->btnTranspTest->UserMouseDown(Press());
+    Page().btnTranspTest->UserMouseDown(Press());
     EXPECT_EQ(adv->AlphaBlendValue(), 155);
     EXPECT_EQ(m->AlphaBlendValue(), 155);
-    adv->btnTranspTest->UserMouseUp(Press());
+    Page().btnTranspTest->UserMouseUp(Press());
     EXPECT_EQ(adv->AlphaBlendValue(), 255);
     EXPECT_EQ(m->AlphaBlendValue(), 255);
 
     // Dragging: the dialog follows every position, the toolbar keeps what it got at the press.
-    adv->trbAlphaBlend->UserMouseDown(Press());
+    Page().trbAlphaBlend->UserMouseDown(Press());
     EXPECT_EQ(m->AlphaBlendValue(), 155);
-    adv->trbAlphaBlend->SetPosition(200);
+    Page().trbAlphaBlend->SetPosition(200);
     EXPECT_EQ(adv->AlphaBlendValue(), 55);
     EXPECT_EQ(m->AlphaBlendValue(), 155);
-    adv->trbAlphaBlend->UserMouseUp(Press());
+    Page().trbAlphaBlend->UserMouseUp(Press());
     EXPECT_EQ(adv->AlphaBlendValue(), 255);
     EXPECT_EQ(m->AlphaBlendValue(), 255);
 }
@@ -264,18 +265,18 @@ TEST_F(SkinStylePage, SetDefaultStyleFromATintedSkinGoesBackToPlainAluminium) {
     OpenDialog();
     Choose("GrayPlastic");
     Choose("Office2007 Black");
-    adv->trbHue->SetPosition(120);
-    ASSERT_TRUE(adv->btnDefaultStyle->Enabled());
+    Page().trbHue->SetPosition(120);
+    ASSERT_TRUE(Page().btnDefaultStyle->Enabled());
     ASSERT_EQ(m->btnHead->HotImageIndex(), 0);
 
-    adv->btnDefaultStyle->UserPress();
+    Page().btnDefaultStyle->UserPress();
     EXPECT_EQ(prog->Skins.SkinName(), "Aluminium");
     EXPECT_EQ(prog->Skins.Hue(), 0);
     EXPECT_EQ(prog->Skins.Saturation(), 0);
-    EXPECT_EQ(adv->trbHue->Position(), 0);
-    EXPECT_FALSE(adv->btnDefaultStyle->Enabled());
-    EXPECT_FALSE(adv->btnResetHueSaturation->Enabled());
-    EXPECT_EQ(adv->SkinsListBox->Text(), "Aluminium");
+    EXPECT_EQ(Page().trbHue->Position(), 0);
+    EXPECT_FALSE(Page().btnDefaultStyle->Enabled());
+    EXPECT_FALSE(Page().btnResetHueSaturation->Enabled());
+    EXPECT_EQ(Page().SkinsListBox->Text(), "Aluminium");
     EXPECT_TRUE(ToneControlsEnabled(true));
     // The Aluminium row: dark toolbar pictures and hot pictures, head 3 / 2.
     EXPECT_EQ(m->btnPopupMenu->ImageIndex(), 39);
@@ -287,9 +288,9 @@ TEST_F(SkinStylePage, SavedSettingsComeBackAtTheNextStartAndCancelReturnsToTheOp
     StartCounting();
     OpenDialog();
     Choose("GrayPlastic");
-    adv->trbHue->SetPosition(120);
-    adv->trbSaturation->SetPosition(-50);
-    adv->trbAlphaBlend->SetPosition(100);
+    Page().trbHue->SetPosition(120);
+    Page().trbSaturation->SetPosition(-50);
+    Page().trbAlphaBlend->SetPosition(100);
     adv->btnSave->UserPress();
     host.Pump();
     ASSERT_FALSE(adv->Visible());
@@ -305,22 +306,22 @@ TEST_F(SkinStylePage, SavedSettingsComeBackAtTheNextStartAndCancelReturnsToTheOp
     EXPECT_EQ(prog->Skins.Saturation(), -50);
     EXPECT_EQ(adv->AlphaBlendValue(), 155);  // the restore ran the bar's handler; the dialog is hidden
     OpenDialog();
-    EXPECT_EQ(adv->lblHueVal->Caption(), "120");
-    EXPECT_EQ(adv->lblSaturationVal->Caption(), "-50");
-    EXPECT_TRUE(adv->btnResetHueSaturation->Enabled());
-    EXPECT_TRUE(adv->btnDefaultStyle->Enabled());
+    EXPECT_EQ(Page().lblHueVal->Caption(), "120");
+    EXPECT_EQ(Page().lblSaturationVal->Caption(), "-50");
+    EXPECT_TRUE(Page().btnResetHueSaturation->Enabled());
+    EXPECT_TRUE(Page().btnDefaultStyle->Enabled());
     EXPECT_TRUE(ToneControlsEnabled(false));
-    EXPECT_EQ(adv->SkinsListBox->Text(), "GrayPlastic");
+    EXPECT_EQ(Page().SkinsListBox->Text(), "GrayPlastic");
 
     Choose("Golden");
-    adv->trbHue->SetPosition(10);
+    Page().trbHue->SetPosition(10);
     host.Answers = {platform::MsgResult::Ok};  // discard the changes
     adv->btnCancel->UserPress();
     host.Pump();
     EXPECT_EQ(prog->Skins.SkinName(), "GrayPlastic");
     EXPECT_EQ(prog->Skins.Hue(), 120);
-    EXPECT_EQ(adv->trbHue->Position(), 120);
-    EXPECT_EQ(adv->SkinsListBox->Text(), "GrayPlastic");
+    EXPECT_EQ(Page().trbHue->Position(), 120);
+    EXPECT_EQ(Page().SkinsListBox->Text(), "GrayPlastic");
     EXPECT_TRUE(ToneControlsEnabled(false));
 }
 
@@ -354,7 +355,7 @@ TEST_F(SkinStylePage, StartUpActivatesTheEngineWithTheExecutablesFolderAndTheAni
             EXPECT_EQ(ms, c.animations ? want : 0) << what;
         const unsigned serial = prog->Skins.SkinSerial();
         OpenDialog();
-        EXPECT_EQ(adv->SkinsListBox->Items().back(), "Midnight");
+        EXPECT_EQ(Page().SkinsListBox->Items().back(), "Midnight");
         Choose("Midnight");
         EXPECT_EQ(prog->Skins.Surface(), ui::Finish::Glass);
         // A skin change repaints all three windows through the engine.
@@ -364,9 +365,9 @@ TEST_F(SkinStylePage, StartUpActivatesTheEngineWithTheExecutablesFolderAndTheAni
         // The views tell a skin change from other repaints by the serial; hue and saturation are not one.
         EXPECT_GT(prog->Skins.SkinSerial(), serial);
         const unsigned afterChange = prog->Skins.SkinSerial();
-        adv->trbHue->SetPosition(40);
+        Page().trbHue->SetPosition(40);
         EXPECT_EQ(prog->Skins.SkinSerial(), afterChange);
-        adv->trbHue->SetPosition(0);
+        Page().trbHue->SetPosition(0);
         host.Answers = {platform::MsgResult::Ok};
         adv->btnCancel->UserPress();
         host.Pump();

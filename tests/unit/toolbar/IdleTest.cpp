@@ -33,7 +33,7 @@ TEST_F(IdleTest, ThePointerAwayForTheConfiguredTimeFadesAndCollapsesByTheSetting
         auto& t = Start();
         adv->chkAutoCollapseTimer->SetChecked(c.autoCollapse);
         adv->edtAutoCollapseTime->SetValue(c.seconds);
-        adv->trbAlphaBlend->SetPosition(c.transparency);
+        adv->skinStylePage->Controls().trbAlphaBlend->SetPosition(c.transparency);
         if (c.dialogOpen) t.ShowConfig();
         PointerAway();
         host.Pump();

@@ -1,0 +1,19 @@
+// The dialog's side of the Skin Style page: the page made on its sheet, and what the page asks of the
+// dialog and, through it, of the toolbar.
+#include <memory>
+
+#include "app/Program.h"
+#include "advsettings/AdvSettingsForm.h"
+#include "skin/SkinStylePage.h"
+#include "toolbar/MainForm.h"
+
+namespace zl {
+
+void TfrmAdvSettings::CreateSkinStylePage() {
+    skin::SkinStylePageFrame& frame = *this;
+    skinStylePage = std::make_unique<skin::SkinStylePage>(*this, *tsSkinStyle, prog.Skins, frame);
+}
+
+void TfrmAdvSettings::SetToolbarOpacity(int alpha) { prog.frmMain->SetAlphaBlendValue(alpha); }
+
+}  // namespace zl
