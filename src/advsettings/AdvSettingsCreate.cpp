@@ -1,6 +1,5 @@
 // The dialog's creation: defaults, scaling and the frame's arrangement, the sections it loads, the
 // gadget side, the set names, the tree, and the start-up barrier.
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -77,9 +76,7 @@ void TfrmAdvSettings::FormCreate() {
     frmstorGeneral->RestoreFormPlacement();
     // Nothing shown at the start needs the audio devices, and bringing up the audio service costs the
     // start dearly: the device list (which has kept the stored index) is filled once the program runs.
-    App().PostIdle([this, alive = std::weak_ptr<const bool>(lifetime_)] {
-        if (!alive.expired()) AudioDevicesNeeded();
-    });
+    volumePage->MakeDevicesWhenIdle();
     frmstorSets->RestoreFormPlacement();
     frmstorSkin->RestoreFormPlacement();
 

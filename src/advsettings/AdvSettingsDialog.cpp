@@ -117,7 +117,7 @@ void TfrmAdvSettings::btnCancelClick() {
 
     // Back to the snapshot of the last show; the sets section's after-load work rebuilds the menu.
     frmstorGeneral->RestoreFormPlacement();
-    AudioDevicesFollowList();
+    volumePage->FollowList();
     frmstorSets->RestoreFormPlacement();
     setsPage->ShowSelectedSet();
     frmstorSkin->RestoreFormPlacement();

@@ -1,8 +1,8 @@
 // The advanced configuration dialog frmAdvSettings. Declared once here; the page handlers are defined
-// in the folders of the subsystems that own them (advsettings/, audio/). The Language page
+// in the folders of the subsystems that own them (advsettings/). The Language page
 // (i18n::LanguagePage), the Hotkeys page (hotkeys::HotkeysPage), the hotkey bindings
-// (hotkeys::HotkeyBindings), the Sets page (sets::SetsPage) and the Skin Style page
-// (skin::SkinStylePage) are objects of their own that the dialog owns.
+// (hotkeys::HotkeyBindings), the Sets page (sets::SetsPage), the Skin Style page (skin::SkinStylePage)
+// and the Volume page (audio::VolumePage) are objects of their own that the dialog owns.
 #pragma once
 
 #include <array>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "audio/AudioDeviceList.h"
+#include "audio/VolumePage.h"
 #include "config/FormStorage.h"
 #include "hotkeys/HotkeyBindings.h"
 #include "hotkeys/HotkeysPage.h"
@@ -26,12 +26,9 @@ namespace zl {
 
 class DialogHotkeys;
 class Program;
-namespace audio {
-class TAudioVolume;
-}
 
 class TfrmAdvSettings : public ui::Form, private i18n::LanguagePageFrame, private sets::SetsPageFrame,
-                        private skin::SkinStylePageFrame {
+                        private skin::SkinStylePageFrame, private audio::VolumePageFrame {
 public:
     explicit TfrmAdvSettings(Program& program);
     ~TfrmAdvSettings() override;
@@ -147,11 +144,8 @@ public:
     // Asks before it goes on: it needs the toolbar's or the taskbar's hotkey.
     void chkNoForceShowzephLoomClick();
 
-    // ---- the hotkey fields of the Clean Desktop and Volume pages ----
+    // ---- the hotkey field of the Clean Desktop page (the Volume page keeps its own) ----
     ui::HotKeyEdit* edthkCleanDesktop = nullptr;
-    ui::HotKeyEdit* edthkSpeaker = nullptr;
-    ui::HotKeyEdit* edthkIncSpeaker = nullptr;
-    ui::HotKeyEdit* edthkDecSpeaker = nullptr;
 
     // ---- page "Hotkeys" and the hotkeys (hotkeys/) ----
     // Made with the other pages, in page order.
@@ -194,67 +188,12 @@ public:
     // without it).
     std::function<std::string(int)> ShortCutTextHook;
 
-    // ---- page "Volume Control" ----
-    audio::TAudioDeviceList* cmbAudioDevices = nullptr;
-    ui::SpinEdit* edtVolumeStepWidth = nullptr;
-    // The master volume of the device picked on this page; null until the audio devices are made,
-    // and for good when the component cannot be made.
-    audio::TAudioVolume* AudioVolume1 = nullptr;
-    // Makes the component, fills the device list, selects the stored device and lets the component
-    // follow the list, unless that was done already. The dialog's creation leaves it to the program's
-    // first idle turn; whatever needs a device earlier (the page shown, a volume hotkey) calls it first.
-    void AudioDevicesNeeded();
-    // The volume hotkeys' actions (also run by the page's test buttons), whether or not the dialog
-    // shows: mute on/off, and the master volume up or down by the step width in hundredths.
-    void hkSpeakerHotKey();
-    void hkIncSpeakerHotKey();
-    void hkDecSpeakerHotKey();
-    // The step width the hotkeys use: the step box's current text, saved or not (empty = 0, text
-    // that is not a number = the box's minimum).
-    int VolumeStepWidth() const;
-    ui::Label* lblVolumeDescription = nullptr;
-    ui::Label* lblAudioDevice = nullptr;
-    ui::GroupBox* grpVolHotkeys = nullptr;
-    ui::Label* lblToggleMute = nullptr;
-    ui::Lamp* ledHkSpeaker = nullptr;
-    ui::Label* lblIncMasterVolume = nullptr;
-    ui::Lamp* ledHkIncSpeaker = nullptr;
-    ui::Label* lblDecMasterVolume = nullptr;
-    ui::Lamp* ledHkDecSpeaker = nullptr;
-    ui::Label* lblVolStepping = nullptr;
-    ui::Label* lblVolStep1 = nullptr;
-    ui::Label* lblTestVolDistance = nullptr;
-    ui::Button* btnIncVolume = nullptr;
-    ui::Button* btnDecVolume = nullptr;
-    ui::ProgressBar* prbarVolume = nullptr;
-    ui::TrackBar* tbMasterVolume = nullptr;
-    ui::Timer* tVolumePeak = nullptr;
-    // The page's controls (while the dialog is created, before its settings are restored).
-    void CreateVolumePage();
-    // After the list's index was restored (at creation and at Cancel): the component selects the
-    // device the list shows, so that the hotkeys control that device.
-    void AudioDevicesFollowList();
-    void cmbAudioDevicesChange();
-    void cmbAudioDevicesCloseUp();
-    void tsVolumeControlShow();
-    void tsVolumeControlHide();
-    void tVolumePeakTimer();
-    void tbMasterVolumeChange();
-    void AudioVolume1MasterVolumeEvent(bool ByMyAction, float Volume, bool Mute);
-    void btnIncVolumeClick();
-    void btnDecVolumeClick();
-    void edtVolumeStepWidthChange();
-    // The bar's position for a volume: position 0 is full volume, Max silence.
-    int VolumeBarPosition(float volume) const;
-    // Puts the bar at the component's master volume; the attached change handler writes the bar's
-    // value back.
-    void SetVolumeBarFromMaster();
+    // ---- page "Volume Control" (audio/) ----
+    // Made with the other pages, in page order; asks the dialog through VolumePageFrame. It makes the
+    // volume hotkey fields and owns the volume hotkeys' actions.
+    std::unique_ptr<audio::VolumePage> volumePage;
 
 private:
-    bool audioDevicesMade_ = false;
-    // Lives as long as the dialog, so that work queued for later can tell whether it still exists.
-    std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
-
     void CreateComponents();
     // The tree, the page control with its seven pages, Help, Cancel and Save.
     void CreateFrame();
@@ -269,6 +208,7 @@ private:
     void CreateSetsPage();
     void CreateSkinStylePage();
     void CreateCleanDesktopPage();
+    void CreateVolumePage();
     void CreateStorages();
     void WireEvents();
     // Places the frame's controls in the client area (the tree and the pages take the height, the
@@ -287,7 +227,7 @@ private:
     // while the bindings give their registrations back).
     std::unique_ptr<DialogHotkeys> hotkeysFrame_;
 
-    // What the pages ask of the dialog (the Language and Skin Style pages).
+    // What the pages ask of the dialog (the Language, Skin Style and Volume pages).
     void StoreGeneralValue(std::string_view name, std::int64_t value) override;
     void RetranslateWindows() override { TranslateWindows(false); }
     // Every page's frame: the count MarkChanged takes makes no difference.

@@ -80,10 +80,10 @@ void DialogHotkeys::ApplySet(int set) {
     if (button && button->OnClick) button->OnClick();
 }
 
-void DialogHotkeys::ToggleMute() { dlg_.hkSpeakerHotKey(); }
+void DialogHotkeys::ToggleMute() { dlg_.volumePage->ToggleMute(); }
 
-void DialogHotkeys::VolumeUp() { dlg_.hkIncSpeakerHotKey(); }
+void DialogHotkeys::VolumeUp() { dlg_.volumePage->VolumeUp(); }
 
-void DialogHotkeys::VolumeDown() { dlg_.hkDecSpeakerHotKey(); }
+void DialogHotkeys::VolumeDown() { dlg_.volumePage->VolumeDown(); }
 
 }  // namespace zl

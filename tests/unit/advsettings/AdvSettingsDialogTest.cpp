@@ -204,7 +204,7 @@ TEST_F(AdvSettingsDialogTest, SaveWritesTheSectionsToTheFileAndClosesTheDialog) 
     EXPECT_FALSE(dlg->Visible());
     EXPECT_FALSE(dlg->btnSave->Enabled());
     EXPECT_TRUE(main->btnHead->Enabled());
-    const std::string audio = std::to_string(dlg->cmbAudioDevices->ItemIndex());
+    const std::string audio = std::to_string(dlg->volumePage->Controls().cmbAudioDevices->ItemIndex());
     EXPECT_EQ(Section("GeneralConfig"),
               "  <GeneralConfig>\r\n"
               "    <FormVersion>0</FormVersion>\r\n"

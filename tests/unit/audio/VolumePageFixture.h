@@ -1,5 +1,6 @@
 // The whole program on SimWindows with the simulated audio services, for the tests of the volume page
-// and the volume hotkeys: devices are added before the start, the dialog's AudioVolume1 is at hand.
+// and the volume hotkeys: devices are added before the start, the page's controls and its AudioVolume1
+// are at hand.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -76,7 +77,8 @@ struct VolumePageTest : AdvSettingsTest {
         dlg = prog->frmAdvSettings.get();
     }
 
-    audio::TAudioVolume& Vol() { return *dlg->AudioVolume1; }
+    audio::TAudioVolume& Vol() { return *dlg->volumePage->Volume(); }
+    const audio::VolumePage::ControlSet& Page() const { return dlg->volumePage->Controls(); }
 
     // The audio service delivers its queued notifications, then the UI thread handles them.
     void Settle() {

@@ -26,7 +26,7 @@ TEST_F(VolumePageTest, TheBarFollowsNotificationsFromManyThreadsWhileTheUserWork
     Vol().OnMasterVolumeEvent = [&](bool own, float volume, bool mute) {
         pageHandler(own, volume, mute);
         ++handled;
-        if (dlg->tbMasterVolume->Position() != dlg->VolumeBarPosition(volume)) ++misplaced;
+        if (Page().tbMasterVolume->Position() != dlg->volumePage->BarPosition(volume)) ++misplaced;
     };
 
     std::atomic<int> running{kThreads};
@@ -43,10 +43,10 @@ TEST_F(VolumePageTest, TheBarFollowsNotificationsFromManyThreadsWhileTheUserWork
     int round = 0;
     while (running.load() > 0) {
         switch (round++ % 5) {
-            case 0: dlg->hkIncSpeakerHotKey(); break;
-            case 1: dlg->btnDecVolume->UserPress(); break;
-            case 2: dlg->hkSpeakerHotKey(); break;
-            case 3: dlg->tbMasterVolume->SetPosition(round % 101); break;
+            case 0: dlg->volumePage->VolumeUp(); break;
+            case 1: Page().btnDecVolume->UserPress(); break;
+            case 2: dlg->volumePage->ToggleMute(); break;
+            case 3: Page().tbMasterVolume->SetPosition(round % 101); break;
             default: host.RunFor(30); break;  // a peak meter tick
         }
         audio.DeliverNotifications();
@@ -61,7 +61,7 @@ TEST_F(VolumePageTest, TheBarFollowsNotificationsFromManyThreadsWhileTheUserWork
     // Once the storm is over, the next change still moves the bar.
     audio.ChangeFromOutside(1, 0.33f, false);
     Settle();
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 67);
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 67);
 }
 
 }  // namespace

@@ -31,13 +31,13 @@ TEST_P(VolumeSteps, WriteTheVolumeMovedByTheBoxsStepAndClampedToTheEnds) {
     const StepCase& c = GetParam();
     AddDevice("Speakers", c.start);
     StartWithAudio();
-    dlg->edtVolumeStepWidth->SetText(c.stepText);
+    Page().edtVolumeStepWidth->SetText(c.stepText);
     TakeJournal();
     switch (c.act) {
-        case Act::Inc: dlg->hkIncSpeakerHotKey(); break;
-        case Act::Dec: dlg->hkDecSpeakerHotKey(); break;
-        case Act::IncButton: dlg->btnIncVolume->UserPress(); break;
-        case Act::DecButton: dlg->btnDecVolume->UserPress(); break;
+        case Act::Inc: dlg->volumePage->VolumeUp(); break;
+        case Act::Dec: dlg->volumePage->VolumeDown(); break;
+        case Act::IncButton: Page().btnIncVolume->UserPress(); break;
+        case Act::DecButton: Page().btnDecVolume->UserPress(); break;
     }
     std::ostringstream expected;
     expected << "SetMasterVolume 0 " << c.written << " own";
@@ -47,14 +47,14 @@ TEST_P(VolumeSteps, WriteTheVolumeMovedByTheBoxsStepAndClampedToTheEnds) {
     EXPECT_EQ(Vol().GetMasterVolume(), c.written);
     if (c.act == Act::IncButton || c.act == Act::DecButton) {
         // The button puts the bar at the new volume (which writes the bar's value once more).
-        EXPECT_EQ(dlg->tbMasterVolume->Position(), dlg->VolumeBarPosition(c.written));
+        EXPECT_EQ(Page().tbMasterVolume->Position(), dlg->volumePage->BarPosition(c.written));
         EXPECT_EQ(dlg->ActiveControl, nullptr);
     } else {
         EXPECT_EQ(writes.size(), 1u) << "the hotkey itself writes once";
     }
     // Whatever moved the volume, the bar follows through the notification.
     Settle();
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), dlg->VolumeBarPosition(Vol().GetMasterVolume()));
+    EXPECT_EQ(Page().tbMasterVolume->Position(), dlg->volumePage->BarPosition(Vol().GetMasterVolume()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,9 +76,9 @@ TEST_F(VolumePageTest, TheMuteHotkeyTogglesTheSelectedDevice) {
     AddDevice("B");
     StartWithAudio();
     TakeJournal();
-    dlg->hkSpeakerHotKey();
-    dlg->hkSpeakerHotKey();
-    dlg->hkSpeakerHotKey();
+    dlg->volumePage->ToggleMute();
+    dlg->volumePage->ToggleMute();
+    dlg->volumePage->ToggleMute();
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"SetMute 1 1 own", "SetMute 1 0 own", "SetMute 1 1 own"}));
     EXPECT_TRUE(audio.Device(1).muted);
     EXPECT_FALSE(audio.Device(0).muted);
@@ -99,11 +99,11 @@ TEST_P(VolumeBar, ShowingThePagePutsTheVolumeOnOneOfTheBarsSteps) {
     const BarCase& c = GetParam();
     AddDevice("A", c.volume);
     StartWithAudio();
-    ASSERT_EQ(dlg->tbMasterVolume->Position(), 0);
+    ASSERT_EQ(Page().tbMasterVolume->Position(), 0);
     Open();
     TakeJournal();
     ShowVolumePage();
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), c.position);
+    EXPECT_EQ(Page().tbMasterVolume->Position(), c.position);
     std::vector<std::string> expected;
     if (c.position != 0) {
         std::ostringstream write;
@@ -127,7 +127,7 @@ TEST_F(VolumePageTest, ForeignChangesMoveTheBarWithoutWritingBack) {
     StartWithAudio();
     Open();
     ShowVolumePage();
-    ASSERT_EQ(dlg->tbMasterVolume->Position(), 50);
+    ASSERT_EQ(Page().tbMasterVolume->Position(), 50);
     TakeJournal();
 
     // Shown or hidden, the bar follows; the system's value stays as it was set.
@@ -136,7 +136,7 @@ TEST_F(VolumePageTest, ForeignChangesMoveTheBarWithoutWritingBack) {
         if (!shown) ShowGeneralPage();
         audio.ChangeFromOutside(0, shown ? 0.537f : 0.263f, false);
         Settle();
-        EXPECT_EQ(dlg->tbMasterVolume->Position(), shown ? 46 : 74);
+        EXPECT_EQ(Page().tbMasterVolume->Position(), shown ? 46 : 74);
         EXPECT_TRUE(VolumeWrites().empty());
         EXPECT_EQ(audio.Device(0).volume, shown ? 0.537f : 0.263f);
     }
@@ -145,12 +145,12 @@ TEST_F(VolumePageTest, ForeignChangesMoveTheBarWithoutWritingBack) {
     EXPECT_TRUE(VolumeWrites().empty());
 
     // The user moves the bar: the volume follows.
-    dlg->tbMasterVolume->SetPosition(10);
+    Page().tbMasterVolume->SetPosition(10);
     EXPECT_EQ(VolumeWrites(), (std::vector<std::string>{"SetMasterVolume 0 0.9 own"}));
     // A mute change with the same volume leaves the bar alone.
     audio.ChangeFromOutside(0, 0.9f, true);
     Settle();
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 10);
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 10);
     EXPECT_TRUE(VolumeWrites().empty());
 }
 
@@ -159,39 +159,39 @@ TEST_F(VolumePageTest, ThePeakMeterIsPolledOnlyWhileThePageShows) {
     AddDevice("B");
     audio.SetPeak(1, 0.625f);
     StartWithAudio();
-    EXPECT_FALSE(dlg->tVolumePeak->Enabled());
+    EXPECT_FALSE(Page().tVolumePeak->Enabled());
     Open();
-    EXPECT_FALSE(dlg->tVolumePeak->Enabled()) << "the dialog opens on another page";
+    EXPECT_FALSE(Page().tVolumePeak->Enabled()) << "the dialog opens on another page";
     ShowVolumePage();
-    EXPECT_TRUE(dlg->tVolumePeak->Enabled());
-    EXPECT_EQ(dlg->tVolumePeak->Interval(), 30u);
+    EXPECT_TRUE(Page().tVolumePeak->Enabled());
+    EXPECT_EQ(Page().tVolumePeak->Interval(), 30u);
     host.RunFor(30);
-    EXPECT_EQ(dlg->prbarVolume->Position(), 62) << "62.5 rounds to the even 62";
+    EXPECT_EQ(Page().prbarVolume->Position(), 62) << "62.5 rounds to the even 62";
     audio.SetPeak(1, 0.375f);
     host.RunFor(30);
-    EXPECT_EQ(dlg->prbarVolume->Position(), 38);
+    EXPECT_EQ(Page().prbarVolume->Position(), 38);
 
     ShowGeneralPage();
-    EXPECT_FALSE(dlg->tVolumePeak->Enabled());
+    EXPECT_FALSE(Page().tVolumePeak->Enabled());
     audio.SetPeak(1, 0.9f);
     host.RunFor(200);
-    EXPECT_EQ(dlg->prbarVolume->Position(), 38);
+    EXPECT_EQ(Page().prbarVolume->Position(), 38);
 
     ShowVolumePage();
-    EXPECT_TRUE(dlg->tVolumePeak->Enabled());
+    EXPECT_TRUE(Page().tVolumePeak->Enabled());
     host.RunFor(30);
-    EXPECT_EQ(dlg->prbarVolume->Position(), 90);
+    EXPECT_EQ(Page().prbarVolume->Position(), 90);
     dlg->btnCancel->UserPress();
     host.Pump();
     EXPECT_FALSE(dlg->Visible());
-    EXPECT_FALSE(dlg->tVolumePeak->Enabled()) << "closing the dialog hides the page";
+    EXPECT_FALSE(Page().tVolumePeak->Enabled()) << "closing the dialog hides the page";
 
     // A meter that fails reads silence.
     Open();
     ShowVolumePage();
     audio.SetPeakThrows(true);
     host.RunFor(30);
-    EXPECT_EQ(dlg->prbarVolume->Position(), 0);
+    EXPECT_EQ(Page().prbarVolume->Position(), 0);
 }
 
 // ---- devices ----
@@ -201,13 +201,13 @@ TEST_F(VolumePageTest, ThreeDevicesAndNoStoredIndexShowAndControlTheLast) {
     AddDevice("B");
     AddDevice("C", 0.3f);
     StartWithAudio();
-    EXPECT_TRUE(dlg->cmbAudioDevices->Enabled());
-    EXPECT_EQ(dlg->cmbAudioDevices->Items(), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(dlg->cmbAudioDevices->ItemIndex(), 2);
+    EXPECT_TRUE(Page().cmbAudioDevices->Enabled());
+    EXPECT_EQ(Page().cmbAudioDevices->Items(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Page().cmbAudioDevices->ItemIndex(), 2);
     EXPECT_EQ(Vol().SelectedDevice(), "C");
     EXPECT_EQ(audio.EndpointSinksRegistered(2), 1);
     TakeJournal();
-    dlg->hkDecSpeakerHotKey();
+    dlg->volumePage->VolumeDown();
     EXPECT_EQ(VolumeWrites(), (std::vector<std::string>{"SetMasterVolume 2 0.25 own"}));
 }
 
@@ -216,27 +216,27 @@ TEST_F(VolumePageTest, TheStoredDeviceIsTheOneTheHotkeysControl) {
     AddDevice("B", 0.6f);
     AddDevice("C", 0.3f);
     StartWithAudio("    <cmbAudioDevices_ItemIndex>1</cmbAudioDevices_ItemIndex>\r\n");
-    EXPECT_EQ(dlg->cmbAudioDevices->ItemIndex(), 1);
+    EXPECT_EQ(Page().cmbAudioDevices->ItemIndex(), 1);
     EXPECT_EQ(Vol().SelectedDevice(), "B");
     EXPECT_EQ(audio.EndpointSinksRegistered(1), 1);
     EXPECT_EQ(audio.EndpointSinksRegistered(2), 0);
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 40);
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 40);
     EXPECT_EQ(audio.Device(1).volume, 0.6f) << "restoring the list writes no volume";
 
     // A device picked and then cancelled: back to the stored one.
     Open();
     ShowVolumePage();
-    dlg->cmbAudioDevices->UserSelect(0);
+    Page().cmbAudioDevices->UserSelect(0);
     EXPECT_EQ(Vol().SelectedDevice(), "A");
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 80);
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 80);
     EXPECT_TRUE(dlg->btnSave->Enabled());
     host.Answers = {platform::MsgResult::Ok};
     dlg->btnCancel->UserPress();
     host.Pump();
-    EXPECT_EQ(dlg->cmbAudioDevices->ItemIndex(), 1);
+    EXPECT_EQ(Page().cmbAudioDevices->ItemIndex(), 1);
     EXPECT_EQ(Vol().SelectedDevice(), "B");
     TakeJournal();
-    dlg->hkIncSpeakerHotKey();
+    dlg->volumePage->VolumeUp();
     EXPECT_EQ(VolumeWrites(), (std::vector<std::string>{"SetMasterVolume 1 0.65 own"}));
 }
 
@@ -246,7 +246,7 @@ TEST_F(VolumePageTest, AStoredIndexBeyondTheListKeepsTheLastDevice) {
     for (const char* stored : {"-1", "5"}) {
         SCOPED_TRACE(stored);
         StartWithAudio(std::string("    <cmbAudioDevices_ItemIndex>") + stored + "</cmbAudioDevices_ItemIndex>\r\n");
-        EXPECT_EQ(dlg->cmbAudioDevices->ItemIndex(), 1);
+        EXPECT_EQ(Page().cmbAudioDevices->ItemIndex(), 1);
         EXPECT_EQ(Vol().SelectedDevice(), "B");
         prog.reset();
     }
@@ -259,16 +259,16 @@ TEST_F(VolumePageTest, OfTwoDevicesWithOneNameTheSecondCannotBePickedWhileTheFir
     StartWithAudio();
     Open();
     ShowVolumePage();
-    dlg->cmbAudioDevices->UserSelect(0);
+    Page().cmbAudioDevices->UserSelect(0);
     EXPECT_EQ(audio.EndpointSinksRegistered(0), 1);
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 80);
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 80);
     TakeJournal();
-    dlg->cmbAudioDevices->UserSelect(1);
+    Page().cmbAudioDevices->UserSelect(1);
     EXPECT_EQ(audio.EndpointSinksRegistered(0), 1);
     EXPECT_EQ(audio.EndpointSinksRegistered(1), 0);
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 80) << "the bar shows the first device's volume";
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 80) << "the bar shows the first device's volume";
     EXPECT_TRUE(VolumeWrites().empty());
-    dlg->hkIncSpeakerHotKey();
+    dlg->volumePage->VolumeUp();
     EXPECT_EQ(VolumeWrites(), (std::vector<std::string>{"SetMasterVolume 0 0.25 own"}));
 }
 
@@ -278,7 +278,7 @@ TEST_F(VolumePageTest, ADeviceThatFailsToOpenIsReportedAndTheBarStays) {
     StartWithAudio();
     Open();
     ShowVolumePage();
-    ASSERT_EQ(dlg->tbMasterVolume->Position(), 40);
+    ASSERT_EQ(Page().tbMasterVolume->Position(), 40);
     std::vector<std::string> reported;
     app.OnException = [&](std::exception_ptr e) {
         try {
@@ -288,9 +288,9 @@ TEST_F(VolumePageTest, ADeviceThatFailsToOpenIsReportedAndTheBarStays) {
         }
     };
     audio.Fail(AudioFault::ActivateAudioClient, 0);
-    dlg->cmbAudioDevices->UserSelect(0);
+    Page().cmbAudioDevices->UserSelect(0);
     EXPECT_EQ(reported, (std::vector<std::string>{"Unable to get AudioClient interface for device #0"}));
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 40);
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 40);
     EXPECT_FALSE(dlg->btnSave->Enabled()) << "the handler ended at the failure";
 }
 
@@ -303,9 +303,9 @@ TEST_F(VolumePageTest, TheStepWidthAndTheDeviceMarkTheDialogChanged) {
         ShowVolumePage();
         EXPECT_FALSE(dlg->btnSave->Enabled());
         if (edit == 0) {
-            dlg->edtVolumeStepWidth->SetText("9");
+            Page().edtVolumeStepWidth->SetText("9");
         } else {
-            dlg->cmbAudioDevices->UserSelect(0);
+            Page().cmbAudioDevices->UserSelect(0);
         }
         EXPECT_TRUE(dlg->btnSave->Enabled());
         dlg->btnSave->UserPress();
@@ -318,8 +318,8 @@ TEST_F(VolumePageTest, TheStepWidthAndTheDeviceMarkTheDialogChanged) {
 TEST_F(VolumePageTest, TheTestButtonsAndTheBarAreNoTabStops) {
     AddDevice("A");
     StartWithAudio();
-    for (ui::Button* b : {dlg->btnIncVolume, dlg->btnDecVolume}) EXPECT_FALSE(b->TabStop) << b->Name();
-    EXPECT_FALSE(dlg->tbMasterVolume->TabStop);
+    for (ui::Button* b : {Page().btnIncVolume, Page().btnDecVolume}) EXPECT_FALSE(b->TabStop) << b->Name();
+    EXPECT_FALSE(Page().tbMasterVolume->TabStop);
     // The dialog's other buttons stay tab stops.
     EXPECT_TRUE(dlg->btnSave->TabStop);
 }
@@ -335,19 +335,19 @@ TEST_F(VolumePageTest, TheAudioDevicesComeOnTheLoopsFirstIdleTurnWithTheStoredDe
     CreateWindows(kStoredB);
     // The toolbar is up; the audio service has not been asked for anything.
     EXPECT_TRUE(main->Visible());
-    EXPECT_EQ(dlg->AudioVolume1, nullptr);
+    EXPECT_EQ(dlg->volumePage->Volume(), nullptr);
     EXPECT_EQ(audio.SessionSinksRegistered(), 0);
     EXPECT_TRUE(TakeJournal().empty());
-    EXPECT_TRUE(dlg->cmbAudioDevices->Items().empty());
+    EXPECT_TRUE(Page().cmbAudioDevices->Items().empty());
 
     host.Pump();
-    ASSERT_NE(dlg->AudioVolume1, nullptr);
-    EXPECT_EQ(dlg->cmbAudioDevices->Items(), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(dlg->cmbAudioDevices->ItemIndex(), 1);
-    EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "");
+    ASSERT_NE(dlg->volumePage->Volume(), nullptr);
+    EXPECT_EQ(Page().cmbAudioDevices->Items(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Page().cmbAudioDevices->ItemIndex(), 1);
+    EXPECT_EQ(Page().cmbAudioDevices->EmptyText(), "");
     EXPECT_EQ(Vol().SelectedDevice(), "B");
     EXPECT_EQ(audio.EndpointSinksRegistered(1), 1);
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 40);
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 40);
     EXPECT_TRUE(VolumeWrites().empty()) << "restoring the list writes no volume";
 }
 
@@ -360,7 +360,7 @@ TEST_F(VolumePageTest, AnExitBeforeTheAudioDevicesCameKeepsTheStoredDevice) {
         SCOPED_TRACE(stored);
         CreateWindows(std::string("    <cmbAudioDevices_ItemIndex>") + stored + "</cmbAudioDevices_ItemIndex>\r\n");
         main->Close();
-        EXPECT_EQ(dlg->AudioVolume1, nullptr) << "the exit needs no audio device";
+        EXPECT_EQ(dlg->volumePage->Volume(), nullptr) << "the exit needs no audio device";
         EXPECT_NE(File().find(std::string("<cmbAudioDevices_ItemIndex>") + stored + "</cmbAudioDevices_ItemIndex>"),
                   std::string::npos);
         prog.reset();
@@ -385,12 +385,12 @@ TEST_P(FirstNeed, MakesTheAudioDevicesAtOnceAndOnlyOnce) {
     AddDevice("B", 0.6f);
     AddDevice("C", 0.3f);
     CreateWindows(std::string(kStoredB) + GeneralHotKey("edthkIncSpeaker", 0x4000 | 'U'));
-    ASSERT_EQ(dlg->AudioVolume1, nullptr);
+    ASSERT_EQ(dlg->volumePage->Volume(), nullptr);
     c.act(*this);
-    ASSERT_NE(dlg->AudioVolume1, nullptr);
-    EXPECT_EQ(dlg->cmbAudioDevices->ItemIndex(), 1);
+    ASSERT_NE(dlg->volumePage->Volume(), nullptr);
+    EXPECT_EQ(Page().cmbAudioDevices->ItemIndex(), 1);
     EXPECT_EQ(Vol().SelectedDevice(), "B");
-    auto* made = dlg->AudioVolume1;
+    auto* made = dlg->volumePage->Volume();
     std::vector<std::string> writes;
     for (const auto& w : TakeJournal())
         if (w.rfind("SetMasterVolume ", 0) == 0 || w.rfind("SetMute ", 0) == 0) writes.push_back(w);
@@ -398,7 +398,7 @@ TEST_P(FirstNeed, MakesTheAudioDevicesAtOnceAndOnlyOnce) {
 
     // The loop's idle turn then finds the work done.
     Settle();
-    EXPECT_EQ(dlg->AudioVolume1, made);
+    EXPECT_EQ(dlg->volumePage->Volume(), made);
     EXPECT_EQ(audio.SessionSinksRegistered(), 1);
     EXPECT_EQ(audio.EndpointSinksRegistered(1), 1);
 }
@@ -416,12 +416,13 @@ INSTANTIATE_TEST_SUITE_P(
                           t.app.ProcessMessages();  // the hotkey's message, not yet the idle turn
                       },
                       {"SetMasterVolume 1 0.65 own"}},
-        FirstNeedCase{"MuteHotkeyAction", [](VolumePageTest& t) { t.dlg->hkSpeakerHotKey(); }, {"SetMute 1 1 own"}},
+        FirstNeedCase{"MuteHotkeyAction", [](VolumePageTest& t) { t.dlg->volumePage->ToggleMute(); },
+                      {"SetMute 1 1 own"}},
         FirstNeedCase{"VolumePageShown",
                       [](VolumePageTest& t) {
                           t.dlg->Show();
                           t.ShowVolumePage();
-                          EXPECT_EQ(t.dlg->tbMasterVolume->Position(), 40);
+                          EXPECT_EQ(t.Page().tbMasterVolume->Position(), 40);
                       },
                       {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -442,23 +443,23 @@ TEST_P(WithoutDevices, TheProgramStartsAndThePageSaysSo) {
     AddDevice("Unplugged");
     audio.Fail(AudioFault::EnumEndpoints);  // endpoint mode: no collection of devices
     StartWithAudio("    <cmbAudioDevices_ItemIndex>1</cmbAudioDevices_ItemIndex>\r\n", c.withAudio);
-    EXPECT_FALSE(dlg->cmbAudioDevices->Enabled());
-    EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "No Audio Devices");
-    EXPECT_TRUE(dlg->cmbAudioDevices->Items().empty());
-    EXPECT_EQ(dlg->cmbAudioDevices->ItemIndex(), -1);
-    if (dlg->AudioVolume1) {
+    EXPECT_FALSE(Page().cmbAudioDevices->Enabled());
+    EXPECT_EQ(Page().cmbAudioDevices->EmptyText(), "No Audio Devices");
+    EXPECT_TRUE(Page().cmbAudioDevices->Items().empty());
+    EXPECT_EQ(Page().cmbAudioDevices->ItemIndex(), -1);
+    if (dlg->volumePage->Volume()) {
         EXPECT_FALSE(Vol().Ready());
     }
 
     Open();
     ShowVolumePage();
     host.RunFor(100);
-    EXPECT_EQ(dlg->prbarVolume->Position(), 0);
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 100) << "no volume reads as silence";
-    dlg->hkSpeakerHotKey();
-    dlg->hkIncSpeakerHotKey();
-    dlg->btnDecVolume->UserPress();
-    dlg->tbMasterVolume->SetPosition(20);
+    EXPECT_EQ(Page().prbarVolume->Position(), 0);
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 100) << "no volume reads as silence";
+    dlg->volumePage->ToggleMute();
+    dlg->volumePage->VolumeUp();
+    Page().btnDecVolume->UserPress();
+    Page().tbMasterVolume->SetPosition(20);
     Settle();
     EXPECT_TRUE(TakeJournal().empty());
     EXPECT_TRUE(host.Boxes().empty());
@@ -472,10 +473,10 @@ INSTANTIATE_TEST_SUITE_P(Page, WithoutDevices,
 
 TEST_F(VolumePageTest, NoActiveOutputDeviceStillStarts) {
     StartWithAudio();
-    EXPECT_EQ(dlg->AudioVolume1, nullptr);
-    EXPECT_FALSE(dlg->cmbAudioDevices->Enabled());
-    EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "No Audio Devices");
-    EXPECT_NO_THROW(dlg->hkIncSpeakerHotKey());
+    EXPECT_EQ(dlg->volumePage->Volume(), nullptr);
+    EXPECT_FALSE(Page().cmbAudioDevices->Enabled());
+    EXPECT_EQ(Page().cmbAudioDevices->EmptyText(), "No Audio Devices");
+    EXPECT_NO_THROW(dlg->volumePage->VolumeUp());
 }
 
 // ---- mixer mode ----
@@ -486,29 +487,29 @@ TEST_F(VolumePageTest, MixerModeOffersTheLinesAndHasNoPeakMeter) {
     audio.SetMixerValuesFromOutside(0, 2, {65535, 65535});
     StartWithAudio();
     ASSERT_TRUE(Vol().WindowXPMode());
-    EXPECT_EQ(dlg->cmbAudioDevices->Items(), (std::vector<std::string>{"Speakers", "Headphones"}));
-    EXPECT_EQ(dlg->cmbAudioDevices->ItemIndex(), 0);
+    EXPECT_EQ(Page().cmbAudioDevices->Items(), (std::vector<std::string>{"Speakers", "Headphones"}));
+    EXPECT_EQ(Page().cmbAudioDevices->ItemIndex(), 0);
     EXPECT_EQ(Vol().SelectedDevice(), "Speakers");
 
     Open();
     TakeJournal();
     ShowVolumePage();
-    EXPECT_FALSE(dlg->prbarVolume->Visible());
-    EXPECT_FALSE(dlg->tVolumePeak->Enabled());
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 0);
+    EXPECT_FALSE(Page().prbarVolume->Visible());
+    EXPECT_FALSE(Page().tVolumePeak->Enabled());
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 0);
 
     // Half way down the bar: 0.5 of 65535 is written as 32768 (halves to even); the notification
     // reads back 32768 / 65535 and leaves the bar where it is.
-    dlg->tbMasterVolume->SetPosition(50);
+    Page().tbMasterVolume->SetPosition(50);
     EXPECT_EQ(VolumeWrites(), (std::vector<std::string>{"SetControlDetails 0 2 32768,32768"}));
     host.Pump();
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 50);
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 50);
     EXPECT_TRUE(VolumeWrites().empty());
 
     // Another program turns the line down: the bar follows.
     audio.SetMixerValuesFromOutside(0, 2, {6554, 6554});
     host.Pump();
-    EXPECT_EQ(dlg->tbMasterVolume->Position(), 90);
+    EXPECT_EQ(Page().tbMasterVolume->Position(), 90);
     EXPECT_TRUE(VolumeWrites().empty());
 }
 

@@ -195,12 +195,12 @@ TEST_F(LanguageTest, TheDeviceListSaysThereIsNoDeviceInTheLanguageShown) {
     // speaks German, English is stored, and the user switches back and forth.
     sim.SetEnv("LANG", std::string("de"));
     StartWith(0);
-    EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "No Audio Devices");
+    EXPECT_EQ(dlg->volumePage->Controls().cmbAudioDevices->EmptyText(), "No Audio Devices");
     Open();
     dlg->languagePage->List().UserSelect(1);
-    EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "Kein Audiogerät");
+    EXPECT_EQ(dlg->volumePage->Controls().cmbAudioDevices->EmptyText(), "Kein Audiogerät");
     dlg->languagePage->List().UserSelect(0);
-    EXPECT_EQ(dlg->cmbAudioDevices->EmptyText(), "No Audio Devices");
+    EXPECT_EQ(dlg->volumePage->Controls().cmbAudioDevices->EmptyText(), "No Audio Devices");
 }
 
 TEST_F(LanguageTest, SetNamesTheLicenceTextAndTheSystemInformationAreNeverTranslated) {

@@ -1,0 +1,15 @@
+// The dialog's side of the Volume page: the page made on its sheet with the program's audio services.
+#include <memory>
+
+#include "app/Program.h"
+#include "advsettings/AdvSettingsForm.h"
+#include "audio/VolumePage.h"
+
+namespace zl {
+
+void TfrmAdvSettings::CreateVolumePage() {
+    audio::VolumePageFrame& frame = *this;
+    volumePage = std::make_unique<audio::VolumePage>(*this, *tsVolumeControl, prog.audio, prog.os.system, frame);
+}
+
+}  // namespace zl
