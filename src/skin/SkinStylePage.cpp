@@ -61,10 +61,10 @@ void SkinStylePage::MakeControls(ui::TabSheet& sheet) {
     constexpr int kRight = 180;
     constexpr int kRightWidth = kGroupWidth - kRight - 10;
     ui::GroupBox* style = c_.grpStyle;
-    c_.lblHue = label("lblHue", style, kRight + 6, 26, 90, "Hue:");
+    c_.lblHue = label("lblHue", style, kRight + 6, 26, 90, N_("Hue:"));
     c_.lblHueVal = label("lblHueVal", style, kRight + kRightWidth - 46, 26, 40, "0");
     c_.trbHue = bar("trbHue", style, kRight, 48, kRightWidth, 0, 359, 0, 36, false);
-    c_.lblSaturation = label("lblSaturation", style, kRight + 6, 86, 90, "Saturation:");
+    c_.lblSaturation = label("lblSaturation", style, kRight + 6, 86, 90, N_("Saturation:"));
     c_.lblSaturationVal = label("lblSaturationVal", style, kRight + kRightWidth - 46, 86, 40, "0");
     c_.trbSaturation = bar("trbSaturation", style, kRight, 108, kRightWidth, -100, 100, 0, 20, false);
     c_.btnResetHueSaturation = &form_.Make<ui::Button>("btnResetHueSaturation", style);
