@@ -3,20 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
-#include "toolbar/MainForm.h"
+#include "desktop/DesktopElements.h"
+#include "ui/Application.h"
 
 namespace zl {
 
 namespace {
-
-// The toolbar's tab remembered in its settings: 0 Control or 1 Sets; anything else is no tab.
-std::optional<int> StoredToolbarTab(config::FormStorage& storage) {
-    const auto tab = storage.StoredInt("LastSelectedTab");
-    if (tab && (*tab == 0 || *tab == 1)) return static_cast<int>(*tab);
-    return std::nullopt;
-}
 
 // Windows before 7 know neither "Fill" nor "Fit" as a wallpaper style.
 void DropStylesWindowsLacks(ui::Form& dialog, const platform::OsVersion& version) {
@@ -28,17 +21,6 @@ void DropStylesWindowsLacks(ui::Form& dialog, const platform::OsVersion& version
             orientation->SetItems(std::move(items));
         }
     }
-}
-
-// "Last Selected Tab" is meant to last across runs: once the toolbar's section is loaded, the tab
-// saved there becomes the toolbar's, before the toolbar's own after-load work (which ends the start-up
-// and so applies the tab rule) runs.
-void KeepToolbarTabAcrossRuns(TfrmMain& main) {
-    auto& storage = *main.frmstorConfiguration;
-    storage.OnAfterRestorePlacement = [&main, loaded = std::move(storage.OnAfterRestorePlacement)] {
-        if (const auto tab = StoredToolbarTab(*main.frmstorConfiguration)) main.LastSelectedTab = *tab;
-        if (loaded) loaded();
-    };
 }
 
 }  // namespace
@@ -57,10 +39,8 @@ void TfrmAdvSettings::ScaleToScreen() {
 
 // Without a sidebar program there are no gadgets to show or hide.
 void TfrmAdvSettings::DisableGadgets() {
-    auto& main = *prog.frmMain;
     hotkeysPage->DisableGadgets();
-    main.btnGadgets->SetEnabled(false);
-    main.pupGadgets->Enabled = false;
+    prog.toolbar.DisableGadgets();
     prog.elements.STATE_GADGETS = 2;
     chkClrDskHideGadgets->SetEnabled(false);
     if (auto* setOption = FindAs<ui::Control>("chkSetxHideGadgets")) setOption->SetEnabled(false);
@@ -86,18 +66,10 @@ void TfrmAdvSettings::FormCreate() {
 
     if (!prog.elements.HasGadgetHost()) DisableGadgets();
 
-    // The toolbar's settings are loaded later (by the about window's creation), so this reads the
-    // value's initial content; the after-load handler set below takes the saved tab over.
-    auto& main = *prog.frmMain;
-    main.LastSelectedTab = StoredToolbarTab(*main.frmstorConfiguration).value_or(0);
-    main.SetMainTabIndex();
+    prog.toolbar.TakeStoredTab();
     GenerateHints();
-    KeepToolbarTabAcrossRuns(main);
 
-    if (!prog.elements.IsSidebarRunningAtStart) {
-        main.btnGadgets->SetImageIndex(72);
-        main.pupGadgets->ImageIndex = 72;
-    }
+    if (!prog.elements.IsSidebarRunningAtStart) prog.toolbar.ShowGadgetsOff();
 
     if (auto* tabs = FindAs<ui::TabControl>("tabctrlSets")) {
         for (int i = 0; i < 5 && i < static_cast<int>(tabs->Tabs().size()); ++i)
@@ -109,7 +81,7 @@ void TfrmAdvSettings::FormCreate() {
     UpdateTreeImages();
     treeAdvConfig->SetSelected(0);
 
-    prog.startBarrier.Arrive(StartArrival::DialogCreated);
+    prog.host.DialogCreated();
     GenerateHints();
 }
 

@@ -1,12 +1,12 @@
 // Opening and closing the dialog: the snapshot taken when it shows, change tracking, Save (sections
 // into the document and the file), Cancel (back to the snapshot), the close that gives the toolbar its
 // own state back, and the pointer placement the other windows use.
-#include <cmath>
+#include <string>
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
+#include "config/AppXMLFileStorage.h"
 #include "firstrun/AboutForm.h"
-#include "toolbar/MainForm.h"
+#include "skin/SkinManager.h"
 
 namespace zl {
 
@@ -92,7 +92,7 @@ void TfrmAdvSettings::btnSaveClick() {
     frmstorSkin->SaveFormPlacement();
     // A failed write is reported by the storage's error handler; the settings stay in effect and the
     // dialog closes all the same.
-    prog.frmMain->AppXMLFileStorage1->Flush();
+    prog.settingsFile.Flush();
 
     prog.Skins.Repaint();
     nonetchanged = false;
@@ -133,8 +133,8 @@ void TfrmAdvSettings::btnCancelClick() {
     setsPage->SyncSetBtns();
 
     // The skin and the language the configuration began with.
-    auto& main = *prog.frmMain;
-    if (!main.SavedSkinName.empty() && main.SavedSkinName != prog.Skins.SkinName()) prog.Skins.SetSkin(main.SavedSkinName);
+    const std::string& startSkin = prog.toolbar.SkinAtConfigurationStart();
+    if (!startSkin.empty() && startSkin != prog.Skins.SkinName()) prog.Skins.SetSkin(startSkin);
     prog.Skins.Repaint();
     if (auto& languages = languagePage->List(); languages.ItemIndex() != SavedLanguageIndex) {
         languages.SetItemIndex(SavedLanguageIndex);
@@ -148,9 +148,7 @@ void TfrmAdvSettings::btnCancelClick() {
 void TfrmAdvSettings::FormCloseQuery(bool& CanClose) {
     chkRestartOnError->SetVisible(false);
     // The toolbar leaves its configuration mode: hints, tab, head row, pointer, stay-on-top.
-    auto& main = *prog.frmMain;
-    main.EndConfigMode();
-    main.btnKiosk->SetEnabled(true);
+    prog.toolbar.ConfigurationEnded();
     btnSave->SetEnabled(false);
     CanClose = true;
 }
@@ -176,12 +174,7 @@ void TfrmAdvSettings::btnHelpClick() {
 void TfrmAdvSettings::PointCursorAt(int target) {
     platform::Point at;
     switch (target) {
-        case 0: {
-            auto& main = *prog.frmMain;
-            main.BringToForeground();
-            at = {main.Left() + static_cast<int>(std::lround(main.Width() / 3.0)), main.Top() + main.btnHead->Height()};
-            break;
-        }
+        case 0: at = prog.toolbar.BringHeadForward(); break;
         case 2: {
             // The Active box of the sets page, whose left the page decides.
             const auto* active = FindAs<ui::Control>("chkSetxActive");

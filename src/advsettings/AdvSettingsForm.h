@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "advsettings/DialogServices.h"
 #include "audio/VolumePage.h"
 #include "config/FormStorage.h"
 #include "hotkeys/HotkeyBindings.h"
@@ -25,15 +26,14 @@
 namespace zl {
 
 class DialogHotkeys;
-class Program;
 
 class TfrmAdvSettings : public ui::Form, private i18n::LanguagePageFrame, private sets::SetsPageFrame,
                         private skin::SkinStylePageFrame, private audio::VolumePageFrame {
 public:
-    explicit TfrmAdvSettings(Program& program);
+    explicit TfrmAdvSettings(DialogServices services);
     ~TfrmAdvSettings() override;
 
-    Program& prog;
+    DialogServices prog;
 
     void FormCreate();
 

@@ -1,8 +1,7 @@
 #include "advsettings/AdvSettingsHotkeys.h"
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
-#include "toolbar/MainForm.h"
+#include "desktop/DesktopElements.h"
 
 namespace zl {
 
@@ -26,9 +25,6 @@ void TfrmAdvSettings::WireHotkeys() {
     ShortCutTextHook = [this](int shortcut) {
         return hotkeyBindings->ShortCutText(static_cast<hotkeys::TShortCut>(shortcut));
     };
-    auto& main = *prog.frmMain;
-    main.RegenerateShortcutTexts = [this] { prog.frmMain->ShowShortcutTexts(hotkeyBindings->Texts()); };
-    main.DestroyHotKeyBindings = [this] { hotkeyBindings->DestroyAll(); };
     // The system sends a pressed hotkey to this window with the registration's identifier.
     OnWindowMessage = [this](const ui::Message& m) { return hotkeyBindings->HandleMessage(m); };
 }
@@ -50,35 +46,31 @@ void DialogHotkeys::StoreSetShortcut(int set, hotkeys::TShortCut shortcut) {
     if (dlg_.frmstorSets) dlg_.frmstorSets->SetStoredValue(SetHotkeyKey(set), static_cast<std::int64_t>(shortcut));
 }
 
-void DialogHotkeys::SetShortcutChanged() { dlg_.prog.frmMain->GenerateSetsPupMenu(); }
+void DialogHotkeys::SetShortcutChanged() { dlg_.prog.toolbar.SetsMenuChanged(); }
 
 void DialogHotkeys::ShowShortcutsCleared() { dlg_.chkNoForceShowzephLoom->SetChecked(false); }
 
 void DialogHotkeys::ShowInformation(const std::string& text, const std::string& caption) {
-    Program& prog = dlg_.prog;
+    auto& prog = dlg_.prog;
     prog.Message(dlg_.Handle(), text, caption, platform::kMbIconInformation | platform::kMbOk);
-    prog.frmMain->HideApplicationWindow();
+    prog.toolbar.HideApplicationWindow();
 }
 
 void DialogHotkeys::ShowRegistrationWarning(const std::string& text, const std::string& caption) {
-    Program& prog = dlg_.prog;
+    auto& prog = dlg_.prog;
     // The start actions wait while the message shows (its loop runs other messages meanwhile).
-    StartBarrier::Hold hold(prog.startBarrier);
-    prog.Message(platform::kNoWindow, text, caption, platform::kMbIconWarning | platform::kMbOk);
-    hold.Release();
+    prog.host.WhileStartWaits(
+        [&] { prog.Message(platform::kNoWindow, text, caption, platform::kMbIconWarning | platform::kMbOk); });
 }
 
-void DialogHotkeys::CleanDesktop() { dlg_.prog.frmMain->btnCleanDesktopMouseUp(); }
+void DialogHotkeys::CleanDesktop() { dlg_.prog.toolbar.RunCleanDesktop(); }
 
-void DialogHotkeys::ToggleToolbar() { dlg_.prog.frmMain->mnuToggleZephLoomClick(); }
+void DialogHotkeys::ToggleToolbar() { dlg_.prog.toolbar.ToggleToolbar(); }
 
-void DialogHotkeys::RestoreDesktop() { dlg_.prog.frmMain->RestoreInitialSettings(); }
+void DialogHotkeys::RestoreDesktop() { dlg_.prog.toolbar.RestoreDesktop(); }
 
-void DialogHotkeys::ApplySet(int set) {
-    // What a click on the set's toolbar button does.
-    ui::Button* button = dlg_.prog.frmMain->btnSet[set - 1];
-    if (button && button->OnClick) button->OnClick();
-}
+// What a click on the set's toolbar button does.
+void DialogHotkeys::ApplySet(int set) { dlg_.prog.toolbar.ClickSetButton(set); }
 
 void DialogHotkeys::ToggleMute() { dlg_.volumePage->ToggleMute(); }
 

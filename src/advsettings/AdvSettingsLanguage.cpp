@@ -2,12 +2,10 @@
 // and the translation of the three windows at the start and whenever the language changes.
 #include <memory>
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
 #include "firstrun/AboutForm.h"
 #include "i18n/LanguagePage.h"
 #include "i18n/Translator.h"
-#include "toolbar/MainForm.h"
 
 namespace zl {
 
@@ -34,7 +32,7 @@ void TfrmAdvSettings::TranslateWindows(bool first) {
     selections.Apply(0);
     translate(*this);
     HandleTreeView(*treeAdvConfig);
-    if (prog.frmMain) translate(*prog.frmMain);
+    translate(prog.toolbar.ToolbarForm());
     setsPage->SyncSetBtns();
     if (prog.frmAbout) translate(*prog.frmAbout);
     selections.Apply(1);

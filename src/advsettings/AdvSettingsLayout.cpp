@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
 #include "advsettings/AdvSettingsHotkeys.h"
+#include "config/Options.h"
 #include "i18n/Texts.h"
 #include "ui/Layout.h"
 
@@ -27,8 +28,8 @@ constexpr platform::Color kSkyBlue = 0xF0CAA6;  // clSkyBlue
 
 }  // namespace
 
-TfrmAdvSettings::TfrmAdvSettings(Program& program)
-    : ui::Form(program.app, "frmAdvSettings", "TfrmAdvSettings"), prog(program) {
+TfrmAdvSettings::TfrmAdvSettings(DialogServices services)
+    : ui::Form(services.app, "frmAdvSettings", "TfrmAdvSettings"), prog(std::move(services)) {
     CreateComponents();
     CreateStorages();
     WireEvents();

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
-#include "toolbar/MainForm.h"
+#include "config/Options.h"
 
 namespace zl {
 
@@ -37,7 +36,7 @@ void TfrmAdvSettings::cmbRunAtStartupChange() {
     const int k = cmbRunAtStartup->ItemIndex();
     if (k < 0 || k > 4 || setsPage->IsSetActive(k)) return;
     // A set that is not active would not be applied at start: offer to activate it.
-    prog.frmMain->SetAlphaBlendValue(255);
+    prog.toolbar.SetToolbarAlpha(255);
     const std::string text = "Set " + std::to_string(k + 1) + " (" + SetTabCaption(k) + ") " +
                              prog.Tr(" is not Activated. Do you want to activate it?");
     if (prog.Message(Handle(), text, prog.Tr("Activate Set"), platform::kMbIconQuestion | platform::kMbYesNo) ==
@@ -54,7 +53,7 @@ void TfrmAdvSettings::cmbRunAtStartupChange() {
 void TfrmAdvSettings::cmbStartWithTabChange() { MarkChanged(1); }
 
 void TfrmAdvSettings::GenerateHints() {
-    if (prog.frmMain->RegenerateShortcutTexts) prog.frmMain->RegenerateShortcutTexts();
+    prog.toolbar.RefreshShortcutTexts();
 }
 
 void TfrmAdvSettings::cmbActionForExitWinChange() {
@@ -72,7 +71,7 @@ void TfrmAdvSettings::edtAutoCollapseTimeChange() {
     // The field may hold a typed number outside its range for a moment; the toolbar waits 1 to 20
     // seconds, never 0 (which would stop the timer for good).
     const int seconds = std::clamp(edtAutoCollapseTime->Value(), 1, 20);
-    prog.frmMain->tAppIdle->SetInterval(static_cast<std::uint32_t>(seconds) * 1000u);
+    prog.toolbar.SetAutoCollapseSeconds(seconds);
     MarkChanged(1);
 }
 
@@ -81,17 +80,7 @@ void TfrmAdvSettings::chkMouseControlClick() {
     UpdateOptions();
     const bool on = chkMouseControl->Checked();
     chkNoTabControlOnMouse->SetEnabled(on);
-    // The toolbar's mouse-over button shows the state: its tag and its pictures move one place.
-    auto& main = *prog.frmMain;
-    const int tag = on ? 1 : 0;
-    if (main.btnAutoControl->Tag != tag) {
-        main.btnAutoControl->Tag = tag;
-        const int step = on ? 1 : -1;
-        main.btnAutoControl->SetImageIndex(main.btnAutoControl->ImageIndex() + step);
-        if (main.btnAutoControl->HotImageIndex() >= 0)
-            main.btnAutoControl->SetHotImageIndex(main.btnAutoControl->HotImageIndex() + step);
-        main.Repaint();
-    }
+    prog.toolbar.ShowMouseControl(on);
 }
 
 void TfrmAdvSettings::chkNoTabControlOnMouseClick() {
@@ -102,7 +91,7 @@ void TfrmAdvSettings::chkNoTabControlOnMouseClick() {
 void TfrmAdvSettings::chkHintBalloonsClick() {
     UpdateOptions();
     const bool on = chkHintBalloons->Checked();
-    prog.frmMain->ShowHint = on;
+    prog.toolbar.SetShowHints(on);
     ShowHint = on;
     MarkChanged(1);
 }

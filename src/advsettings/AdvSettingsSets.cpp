@@ -3,28 +3,19 @@
 #include <memory>
 #include <string>
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
 #include "config/Options.h"
-#include "sets/OpenDialog.h"
 #include "sets/SetValues.h"
 #include "sets/SetsPage.h"
-#include "toolbar/MainForm.h"
 
 namespace zl {
 
 void TfrmAdvSettings::CreateSetsPage() {
-    auto& main = *prog.frmMain;
     sets::SetsPageFrame& frame = *this;
     sets::SetsPageServices services{prog.os.shell, prog.os.registry, prog.os.files, prog.os.system, prog.os.desktop,
                                     [&p = prog](const std::string& text) { return p.Tr(text); }};
-    setsPage = std::make_unique<sets::SetsPage>(*this, *tsSetsConfig, main, std::move(services), frame);
-    OnSetsLoaded = [this] { prog.frmMain->GenerateSetsPupMenu(); };
-    main.ApplySetHook = [&main](int n) {
-        main.ApplySet(n);
-        main.ClearFocus();
-    };
-    main.Make<sets::TOpenDialog>(sets::kOpenDialogName, prog.os.shell);
+    setsPage =
+        std::make_unique<sets::SetsPage>(*this, *tsSetsConfig, prog.toolbar.ToolbarForm(), std::move(services), frame);
 }
 
 bool TfrmAdvSettings::ProgramStarting() const { return prog.Starting; }
@@ -41,10 +32,10 @@ void TfrmAdvSettings::ShowSetNameInNavigation(int set, const std::string& name) 
 }
 
 void TfrmAdvSettings::ShowSetNameOnToolbar(int set, const std::string& name) {
-    prog.frmMain->btnSet[set]->SetCaption(name);
+    prog.toolbar.ShowSetName(set, name);
 }
 
-void TfrmAdvSettings::SetsMenuChanged() { prog.frmMain->GenerateSetsPupMenu(); }
+void TfrmAdvSettings::SetsMenuChanged() { prog.toolbar.SetsMenuChanged(); }
 
 int TfrmAdvSettings::SetRunAtStart() const { return cmbRunAtStartup->ItemIndex(); }
 

@@ -2,10 +2,8 @@
 // dialog and, through it, of the toolbar.
 #include <memory>
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
 #include "skin/SkinStylePage.h"
-#include "toolbar/MainForm.h"
 
 namespace zl {
 
@@ -14,6 +12,6 @@ void TfrmAdvSettings::CreateSkinStylePage() {
     skinStylePage = std::make_unique<skin::SkinStylePage>(*this, *tsSkinStyle, prog.Skins, frame);
 }
 
-void TfrmAdvSettings::SetToolbarOpacity(int alpha) { prog.frmMain->SetAlphaBlendValue(alpha); }
+void TfrmAdvSettings::SetToolbarOpacity(int alpha) { prog.toolbar.SetToolbarAlpha(alpha); }
 
 }  // namespace zl

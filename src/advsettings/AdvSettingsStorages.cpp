@@ -1,12 +1,11 @@
 // Which settings the advanced dialog keeps: the general, sets and skin sections.
 #include "advsettings/AdvSettingsForm.h"
-#include "app/Program.h"
-#include "toolbar/MainForm.h"
+#include "config/AppXMLFileStorage.h"
 
 namespace zl {
 
 void TfrmAdvSettings::CreateStorages() {
-    auto* doc = prog.frmMain->AppXMLFileStorage1.get();
+    auto* doc = &prog.settingsFile;
 
     auto& g = Make<config::FormStorage>("frmstorGeneral");
     g.AppStorage = doc;
@@ -28,7 +27,7 @@ void TfrmAdvSettings::CreateStorages() {
     g.AddStoredValue("cmbLanguages_ItemIndex", std::int64_t{0});
     g.OnAfterRestorePlacement = [this] {
         UpdateOptions();
-        prog.startBarrier.Arrive(StartArrival::GeneralSettingsRead);
+        prog.host.GeneralSettingsRead();
     };
     g.OnSkippedRestorePlacement = g.OnAfterRestorePlacement;
     frmstorGeneral = &g;
@@ -37,10 +36,10 @@ void TfrmAdvSettings::CreateStorages() {
     sets.AppStorage = doc;
     sets.AppStoragePath = "Sets_Configuration";
     sets.OnAfterRestorePlacement = [this] {
-        prog.startBarrier.Arrive(StartArrival::SetsRead);
+        prog.host.SetsRead();
         if (OnSetsLoaded) OnSetsLoaded();
     };
-    sets.OnSkippedRestorePlacement = [this] { prog.startBarrier.Arrive(StartArrival::SetsRead); };
+    sets.OnSkippedRestorePlacement = [this] { prog.host.SetsRead(); };
     frmstorSets = &sets;
     setsPage->UseSection(sets);
 
@@ -50,7 +49,7 @@ void TfrmAdvSettings::CreateStorages() {
     sk.StoredProps.assign(skin::SkinStylePage::kStoredProperties.begin(), skin::SkinStylePage::kStoredProperties.end());
     sk.OnAfterRestorePlacement = [this] {
         UpdateOptions();
-        prog.startBarrier.Arrive(StartArrival::SkinSettingsRead);
+        prog.host.SkinSettingsRead();
     };
     sk.OnSkippedRestorePlacement = sk.OnAfterRestorePlacement;
     frmstorSkin = &sk;

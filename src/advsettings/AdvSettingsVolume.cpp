@@ -1,7 +1,6 @@
 // The dialog's side of the Volume page: the page made on its sheet with the program's audio services.
 #include <memory>
 
-#include "app/Program.h"
 #include "advsettings/AdvSettingsForm.h"
 #include "audio/VolumePage.h"
 

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/AboutLink.h"
+#include "app/DialogLink.h"
 #include "app/Recovery.h"
 #include "app/ToolbarLink.h"
 #include "advsettings/AdvSettingsForm.h"
@@ -130,7 +131,9 @@ bool Program::Start() {
         (toolbarCreated = CreationStep("toolbar creation", [&] { frmMain->FormCreate(); })) &&
         CreationStep("dialog window",
                      [&] {
-                         frmAdvSettings = std::make_unique<TfrmAdvSettings>(*this);
+                         dialogLink_ = std::make_unique<DialogLink>(*this);
+                         frmAdvSettings = std::make_unique<TfrmAdvSettings>(dialogLink_->Services());
+                         frmMain->ConnectDialog(*frmAdvSettings);
                          frmAdvSettings->CreateView();
                      }) &&
         CreationStep("dialog creation", [&] { frmAdvSettings->FormCreate(); }) &&

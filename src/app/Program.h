@@ -30,6 +30,7 @@ namespace i18n {
 class Translator;
 }
 class AboutLink;
+class DialogLink;
 class ToolbarLink;
 namespace recovery {
 class DesktopJournal;
@@ -113,9 +114,10 @@ public:
     std::function<void(const std::string& step)> CreationProbe;
 
 private:
-    // What the toolbar and the about window ask of the program and the other windows; each made with
+    // What the toolbar, the dialog and the about window ask of the program and the other windows; each made with
     // its window, and kept until the program goes.
     std::unique_ptr<ToolbarLink> toolbarLink_;
+    std::unique_ptr<DialogLink> dialogLink_;
     std::unique_ptr<AboutLink> aboutLink_;
     bool ended_ = false;
     int exitCode_ = 0;

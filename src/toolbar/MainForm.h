@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "advsettings/DialogServices.h"
 #include "config/AppXMLFileStorage.h"
 #include "config/FormStorage.h"
 #include "desktop/DesktopElements.h"
@@ -22,7 +23,7 @@
 
 namespace zl {
 
-class TfrmMain : public ui::Form, private desktop::ElementsView {
+class TfrmMain : public ui::Form, private desktop::ElementsView, public DialogToolbar {
 public:
     explicit TfrmMain(ToolbarServices services);
     ~TfrmMain() override;
@@ -31,6 +32,10 @@ public:
 
     // ---- creation and start-up ----
     void FormCreate();
+    // The toolbar's hooks that reach the dialog, once the dialog is made: the shortcut texts, the
+    // bindings let go before a new copy starts, applying sets, the sets' menu after their section
+    // is read, and the open-file dialog the sets page uses.
+    void ConnectDialog(TfrmAdvSettings& dialog);
     void ApplyVisibility();
     void frmstorConfigurationAfterRestorePlacement();
     void StartActions();
@@ -92,7 +97,7 @@ public:
     void btnTrayMouseUp();
     // Moves the pointer onto the head button (a third of the way along, at the head's lower edge).
     void PointCursorAtHead();
-    void HideApplicationWindow();
+    void HideApplicationWindow() override;
     // The configuration mode: the dialog beside the toolbar, the head row locked.
     void ShowConfig();
     // Everything the toolbar restores when the configuration dialog closes (called by its close query).
@@ -122,6 +127,27 @@ public:
     // The skin's icon rows (default row, then the skin's own) on the three windows' controls.
     void sSkinManager1BeforeChange(const std::string& NewName);
     void ApplyIconRows(const std::string& SkinName);
+
+    // ---- what the dialog asks of the toolbar (toolbar/DialogSide.cpp, Tabs.cpp) ----
+    ui::Form& ToolbarForm() override;
+    void DisableGadgets() override;
+    void ShowGadgetsOff() override;
+    void TakeStoredTab() override;
+    void ShowPage(int page) override;
+    void SetToolbarAlpha(int alpha) override;
+    void SetAutoCollapseSeconds(int seconds) override;
+    void ShowMouseControl(bool on) override;
+    void SetShowHints(bool on) override;
+    void RefreshShortcutTexts() override;
+    const std::string& SkinAtConfigurationStart() const override;
+    void ConfigurationEnded() override;
+    platform::Point BringHeadForward() override;
+    void ShowSetName(int set, const std::string& name) override;
+    void SetsMenuChanged() override;
+    void RunCleanDesktop() override;
+    void ToggleToolbar() override;
+    void RestoreDesktop() override;
+    void ClickSetButton(int set) override;
 
     // ---- toolbar state ----
     bool Collapsed = false;

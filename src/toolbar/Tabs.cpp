@@ -1,6 +1,8 @@
 // The toolbar's pages: which tab the rule picks, the user's own choice remembered, and the switch of
 // tabs when the pointer rests on one (when mouse-over control allows it).
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "advsettings/AdvSettingsForm.h"
 #include "config/Options.h"
@@ -14,7 +16,28 @@ namespace {
 constexpr int kTabControl = 0;
 constexpr int kTabSets = 1;
 constexpr std::uint32_t kTabHoverDelayMs = 30;
+
+// The tab remembered in the toolbar's settings: 0 Control or 1 Sets; anything else is no tab.
+std::optional<int> StoredTab(config::FormStorage& storage) {
+    const auto tab = storage.StoredInt("LastSelectedTab");
+    if (tab && (*tab == kTabControl || *tab == kTabSets)) return static_cast<int>(*tab);
+    return std::nullopt;
+}
 }  // namespace
+
+void TfrmMain::TakeStoredTab() {
+    // The section is read later (by the about window's creation), so this reads the value's initial
+    // content. "Last Selected Tab" is meant to last across runs: once the section is read, the tab
+    // saved there becomes the toolbar's, before the section's own after-load work (which ends the
+    // start-up and so applies the tab rule) runs.
+    auto& storage = *frmstorConfiguration;
+    LastSelectedTab = StoredTab(storage).value_or(kTabControl);
+    SetMainTabIndex();
+    storage.OnAfterRestorePlacement = [this, loaded = std::move(storage.OnAfterRestorePlacement)] {
+        if (const auto tab = StoredTab(*frmstorConfiguration)) LastSelectedTab = *tab;
+        if (loaded) loaded();
+    };
+}
 
 void TfrmMain::SetMainTabIndex() {
     if (!Visible()) return;
