@@ -29,7 +29,7 @@ void DropStylesWindowsLacks(ui::Form& dialog, const platform::OsVersion& version
 // let the tree and the pages take the room above the buttons.
 void TfrmAdvSettings::ScaleToScreen() {
     PixelsPerInch = 120;
-    int ppi = prog.os.system.PixelsPerInch();
+    int ppi = svc.os.system.PixelsPerInch();
     if (ppi <= 0) ppi = 120;
     if (ppi != 120) ScaleBy(ppi, 120);
     sLabel3->SetVisible(false);
@@ -40,8 +40,8 @@ void TfrmAdvSettings::ScaleToScreen() {
 // Without a sidebar program there are no gadgets to show or hide.
 void TfrmAdvSettings::DisableGadgets() {
     hotkeysPage->DisableGadgets();
-    prog.toolbar.DisableGadgets();
-    prog.elements.STATE_GADGETS = 2;
+    svc.toolbar.DisableGadgets();
+    svc.elements.STATE_GADGETS = 2;
     chkClrDskHideGadgets->SetEnabled(false);
     if (auto* setOption = FindAs<ui::Control>("chkSetxHideGadgets")) setOption->SetEnabled(false);
 }
@@ -50,7 +50,7 @@ void TfrmAdvSettings::FormCreate() {
     Cancelling = false;
     hotkeysPage->PutRestoreDefault();
     ScaleToScreen();
-    DropStylesWindowsLacks(*this, prog.os.system.Version());
+    DropStylesWindowsLacks(*this, svc.os.system.Version());
 
     setsPage->AddStoredValues();
     frmstorGeneral->RestoreFormPlacement();
@@ -64,12 +64,12 @@ void TfrmAdvSettings::FormCreate() {
     setsPage->ShowSelectedSet();
     skinStylePage->Refresh();
 
-    if (!prog.elements.HasGadgetHost()) DisableGadgets();
+    if (!svc.elements.HasGadgetHost()) DisableGadgets();
 
-    prog.toolbar.TakeStoredTab();
+    svc.toolbar.TakeStoredTab();
     GenerateHints();
 
-    if (!prog.elements.IsSidebarRunningAtStart) prog.toolbar.ShowGadgetsOff();
+    if (!svc.elements.IsSidebarRunningAtStart) svc.toolbar.ShowGadgetsOff();
 
     if (auto* tabs = FindAs<ui::TabControl>("tabctrlSets")) {
         for (int i = 0; i < 5 && i < static_cast<int>(tabs->Tabs().size()); ++i)
@@ -81,7 +81,7 @@ void TfrmAdvSettings::FormCreate() {
     UpdateTreeImages();
     treeAdvConfig->SetSelected(0);
 
-    prog.host.DialogCreated();
+    svc.host.DialogCreated();
     GenerateHints();
 }
 

@@ -92,9 +92,9 @@ void TfrmAdvSettings::btnSaveClick() {
     frmstorSkin->SaveFormPlacement();
     // A failed write is reported by the storage's error handler; the settings stay in effect and the
     // dialog closes all the same.
-    prog.settingsFile.Flush();
+    svc.settingsFile.Flush();
 
-    prog.Skins.Repaint();
+    svc.Skins.Repaint();
     nonetchanged = false;
     btnSave->SetEnabled(false);
     Close();
@@ -102,8 +102,8 @@ void TfrmAdvSettings::btnSaveClick() {
 
 void TfrmAdvSettings::btnCancelClick() {
     if (btnSave->Enabled() &&
-        prog.Message(platform::kNoWindow, prog.Tr("Do you want to discard the changes?"),
-                     prog.Tr("Cancel zephLoom Configuration"),
+        svc.Message(platform::kNoWindow, svc.Tr("Do you want to discard the changes?"),
+                     svc.Tr("Cancel zephLoom Configuration"),
                      platform::kMbIconQuestion | platform::kMbOkCancel) != platform::MsgResult::Ok)
         return;
 
@@ -133,9 +133,9 @@ void TfrmAdvSettings::btnCancelClick() {
     setsPage->SyncSetBtns();
 
     // The skin and the language the configuration began with.
-    const std::string& startSkin = prog.toolbar.SkinAtConfigurationStart();
-    if (!startSkin.empty() && startSkin != prog.Skins.SkinName()) prog.Skins.SetSkin(startSkin);
-    prog.Skins.Repaint();
+    const std::string& startSkin = svc.toolbar.SkinAtConfigurationStart();
+    if (!startSkin.empty() && startSkin != svc.Skins.SkinName()) svc.Skins.SetSkin(startSkin);
+    svc.Skins.Repaint();
     if (auto& languages = languagePage->List(); languages.ItemIndex() != SavedLanguageIndex) {
         languages.SetItemIndex(SavedLanguageIndex);
         if (languages.OnSelect) languages.OnSelect();
@@ -148,7 +148,7 @@ void TfrmAdvSettings::btnCancelClick() {
 void TfrmAdvSettings::FormCloseQuery(bool& CanClose) {
     chkRestartOnError->SetVisible(false);
     // The toolbar leaves its configuration mode: hints, tab, head row, pointer, stay-on-top.
-    prog.toolbar.ConfigurationEnded();
+    svc.toolbar.ConfigurationEnded();
     btnSave->SetEnabled(false);
     CanClose = true;
 }
@@ -165,8 +165,8 @@ void TfrmAdvSettings::FormDeactivate() { ClearFocus(); }
 
 void TfrmAdvSettings::btnHelpClick() {
     // The help page is the about window's; its Help button knows where it lives.
-    if (!prog.frmAbout) return;
-    if (auto* help = prog.frmAbout->FindAs<ui::Button>("btnHelp"); help && help->OnClick) help->OnClick();
+    if (!svc.frmAbout) return;
+    if (auto* help = svc.frmAbout->FindAs<ui::Button>("btnHelp"); help && help->OnClick) help->OnClick();
 }
 
 // The pointer goes where the user is to act next, and the application comes to the front with that
@@ -174,7 +174,7 @@ void TfrmAdvSettings::btnHelpClick() {
 void TfrmAdvSettings::PointCursorAt(int target) {
     platform::Point at;
     switch (target) {
-        case 0: at = prog.toolbar.BringHeadForward(); break;
+        case 0: at = svc.toolbar.BringHeadForward(); break;
         case 2: {
             // The Active box of the sets page, whose left the page decides.
             const auto* active = FindAs<ui::Control>("chkSetxActive");
@@ -184,15 +184,15 @@ void TfrmAdvSettings::PointCursorAt(int target) {
             break;
         }
         case 3:
-            if (!prog.frmAbout) return;
-            prog.frmAbout->BringToForeground();
+            if (!svc.frmAbout) return;
+            svc.frmAbout->BringToForeground();
             // A point of the box's design, scaled as the box is: it stays inside the box on any screen.
-            at = {prog.frmAbout->Left() + prog.frmAbout->Scaled(360), prog.frmAbout->Top() + prog.frmAbout->Scaled(210)};
+            at = {svc.frmAbout->Left() + svc.frmAbout->Scaled(360), svc.frmAbout->Top() + svc.frmAbout->Scaled(210)};
             break;
         default:
             return;
     }
-    prog.os.windows.SetCursorPos(at);
+    svc.os.windows.SetCursorPos(at);
 }
 
 }  // namespace zl

@@ -33,7 +33,8 @@ public:
     explicit TfrmAdvSettings(DialogServices services);
     ~TfrmAdvSettings() override;
 
-    DialogServices prog;
+    // What the dialog is given by the program (DialogServices.h).
+    DialogServices svc;
 
     void FormCreate();
 

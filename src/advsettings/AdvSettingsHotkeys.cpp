@@ -15,7 +15,7 @@ std::string SetHotkeyKey(int set) { return "hkHotkeySet" + std::to_string(set - 
 void TfrmAdvSettings::CreateHotkeysPage() {
     hotkeysPage = std::make_unique<hotkeys::HotkeysPage>(*this, *tsHotkeys);
     hotkeysFrame_ = std::make_unique<DialogHotkeys>(*this);
-    hotkeyBindings = std::make_unique<hotkeys::HotkeyBindings>(*this, prog.os.hotkeys, prog.elements, prog.os.windows,
+    hotkeyBindings = std::make_unique<hotkeys::HotkeyBindings>(*this, svc.os.hotkeys, svc.elements, svc.os.windows,
                                                                *hotkeysFrame_, *hotkeysFrame_);
 }
 
@@ -29,7 +29,7 @@ void TfrmAdvSettings::WireHotkeys() {
     OnWindowMessage = [this](const ui::Message& m) { return hotkeyBindings->HandleMessage(m); };
 }
 
-std::string DialogHotkeys::Tr(const std::string& text) const { return dlg_.prog.Tr(text); }
+std::string DialogHotkeys::Tr(const std::string& text) const { return dlg_.svc.Tr(text); }
 
 bool DialogHotkeys::TracksChanges() const { return dlg_.nonetchanged; }
 
@@ -46,31 +46,31 @@ void DialogHotkeys::StoreSetShortcut(int set, hotkeys::TShortCut shortcut) {
     if (dlg_.frmstorSets) dlg_.frmstorSets->SetStoredValue(SetHotkeyKey(set), static_cast<std::int64_t>(shortcut));
 }
 
-void DialogHotkeys::SetShortcutChanged() { dlg_.prog.toolbar.SetsMenuChanged(); }
+void DialogHotkeys::SetShortcutChanged() { dlg_.svc.toolbar.SetsMenuChanged(); }
 
 void DialogHotkeys::ShowShortcutsCleared() { dlg_.chkNoForceShowzephLoom->SetChecked(false); }
 
 void DialogHotkeys::ShowInformation(const std::string& text, const std::string& caption) {
-    auto& prog = dlg_.prog;
-    prog.Message(dlg_.Handle(), text, caption, platform::kMbIconInformation | platform::kMbOk);
-    prog.toolbar.HideApplicationWindow();
+    auto& svc = dlg_.svc;
+    svc.Message(dlg_.Handle(), text, caption, platform::kMbIconInformation | platform::kMbOk);
+    svc.toolbar.HideApplicationWindow();
 }
 
 void DialogHotkeys::ShowRegistrationWarning(const std::string& text, const std::string& caption) {
-    auto& prog = dlg_.prog;
+    auto& svc = dlg_.svc;
     // The start actions wait while the message shows (its loop runs other messages meanwhile).
-    prog.host.WhileStartWaits(
-        [&] { prog.Message(platform::kNoWindow, text, caption, platform::kMbIconWarning | platform::kMbOk); });
+    svc.host.WhileStartWaits(
+        [&] { svc.Message(platform::kNoWindow, text, caption, platform::kMbIconWarning | platform::kMbOk); });
 }
 
-void DialogHotkeys::CleanDesktop() { dlg_.prog.toolbar.RunCleanDesktop(); }
+void DialogHotkeys::CleanDesktop() { dlg_.svc.toolbar.RunCleanDesktop(); }
 
-void DialogHotkeys::ToggleToolbar() { dlg_.prog.toolbar.ToggleToolbar(); }
+void DialogHotkeys::ToggleToolbar() { dlg_.svc.toolbar.ToggleToolbar(); }
 
-void DialogHotkeys::RestoreDesktop() { dlg_.prog.toolbar.RestoreDesktop(); }
+void DialogHotkeys::RestoreDesktop() { dlg_.svc.toolbar.RestoreDesktop(); }
 
 // What a click on the set's toolbar button does.
-void DialogHotkeys::ApplySet(int set) { dlg_.prog.toolbar.ClickSetButton(set); }
+void DialogHotkeys::ApplySet(int set) { dlg_.svc.toolbar.ClickSetButton(set); }
 
 void DialogHotkeys::ToggleMute() { dlg_.volumePage->ToggleMute(); }
 

@@ -11,7 +11,7 @@ namespace zl {
 
 void TfrmAdvSettings::CreateLanguagePage() {
     i18n::LanguagePageFrame& frame = *this;
-    languagePage = std::make_unique<i18n::LanguagePage>(*this, *tsLanguage, prog.translator.get(), frame);
+    languagePage = std::make_unique<i18n::LanguagePage>(*this, *tsLanguage, svc.translator.get(), frame);
 }
 
 void TfrmAdvSettings::StoreGeneralValue(std::string_view name, std::int64_t value) {
@@ -19,8 +19,8 @@ void TfrmAdvSettings::StoreGeneralValue(std::string_view name, std::int64_t valu
 }
 
 void TfrmAdvSettings::TranslateWindows(bool first) {
-    if (!prog.translator) return;
-    auto& translator = *prog.translator;
+    if (!svc.translator) return;
+    auto& translator = *svc.translator;
     const auto translate = [&](ui::Form& form) {
         if (first)
             translator.TranslateComponent(form);
@@ -32,9 +32,9 @@ void TfrmAdvSettings::TranslateWindows(bool first) {
     selections.Apply(0);
     translate(*this);
     HandleTreeView(*treeAdvConfig);
-    translate(prog.toolbar.ToolbarForm());
+    translate(svc.toolbar.ToolbarForm());
     setsPage->SyncSetBtns();
-    if (prog.frmAbout) translate(*prog.frmAbout);
+    if (svc.frmAbout) translate(*svc.frmAbout);
     selections.Apply(1);
 }
 

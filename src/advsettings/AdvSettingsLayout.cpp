@@ -29,7 +29,7 @@ constexpr platform::Color kSkyBlue = 0xF0CAA6;  // clSkyBlue
 }  // namespace
 
 TfrmAdvSettings::TfrmAdvSettings(DialogServices services)
-    : ui::Form(services.app, "frmAdvSettings", "TfrmAdvSettings"), prog(std::move(services)) {
+    : ui::Form(services.app, "frmAdvSettings", "TfrmAdvSettings"), svc(std::move(services)) {
     CreateComponents();
     CreateStorages();
     WireEvents();
@@ -37,7 +37,7 @@ TfrmAdvSettings::TfrmAdvSettings(DialogServices services)
 }
 
 // Without the dialog the features act as they did before it was made.
-TfrmAdvSettings::~TfrmAdvSettings() { prog.options = config::Options{}; }
+TfrmAdvSettings::~TfrmAdvSettings() { svc.options = config::Options{}; }
 
 ui::TabSheet* TfrmAdvSettings::AddPage(const char* name, const char* caption, const char* header) {
     auto& page = Make<ui::TabSheet>(name, pctrlAdvConfig);
@@ -219,8 +219,8 @@ void TfrmAdvSettings::ArrangeFrame(int ppi) {
     // The window's own frame, as the live window has it (none without one).
     int clientW = Width(), clientH = Height();
     if (Handle() != platform::kNoWindow) {
-        const platform::Rect window = prog.os.windows.WindowRect(Handle());
-        const platform::Rect client = prog.os.windows.ClientRectOnScreen(Handle());
+        const platform::Rect window = svc.os.windows.WindowRect(Handle());
+        const platform::Rect client = svc.os.windows.ClientRectOnScreen(Handle());
         if (!window.Empty() && !client.Empty()) {
             const int frameW = window.Width() - client.Width();
             const int frameH = window.Height() - client.Height();

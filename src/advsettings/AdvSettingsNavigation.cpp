@@ -49,7 +49,7 @@ void TfrmAdvSettings::treeAdvConfigChange() {
             ShowSetOnSetsPage(0);
         }
         // The toolbar shows its sets while the sets are being configured, else its own small page.
-        prog.toolbar.ShowPage(node >= kSetsPage && node < kFirstSetNode + 5 ? 1 : 2);
+        svc.toolbar.ShowPage(node >= kSetsPage && node < kFirstSetNode + 5 ? 1 : 2);
     }
     ShowPageOfNode(node);
 }
@@ -73,7 +73,7 @@ void TfrmAdvSettings::treeAdvConfigClick() {
         pctrlAdvConfig->SetActivePageIndex(kSetsPage);
         ShowSetOnSetsPage(node - kFirstSetNode);
     }
-    prog.toolbar.ShowPage(node >= kSetsPage && node < kFirstSetNode + 5 ? 1 : 2);
+    svc.toolbar.ShowPage(node >= kSetsPage && node < kFirstSetNode + 5 ? 1 : 2);
     auto& nodes = treeAdvConfig->Nodes();
     const auto i = static_cast<std::size_t>(node);
     if (HasChildren(nodes, i) && !nodes[i].Expanded) {

@@ -14,7 +14,7 @@ constexpr int kZephLoomOnly = config::kRunOnlyToolbar;
 }  // namespace
 
 void TfrmAdvSettings::UpdateOptions() {
-    config::Options& options = prog.options;
+    config::Options& options = svc.options;
     options.showHints = chkHintBalloons->Checked();
     options.mouseControl = chkMouseControl->Checked();
     options.keepTabOnMouse = chkNoTabControlOnMouse->Checked();
@@ -36,10 +36,10 @@ void TfrmAdvSettings::cmbRunAtStartupChange() {
     const int k = cmbRunAtStartup->ItemIndex();
     if (k < 0 || k > 4 || setsPage->IsSetActive(k)) return;
     // A set that is not active would not be applied at start: offer to activate it.
-    prog.toolbar.SetToolbarAlpha(255);
+    svc.toolbar.SetToolbarAlpha(255);
     const std::string text = "Set " + std::to_string(k + 1) + " (" + SetTabCaption(k) + ") " +
-                             prog.Tr(" is not Activated. Do you want to activate it?");
-    if (prog.Message(Handle(), text, prog.Tr("Activate Set"), platform::kMbIconQuestion | platform::kMbYesNo) ==
+                             svc.Tr(" is not Activated. Do you want to activate it?");
+    if (svc.Message(Handle(), text, svc.Tr("Activate Set"), platform::kMbIconQuestion | platform::kMbYesNo) ==
         platform::MsgResult::Yes) {
         pctrlAdvConfig->SetActivePageIndex(kSetsPage);
         ShowSetOnSetsPage(k);
@@ -53,7 +53,7 @@ void TfrmAdvSettings::cmbRunAtStartupChange() {
 void TfrmAdvSettings::cmbStartWithTabChange() { MarkChanged(1); }
 
 void TfrmAdvSettings::GenerateHints() {
-    prog.toolbar.RefreshShortcutTexts();
+    svc.toolbar.RefreshShortcutTexts();
 }
 
 void TfrmAdvSettings::cmbActionForExitWinChange() {
@@ -71,7 +71,7 @@ void TfrmAdvSettings::edtAutoCollapseTimeChange() {
     // The field may hold a typed number outside its range for a moment; the toolbar waits 1 to 20
     // seconds, never 0 (which would stop the timer for good).
     const int seconds = std::clamp(edtAutoCollapseTime->Value(), 1, 20);
-    prog.toolbar.SetAutoCollapseSeconds(seconds);
+    svc.toolbar.SetAutoCollapseSeconds(seconds);
     MarkChanged(1);
 }
 
@@ -80,7 +80,7 @@ void TfrmAdvSettings::chkMouseControlClick() {
     UpdateOptions();
     const bool on = chkMouseControl->Checked();
     chkNoTabControlOnMouse->SetEnabled(on);
-    prog.toolbar.ShowMouseControl(on);
+    svc.toolbar.ShowMouseControl(on);
 }
 
 void TfrmAdvSettings::chkNoTabControlOnMouseClick() {
@@ -91,7 +91,7 @@ void TfrmAdvSettings::chkNoTabControlOnMouseClick() {
 void TfrmAdvSettings::chkHintBalloonsClick() {
     UpdateOptions();
     const bool on = chkHintBalloons->Checked();
-    prog.toolbar.SetShowHints(on);
+    svc.toolbar.SetShowHints(on);
     ShowHint = on;
     MarkChanged(1);
 }
@@ -103,24 +103,24 @@ void TfrmAdvSettings::chkRestartOnErrorClick() {
 
 void TfrmAdvSettings::chkNoForceShowzephLoomClick() {
     UpdateOptions();
-    if (prog.Starting || Cancelling) return;
+    if (svc.Starting || Cancelling) return;
     if (chkNoForceShowzephLoom->Checked()) {
         if (hotkeyBindings->HasShowShortcut()) {
-            prog.Message(Handle(),
-                         prog.Tr("If you activate the function \"Do not force zephLoom to show, if the taskbar is "
+            svc.Message(Handle(),
+                         svc.Tr("If you activate the function \"Do not force zephLoom to show, if the taskbar is "
                                  "hidden\", zephLoom stays minimized when hiding the taskbar. This option can only "
                                  "activate if shortcuts for the functions 'hide/show zephLoom' or 'hide/show "
                                  "taskbar' are defined.") +
                              "\r" + "\r" +
-                             prog.Tr("Attention! You can locked out of the operation of the desktop if you don't "
+                             svc.Tr("Attention! You can locked out of the operation of the desktop if you don't "
                                      "know the shortcuts for show the taskbar or zephLoom!"),
-                         prog.Tr("zephLoom Warning!"), platform::kMbIconWarning | platform::kMbOk);
+                         svc.Tr("zephLoom Warning!"), platform::kMbIconWarning | platform::kMbOk);
         } else {
             chkNoForceShowzephLoom->SetChecked(false);
-            prog.Message(Handle(),
-                         prog.Tr("This option is only configurable if shortcuts for the functions 'hide/show "
+            svc.Message(Handle(),
+                         svc.Tr("This option is only configurable if shortcuts for the functions 'hide/show "
                                  "zephLoom' or 'hide/show taskbar' are defined."),
-                         prog.Tr("zephLoom Information!"), platform::kMbIconInformation | platform::kMbOk);
+                         svc.Tr("zephLoom Information!"), platform::kMbIconInformation | platform::kMbOk);
         }
     }
     MarkChanged(1);

@@ -12,13 +12,13 @@ namespace zl {
 
 void TfrmAdvSettings::CreateSetsPage() {
     sets::SetsPageFrame& frame = *this;
-    sets::SetsPageServices services{prog.os.shell, prog.os.registry, prog.os.files, prog.os.system, prog.os.desktop,
-                                    [&p = prog](const std::string& text) { return p.Tr(text); }};
+    sets::SetsPageServices services{svc.os.shell, svc.os.registry, svc.os.files, svc.os.system, svc.os.desktop,
+                                    [&p = svc](const std::string& text) { return p.Tr(text); }};
     setsPage =
-        std::make_unique<sets::SetsPage>(*this, *tsSetsConfig, prog.toolbar.ToolbarForm(), std::move(services), frame);
+        std::make_unique<sets::SetsPage>(*this, *tsSetsConfig, svc.toolbar.ToolbarForm(), std::move(services), frame);
 }
 
-bool TfrmAdvSettings::ProgramStarting() const { return prog.Starting; }
+bool TfrmAdvSettings::ProgramStarting() const { return svc.Starting; }
 
 void TfrmAdvSettings::FollowShownSet(int set) {
     const int node = treeAdvConfig->Selected();
@@ -32,10 +32,10 @@ void TfrmAdvSettings::ShowSetNameInNavigation(int set, const std::string& name) 
 }
 
 void TfrmAdvSettings::ShowSetNameOnToolbar(int set, const std::string& name) {
-    prog.toolbar.ShowSetName(set, name);
+    svc.toolbar.ShowSetName(set, name);
 }
 
-void TfrmAdvSettings::SetsMenuChanged() { prog.toolbar.SetsMenuChanged(); }
+void TfrmAdvSettings::SetsMenuChanged() { svc.toolbar.SetsMenuChanged(); }
 
 int TfrmAdvSettings::SetRunAtStart() const { return cmbRunAtStartup->ItemIndex(); }
 

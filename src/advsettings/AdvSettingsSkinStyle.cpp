@@ -9,9 +9,9 @@ namespace zl {
 
 void TfrmAdvSettings::CreateSkinStylePage() {
     skin::SkinStylePageFrame& frame = *this;
-    skinStylePage = std::make_unique<skin::SkinStylePage>(*this, *tsSkinStyle, prog.Skins, frame);
+    skinStylePage = std::make_unique<skin::SkinStylePage>(*this, *tsSkinStyle, svc.Skins, frame);
 }
 
-void TfrmAdvSettings::SetToolbarOpacity(int alpha) { prog.toolbar.SetToolbarAlpha(alpha); }
+void TfrmAdvSettings::SetToolbarOpacity(int alpha) { svc.toolbar.SetToolbarAlpha(alpha); }
 
 }  // namespace zl

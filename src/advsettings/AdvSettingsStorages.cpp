@@ -5,7 +5,7 @@
 namespace zl {
 
 void TfrmAdvSettings::CreateStorages() {
-    auto* doc = &prog.settingsFile;
+    auto* doc = &svc.settingsFile;
 
     auto& g = Make<config::FormStorage>("frmstorGeneral");
     g.AppStorage = doc;
@@ -27,7 +27,7 @@ void TfrmAdvSettings::CreateStorages() {
     g.AddStoredValue("cmbLanguages_ItemIndex", std::int64_t{0});
     g.OnAfterRestorePlacement = [this] {
         UpdateOptions();
-        prog.host.GeneralSettingsRead();
+        svc.host.GeneralSettingsRead();
     };
     g.OnSkippedRestorePlacement = g.OnAfterRestorePlacement;
     frmstorGeneral = &g;
@@ -36,10 +36,10 @@ void TfrmAdvSettings::CreateStorages() {
     sets.AppStorage = doc;
     sets.AppStoragePath = "Sets_Configuration";
     sets.OnAfterRestorePlacement = [this] {
-        prog.host.SetsRead();
+        svc.host.SetsRead();
         if (OnSetsLoaded) OnSetsLoaded();
     };
-    sets.OnSkippedRestorePlacement = [this] { prog.host.SetsRead(); };
+    sets.OnSkippedRestorePlacement = [this] { svc.host.SetsRead(); };
     frmstorSets = &sets;
     setsPage->UseSection(sets);
 
@@ -49,7 +49,7 @@ void TfrmAdvSettings::CreateStorages() {
     sk.StoredProps.assign(skin::SkinStylePage::kStoredProperties.begin(), skin::SkinStylePage::kStoredProperties.end());
     sk.OnAfterRestorePlacement = [this] {
         UpdateOptions();
-        prog.host.SkinSettingsRead();
+        svc.host.SkinSettingsRead();
     };
     sk.OnSkippedRestorePlacement = sk.OnAfterRestorePlacement;
     frmstorSkin = &sk;

@@ -8,7 +8,7 @@ namespace zl {
 
 void TfrmAdvSettings::CreateVolumePage() {
     audio::VolumePageFrame& frame = *this;
-    volumePage = std::make_unique<audio::VolumePage>(*this, *tsVolumeControl, prog.audio, prog.os.system, frame);
+    volumePage = std::make_unique<audio::VolumePage>(*this, *tsVolumeControl, svc.audio, svc.os.system, frame);
 }
 
 }  // namespace zl

@@ -17,40 +17,40 @@ constexpr int kDimmedDialogAlpha = 100;
 }  // namespace
 
 void TfrmMain::btnCleanDesktopMouseUp() {
-    const config::CleanDesktopOptions& options = prog.options.cleanDesktop;
+    const config::CleanDesktopOptions& options = svc.options.cleanDesktop;
     // Busy while it works; the button and the cursor come back also when an operation fails, so a
     // failure never leaves the command unusable.
     btnCleanDesktop->SetEnabled(false);
-    prog.app.SetScreenCursor(ui::Cursor::HourGlass);
+    svc.app.SetScreenCursor(ui::Cursor::HourGlass);
     struct Done {
         TfrmMain& f;
         ~Done() {
-            f.prog.app.SetScreenCursor(ui::Cursor::Default);
+            f.svc.app.SetScreenCursor(ui::Cursor::Default);
             f.btnCleanDesktop->SetEnabled(true);
         }
     } done{*this};
 
     // Icons and gadgets stay as they are when their option is off; background and taskbar are shown.
-    auto& elements = prog.elements;
+    auto& elements = svc.elements;
     if (options.hideIcons) elements.doIcons(zlacHide);
     if (options.hideGadgets) elements.doGadgets(zlacHide);
-    if (options.minimizeAll) desktop::MinimizeAllWindows(prog.os.windows);
+    if (options.minimizeAll) desktop::MinimizeAllWindows(svc.os.windows);
     elements.doBackground(options.hideWallpaper ? zlacHide : zlacShow);
     elements.doTaskbar(options.hideTaskbar ? zlacHide : zlacShow);
-    RepaintSkinnedForms(prog);
+    RepaintSkinnedForms(svc);
     ClearFocus();
 }
 
 void TfrmMain::btnMinimizeAllMouseUp() {
-    desktop::MinimizeAllWindows(prog.os.windows);
+    desktop::MinimizeAllWindows(svc.os.windows);
     ClearFocus();
 }
 
 void TfrmMain::AboutZephloom1Click() {
-    auto& about = *prog.frmAbout;
-    auto* adv = prog.frmAdvSettings.get();
-    about.SetBounds((prog.os.system.ScreenWidth() - about.Width()) / 2,
-                    (prog.os.system.ScreenHeight() - about.Height()) / 2, about.Width(), about.Height());
+    auto& about = *svc.frmAbout;
+    auto* adv = svc.frmAdvSettings.get();
+    about.SetBounds((svc.os.system.ScreenWidth() - about.Width()) / 2,
+                    (svc.os.system.ScreenHeight() - about.Height()) / 2, about.Width(), about.Height());
     // An open dialog fades behind the about box while it shows.
     if (adv && adv->Visible()) adv->SetAlphaBlendValue(kDimmedDialogAlpha);
     ClearFocus();
@@ -62,11 +62,11 @@ void TfrmMain::btnInfoClick() {
     AboutZephloom1Click();
     ClearFocus();
     // The about box draws its outline when it paints.
-    prog.frmAbout->Repaint();
+    svc.frmAbout->Repaint();
 }
 
 void TfrmMain::btnHelpClick() {
-    prog.frmAbout->btnHelpClick();
+    svc.frmAbout->btnHelpClick();
     ClearFocus();
 }
 
@@ -77,10 +77,10 @@ void TfrmMain::Exit1Click() {
 
 void TfrmMain::chkAutoStartClick() {
     // The about window's creation brings the entry in line with the stored state itself.
-    if (prog.Starting) return;
+    if (svc.Starting) return;
     const bool on = chkAutoStart->Checked();
-    desktop::SetAutostart(prog.os.registry, prog.os.processes, on);
-    prog.frmAbout->frmstorAbout->SetStoredValue("Autostart", on);
+    desktop::SetAutostart(svc.os.registry, svc.os.processes, on);
+    svc.frmAbout->frmstorAbout->SetStoredValue("Autostart", on);
 }
 
 }  // namespace zl

@@ -27,14 +27,14 @@ void HideShowingHint(ui::Form& f) {
 }  // namespace
 
 void TfrmMain::ShowConfig() {
-    auto& adv = *prog.frmAdvSettings;
+    auto& adv = *svc.frmAdvSettings;
     SetAlphaBlendValue(255);
     SetStyle(ui::FormStyle::StayOnTop);
 
     // Beside the toolbar: to its right when the dialog fits there, else to its left; never below the
     // primary screen.
-    const int screenWidth = prog.os.system.ScreenWidth();
-    const int screenHeight = prog.os.system.ScreenHeight();
+    const int screenWidth = svc.os.system.ScreenWidth();
+    const int screenHeight = svc.os.system.ScreenHeight();
     int left = Left() + Width() + kDialogGap;
     if (left + adv.Width() >= screenWidth) left = Left() - kDialogGap - adv.Width();
     int top = Top();
@@ -42,7 +42,7 @@ void TfrmMain::ShowConfig() {
     adv.SetBounds(left, top, adv.Width(), adv.Height());
 
     // What the dialog's Cancel puts back, and the tray button's state to restore.
-    SavedSkinName = prog.Skins.SkinName();
+    SavedSkinName = svc.Skins.SkinName();
     SavedSkinIndex = -1;
     if (auto* skins = adv.FindComponent("SkinsListBox"))
         if (auto index = skins->GetProperty("ItemIndex")) SavedSkinIndex = static_cast<int>(ui::AsInt(*index));
@@ -60,7 +60,7 @@ void TfrmMain::ShowConfig() {
 }
 
 void TfrmMain::EndConfigMode() {
-    auto& adv = *prog.frmAdvSettings;
+    auto& adv = *svc.frmAdvSettings;
     if (RegenerateShortcutTexts) RegenerateShortcutTexts();
     SetMainTabIndex();
     btnTray->SetEnabled(SavedTrayEnabled);
@@ -76,9 +76,9 @@ void TfrmMain::EndConfigMode() {
 }
 
 void TfrmMain::btnAdvSettingsClick() {
-    auto& adv = *prog.frmAdvSettings;
+    auto& adv = *svc.frmAdvSettings;
     // Shift held: the hidden relaunch option comes into view.
-    if (prog.os.windows.IsKeyDown(platform::kVkShift)) adv.chkRestartOnError->SetVisible(true);
+    if (svc.os.windows.IsKeyDown(platform::kVkShift)) adv.chkRestartOnError->SetVisible(true);
     if (adv.Visible()) {
         adv.BringToForeground();
         return;
@@ -95,7 +95,7 @@ void TfrmMain::btnAdvSettingsClick() {
 void TfrmMain::btnConfigSetsClick() {
     // The first click shows the small configuration page, the second opens the dialog.
     if (DialogShowing()) {
-        prog.frmAdvSettings->BringToForeground();
+        svc.frmAdvSettings->BringToForeground();
         pctrlMain->SetActivePageIndex(kConfigPage);
     } else if (pctrlMain->ActivePageIndex() == kConfigPage) {
         btnAdvSettingsClick();
@@ -117,7 +117,7 @@ void TfrmMain::mnuConfigSetsClick() {
     BringToFront();
     doExpand();
     btnAdvSettingsClick();
-    prog.frmAdvSettings->treeAdvConfig->SetSelected(kFirstSetNode);
+    svc.frmAdvSettings->treeAdvConfig->SetSelected(kFirstSetNode);
     pctrlMain->SetActivePageIndex(kSetsTab);
 }
 

@@ -18,7 +18,7 @@ void TfrmMain::ConnectDialog(TfrmAdvSettings& dialog) {
         ApplySet(n);
         ClearFocus();
     };
-    Make<sets::TOpenDialog>(sets::kOpenDialogName, prog.os.shell);
+    Make<sets::TOpenDialog>(sets::kOpenDialogName, svc.os.shell);
 }
 
 ui::Form& TfrmMain::ToolbarForm() { return *this; }

@@ -66,8 +66,8 @@ bool TfrmMain::ShowsState() const { return Visible() || PopupMenu->Tag == 1; }
 
 void TfrmMain::OperationBegins(desktop::Element element, bool repaintForms) {
     ElementButton(element)->SetEnabled(false);
-    if (repaintForms) RepaintSkinnedForms(prog);
-    prog.app.SetScreenCursor(ui::Cursor::HourGlass);
+    if (repaintForms) RepaintSkinnedForms(svc);
+    svc.app.SetScreenCursor(ui::Cursor::HourGlass);
 }
 
 void TfrmMain::OperationDone(desktop::Element) {
@@ -75,7 +75,7 @@ void TfrmMain::OperationDone(desktop::Element) {
 }
 
 void TfrmMain::OperationEnds(desktop::Element element) noexcept {
-    prog.app.SetScreenCursor(ui::Cursor::Default);
+    svc.app.SetScreenCursor(ui::Cursor::Default);
     ElementButton(element)->SetEnabled(true);
 }
 
@@ -88,7 +88,7 @@ void TfrmMain::TaskbarSet(bool hidden) {
 }
 
 void TfrmMain::EnsureToolbarShown() {
-    if (prog.options.noForcedShow) return;
+    if (svc.options.noForcedShow) return;
     if (Visible()) return;
     Show();
     doCollapse();
@@ -100,7 +100,7 @@ void TfrmMain::BackgroundSet(bool replaced) { sColorSelect1->SetEnabled(replaced
 platform::Color TfrmMain::ChosenColor() const { return sColorSelect1->ColorValue(); }
 
 void TfrmMain::StateChanged() {
-    const auto& e = prog.elements;
+    const auto& e = svc.elements;
     btnIcons->SetImageIndex(ElementGlyph(e.STATE_ICONS));
     btnGadgets->SetImageIndex(ElementGlyph(e.STATE_GADGETS));
     btnTaskbar->SetImageIndex(ElementGlyph(e.STATE_TASKBAR));
@@ -110,13 +110,13 @@ void TfrmMain::StateChanged() {
     pupTaskbar->ImageIndex = ElementGlyph(e.STATE_TASKBAR);
     pupBackground->ImageIndex = ElementGlyph(e.STATE_BACKGROUND);
     UpdateRestoreButton();
-    RepaintSkinnedForms(prog);
+    RepaintSkinnedForms(svc);
 }
 
 void TfrmMain::SafetyNet(bool on) { tDesktopState->SetEnabled(on); }
 
 void TfrmMain::ShowStartSnapshot() {
-    const auto& e = prog.elements;
+    const auto& e = svc.elements;
     if (e.DesktopBGcolorRead) sColorSelect1->SetColorValue(e.DesktopBGcolorAtStart);
     imgBgColorSel->Images = ui::ImageListKind::Icons16;
     imgBgColorSel->SetImageIndex(kGlyphColorOverlay);
@@ -127,7 +127,7 @@ void TfrmMain::ShowStartSnapshot() {
 }
 
 void TfrmMain::UpdateRestoreButton() {
-    if (!prog.elements.RestorePending()) {
+    if (!svc.elements.RestorePending()) {
         tBlinkRestorebtn->SetEnabled(false);
         SetRestoreGlyph(*this, NormalRestoreGlyph(*this));
     } else {
@@ -137,58 +137,58 @@ void TfrmMain::UpdateRestoreButton() {
 
 void TfrmMain::tBlinkRestorebtnTimer() {
     // The dialog and the about window keep the button as it is.
-    if ((prog.frmAdvSettings && prog.frmAdvSettings->Visible()) || (prog.frmAbout && prog.frmAbout->Visible())) return;
+    if ((svc.frmAdvSettings && svc.frmAdvSettings->Visible()) || (svc.frmAbout && svc.frmAbout->Visible())) return;
     const int shown = btnRestoreOriginalSettings->ImageIndex();
     if (shown == kGlyphRestoreLight || shown == kGlyphRestoreDark) {
         SetRestoreGlyph(*this, kGlyphRestoreBlink);
     } else if (shown == kGlyphRestoreBlink) {
         SetRestoreGlyph(*this, NormalRestoreGlyph(*this));
     }
-    RepaintSkinnedForms(prog);
+    RepaintSkinnedForms(svc);
 }
 
 void TfrmMain::RestoreInitialSettings() {
     DisabledWhile buttonOff(*btnRestoreOriginalSettings);
     DisabledWhile formOff(*this);
-    prog.app.SetScreenCursor(ui::Cursor::HourGlass);
+    svc.app.SetScreenCursor(ui::Cursor::HourGlass);
     // Declared last, so the cursor comes back first, then the window and the button are enabled.
     struct DefaultCursorAtEnd {
         ui::Application& app;
         ~DefaultCursorAtEnd() { app.SetScreenCursor(ui::Cursor::Default); }
-    } cursorBack{prog.app};
+    } cursorBack{svc.app};
 
     StoreToolbarTopPosition(*this);
-    prog.elements.RestoreStart();
+    svc.elements.RestoreStart();
     ClearFocus();
-    RepaintSkinnedForms(prog);
+    RepaintSkinnedForms(svc);
 }
 
 void TfrmMain::sColorSelect1Change() {
     // The colour restored with the settings at start is only the selector's value, not a pick.
-    if (prog.Starting) return;
-    prog.app.SetScreenCursor(ui::Cursor::HourGlass);
+    if (svc.Starting) return;
+    svc.app.SetScreenCursor(ui::Cursor::HourGlass);
     sColorSelect1->SetEnabled(false);
     struct EndOfPick {
         TfrmMain& f;
         ~EndOfPick() {
-            f.prog.app.SetScreenCursor(ui::Cursor::Default);
+            f.svc.app.SetScreenCursor(ui::Cursor::Default);
             f.sColorSelect1->SetEnabled(true);
         }
     } end{*this};
 
     // Undo what the mouse-down did for the colour dialog.
-    if (prog.frmAdvSettings && prog.frmAdvSettings->Visible()) prog.frmAdvSettings->SetStyle(ui::FormStyle::StayOnTop);
+    if (svc.frmAdvSettings && svc.frmAdvSettings->Visible()) svc.frmAdvSettings->SetStyle(ui::FormStyle::StayOnTop);
     SetStyle(chkStayOnTop->Checked() ? ui::FormStyle::StayOnTop : ui::FormStyle::Normal);
-    prog.elements.PickColor(sColorSelect1->ColorValue());
+    svc.elements.PickColor(sColorSelect1->ColorValue());
 }
 
 void TfrmMain::sColorSelect1MouseDown() {
     // The colour dialog must not open behind the program's own windows.
     SetStyle(ui::FormStyle::Normal);
-    const bool dialog = prog.frmAdvSettings && prog.frmAdvSettings->Visible();
-    if (dialog) prog.frmAdvSettings->SetStyle(ui::FormStyle::Normal);
-    prog.os.desktop.PutWindowAtBottom(Handle());
-    if (dialog) prog.os.desktop.PutWindowAtBottom(prog.frmAdvSettings->Handle());
+    const bool dialog = svc.frmAdvSettings && svc.frmAdvSettings->Visible();
+    if (dialog) svc.frmAdvSettings->SetStyle(ui::FormStyle::Normal);
+    svc.os.desktop.PutWindowAtBottom(Handle());
+    if (dialog) svc.os.desktop.PutWindowAtBottom(svc.frmAdvSettings->Handle());
 }
 
 }  // namespace zl

@@ -57,14 +57,14 @@ void ExceptionHook::Remove() {
 }
 
 void TfrmMain::InstallErrorHandler() {
-    errorHook_.Install(prog.app, [this](std::exception_ptr e) { ApplicationEvents1Exception(e); });
+    errorHook_.Install(svc.app, [this](std::exception_ptr e) { ApplicationEvents1Exception(e); });
 }
 
 void TfrmMain::RemoveErrorHandler() { errorHook_.Remove(); }
 
 bool TfrmMain::RestartOnError() const {
     // The option counts whether its box is visible or not.
-    return prog.options.restartOnError;
+    return svc.options.restartOnError;
 }
 
 void TfrmMain::ApplicationEvents1Exception(std::exception_ptr E) noexcept {
@@ -76,7 +76,7 @@ void TfrmMain::ApplicationEvents1Exception(std::exception_ptr E) noexcept {
     if (relaunch && !relaunchesSpent_) {
         bool allowed = false;
         try {
-            allowed = TakeRelaunch(prog.os.files, prog.os.system.TickCount());
+            allowed = TakeRelaunch(svc.os.files, svc.os.system.TickCount());
         } catch (...) {
         }
         if (allowed) {
@@ -86,13 +86,13 @@ void TfrmMain::ApplicationEvents1Exception(std::exception_ptr E) noexcept {
         // The failure comes back however often the program starts anew: this copy keeps running and
         // logs instead, for the rest of its run.
         relaunchesSpent_ = true;
-        prog.errorLog.Add(prog.os, "Re-launch after an error stopped: zephLoom was started anew " +
+        svc.errorLog.Add(svc.os, "Re-launch after an error stopped: zephLoom was started anew " +
                                        std::to_string(kMaxRelaunches) + " times within " +
                                        std::to_string(kRelaunchWindowMs / 1000) +
                                        " seconds. It keeps running and logs its failures.");
     }
     try {
-        prog.errorLog.Add(prog.os, ErrorText(E, prog.os.diagnostics, prog.app.RaisedAt()));
+        svc.errorLog.Add(svc.os, ErrorText(E, svc.os.diagnostics, svc.app.RaisedAt()));
     } catch (...) {
         // A failure that cannot even be described is lost; the program goes on.
     }
@@ -103,7 +103,7 @@ void TfrmMain::WriteLoadProblemToErrorLog() noexcept {
         if (AppXMLFileStorage1 && AppXMLFileStorage1->LoadProblem()) {
             std::string line = *AppXMLFileStorage1->LoadProblem();
             AppendFullStop(line);
-            AppendToErrorLog(prog.os, line);
+            AppendToErrorLog(svc.os, line);
         }
     } catch (...) {
     }
@@ -116,17 +116,17 @@ void TfrmMain::StartNewCopy() noexcept {
     } catch (...) {
     }
     try {
-        prog.frmAdvSettings.reset();
+        svc.frmAdvSettings.reset();
     } catch (...) {
     }
     try {
-        prog.os.processes.ReleaseInstanceMutex();
+        svc.os.processes.ReleaseInstanceMutex();
     } catch (...) {
     }
     try {
         // The running executable by its full path: a bare "zephLoom.exe" would be looked for in the
         // current directory, which need not be the program's folder, and the file may bear another name.
-        prog.os.shell.Execute(prog.app.host().ApplicationWindow(), prog.os.processes.ExecutablePath(), "", "", platform::ShowCmd::ShowNormal);
+        svc.os.shell.Execute(svc.app.host().ApplicationWindow(), svc.os.processes.ExecutablePath(), "", "", platform::ShowCmd::ShowNormal);
     } catch (...) {
     }
 }
@@ -140,13 +140,13 @@ void TfrmMain::Relaunch() noexcept {
     } catch (...) {
     }
     try {
-        desktop::RefreshTrayIcons(prog.os.windows, prog.os.desktop);
+        desktop::RefreshTrayIcons(svc.os.windows, svc.os.desktop);
     } catch (...) {
     }
     // At once: no exit sequence, the desktop stays as it is and the settings are not saved.
-    prog.os.processes.ExitProcess(kRelaunchExitCode);
+    svc.os.processes.ExitProcess(kRelaunchExitCode);
     // Where ending the process returns (the simulation), nothing more runs.
-    prog.app.Terminate();
+    svc.app.Terminate();
 }
 
 }  // namespace zl

@@ -17,8 +17,8 @@ void TfrmMain::WireEvents() {
     OnActivate = [this] { FormActivate(); };
     OnPaint = [this] { FormPaint(); };
     OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
-    prog.app.OnIdle = [this](bool& done) { ApplicationEventsIdle(done); };
-    prog.app.OnMessage = [this](const ui::Message& m, bool& handled) { ApplicationEventsMessage(m, handled); };
+    svc.app.OnIdle = [this](bool& done) { ApplicationEventsIdle(done); };
+    svc.app.OnMessage = [this](const ui::Message& m, bool& handled) { ApplicationEventsMessage(m, handled); };
 
     tAppIdle->OnTimer = [this] { tAppIdleTimer(); };
     tBtnHead->OnTimer = [this] { tBtnHeadTimer(); };
@@ -27,8 +27,8 @@ void TfrmMain::WireEvents() {
     WirePopupMenu();
     TrayIcon->SetActive(true);
 
-    prog.Skins.OnBeforeChange = [this](const std::string& name) { sSkinManager1BeforeChange(name); };
-    ApplyIconRows(prog.Skins.SkinName());
+    svc.Skins.OnBeforeChange = [this](const std::string& name) { sSkinManager1BeforeChange(name); };
+    ApplyIconRows(svc.Skins.SkinName());
 }
 
 void TfrmMain::WireButtons() {
@@ -43,7 +43,7 @@ void TfrmMain::WireButtons() {
     btnPopupMenu->OnMouseUp = [this](const ui::MouseArgs&) { btnPopupMenuMouseUp(); };
     btnRestoreOriginalSettings->OnMouseUp = [this](const ui::MouseArgs&) { RestoreInitialSettings(); };
     btnRestoreOriginalSettings->OnMouseLeave = [this] {
-        if (!desktop::IsFormExposed(prog.os.windows, *this)) return;
+        if (!desktop::IsFormExposed(svc.os.windows, *this)) return;
         btnRestoreOriginalSettings->SetVisible(true);
         UpdateRestoreButton();
     };
@@ -53,7 +53,7 @@ void TfrmMain::WireButtons() {
     // ---- control page: any mouse button runs the command ----
     auto element = [this](void (desktop::DesktopElements::*op)(TzlActionType)) {
         return [this, op](const ui::MouseArgs&) {
-            (prog.elements.*op)(zlacToggle);
+            (svc.elements.*op)(zlacToggle);
             ClearFocus();
         };
     };
@@ -90,12 +90,12 @@ void TfrmMain::WirePopupMenu() {
     CleanDesktop->OnClick = [this] { btnCleanDesktopMouseUp(); };
     ToggleMinimizeAll->OnClick = [this] { btnMinimizeAllMouseUp(); };
     pupHideIcons->OnClick = [this] {
-        prog.elements.doIcons(zlacToggle);
+        svc.elements.doIcons(zlacToggle);
         ClearFocus();
     };
-    pupGadgets->OnClick = [&e = prog.elements] { e.doGadgets(zlacToggle); };
-    pupTaskbar->OnClick = [&e = prog.elements] { e.doTaskbar(zlacToggle); };
-    pupBackground->OnClick = [&e = prog.elements] { e.doBackground(zlacToggle); };
+    pupGadgets->OnClick = [&e = svc.elements] { e.doGadgets(zlacToggle); };
+    pupTaskbar->OnClick = [&e = svc.elements] { e.doTaskbar(zlacToggle); };
+    pupBackground->OnClick = [&e = svc.elements] { e.doBackground(zlacToggle); };
     mnuConfigSets->OnClick = [this] { mnuConfigSetsClick(); };
     Configuration->OnClick = [this] { ConfigurationClick(); };
     AboutZephloom1->OnClick = [this] { AboutZephloom1Click(); };

@@ -29,12 +29,12 @@ void TfrmMain::FormCloseQuery(bool& CanClose) {
 }
 
 void TfrmMain::CloseProc() {
-    auto& app = prog.app;
-    auto& os = prog.os;
+    auto& app = svc.app;
+    auto& os = svc.os;
     app.OnIdle = nullptr;
     app.OnMessage = nullptr;
     RemoveErrorHandler();
-    auto& elements = prog.elements;
+    auto& elements = svc.elements;
     elements.StopWatchingDesktop();
 
     // Each step runs even when one before it failed: a desktop left half restored is bad, settings
@@ -64,8 +64,8 @@ void TfrmMain::CloseProc() {
     step([&] { desktop::DelayWithMessages(app, kSettleMs); });
     step([&] { elements.DropSlideShowCopy(); });
     step([&] {
-        if (prog.frmAbout) prog.frmAbout->frmstorAbout->SaveFormPlacement();
-        if (auto* adv = prog.frmAdvSettings.get()) {
+        if (svc.frmAbout) svc.frmAbout->frmstorAbout->SaveFormPlacement();
+        if (auto* adv = svc.frmAdvSettings.get()) {
             adv->frmstorGeneral->SaveFormPlacement();
             adv->frmstorSets->SaveFormPlacement();
             adv->frmstorSkin->SaveFormPlacement();
@@ -76,7 +76,7 @@ void TfrmMain::CloseProc() {
         AppXMLFileStorage1->Flush();
     });
     step([&] {
-        if (desktopBack) prog.host.DesktopGivenBack();
+        if (desktopBack) svc.host.DesktopGivenBack();
     });
 }
 

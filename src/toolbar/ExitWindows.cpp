@@ -53,7 +53,7 @@ ExitWindowsTexts ExitWindowsTextsFor(int index, const std::function<std::string(
 }
 
 ExitWindowsTexts TfrmMain::ExitWindowsCaptionAndHint() const {
-    return ExitWindowsTextsFor(prog.options.exitWindowsAction, [this](const std::string& s) { return prog.Tr(s); });
+    return ExitWindowsTextsFor(svc.options.exitWindowsAction, [this](const std::string& s) { return svc.Tr(s); });
 }
 
 void TfrmMain::ApplyExitWindowsTexts() {
@@ -63,8 +63,8 @@ void TfrmMain::ApplyExitWindowsTexts() {
 }
 
 void TfrmMain::btnShutdownClick() {
-    auto& power = prog.os.power;
-    switch (prog.options.exitWindowsAction) {
+    auto& power = svc.os.power;
+    switch (svc.options.exitWindowsAction) {
         case kSleep: SuspendWithPrivilege(power, false); break;
         case kHibernate: SuspendWithPrivilege(power, true); break;
         case kShutDown: ExitWithPrivilege(power, platform::kEwxShutdown); break;
@@ -81,7 +81,7 @@ void TfrmMain::ShowExitWindowsDialog() {
     const ui::FormStyle remembered = Style();
     SetStyle(ui::FormStyle::Normal);
     doCollapse();
-    prog.Skins.SetActive(false);
+    svc.Skins.SetActive(false);
 
     // The style and the skin come back also when the system has no such dialog: a toolbar left below
     // other windows and unskinned would be the failure's lasting mark.
@@ -91,20 +91,20 @@ void TfrmMain::ShowExitWindowsDialog() {
         ~Restore() {
             try {
                 form.SetStyle(style);
-                RepaintSkinnedForms(form.prog);
+                RepaintSkinnedForms(form.svc);
             } catch (...) {
             }
             try {
-                form.prog.Skins.SetActive(true);
-                RepaintSkinnedForms(form.prog);
+                form.svc.Skins.SetActive(true);
+                RepaintSkinnedForms(form.svc);
             } catch (...) {
             }
         }
     } restore{*this, remembered};
 
     std::optional<int> kind;
-    if (prog.os.system.Version().major >= 6) kind = kExitWindowsDialogKind;
-    if (!prog.os.power.ShowExitWindowsDialog(Handle(), kind)) throw zl::Error("Method not supported");
+    if (svc.os.system.Version().major >= 6) kind = kExitWindowsDialogKind;
+    if (!svc.os.power.ShowExitWindowsDialog(Handle(), kind)) throw zl::Error("Method not supported");
 }
 
 }  // namespace zl

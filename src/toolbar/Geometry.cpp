@@ -11,9 +11,9 @@
 
 namespace zl {
 
-bool TfrmMain::DialogShowing() const { return prog.frmAdvSettings && prog.frmAdvSettings->Visible(); }
+bool TfrmMain::DialogShowing() const { return svc.frmAdvSettings && svc.frmAdvSettings->Visible(); }
 
-bool TfrmMain::AboutShowing() const { return prog.frmAbout && prog.frmAbout->Visible(); }
+bool TfrmMain::AboutShowing() const { return svc.frmAbout && svc.frmAbout->Visible(); }
 
 void TfrmMain::doCollapse() {
     // Never collapse under the user's pointer in the open menu or while the dialog is open.
@@ -29,7 +29,7 @@ void TfrmMain::doExpand() {
     // from it, so only a window of another height gives its top.
     if (Height() != kExpandedHeight) HeadTop = Top();
     int top = Top();
-    const int screenHeight = prog.os.system.ScreenHeight();
+    const int screenHeight = svc.os.system.ScreenHeight();
     if (top + kExpandedHeight > screenHeight) top = screenHeight - kExpandedHeight;
     SetBounds(Left(), top, kWidth, kExpandedHeight);
     Repaint();
@@ -74,8 +74,8 @@ void FitLayoutToWindow(TfrmMain& f) {
 }
 
 void TfrmMain::CentreOnScreen() {
-    const int left = (prog.os.system.ScreenWidth() - Width()) / 2;
-    const int top = (prog.os.system.ScreenHeight() - Height()) / 2;
+    const int left = (svc.os.system.ScreenWidth() - Width()) / 2;
+    const int top = (svc.os.system.ScreenHeight() - Height()) / 2;
     SetBounds(left, top, Width(), Height());
     HeadTop = top;
 }

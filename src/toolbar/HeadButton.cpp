@@ -22,10 +22,10 @@ void TfrmMain::btnHeadMouseMove(const ui::MouseArgs& Args) {
     // the pointer already is (when windows change under it), and that must not start the move loop.
     if (!Args.leftDown || (Args.x == headPressAt_.x && Args.y == headPressAt_.y)) return;
     HeadTop = Top();
-    prog.app.SetScreenCursor(ui::Cursor::Drag);
+    svc.app.SetScreenCursor(ui::Cursor::Drag);
     tBtnHead->SetEnabled(true);
     // Returns when the user lets go; the button saw no release then, so it gets one.
-    prog.os.windows.SystemMove(Handle());
+    svc.os.windows.SystemMove(Handle());
     ui::MouseArgs up;
     up.button = ui::MouseButton::Left;
     btnHead->UserMouseUp(up);
@@ -49,15 +49,15 @@ void TfrmMain::btnHeadMouseUp(const ui::MouseArgs&) {
 
 void TfrmMain::tBtnHeadTimer() { tBtnHead->SetEnabled(false); }
 
-void TfrmMain::btnHeadMouseLeave() { prog.app.SetScreenCursor(ui::Cursor::Default); }
+void TfrmMain::btnHeadMouseLeave() { svc.app.SetScreenCursor(ui::Cursor::Default); }
 
 void TfrmMain::pnlMainMouseEnter() {
-    btnHead->SetHint(prog.Tr("Click short to Expand/Collapse zephLoom or click, hold and drag to move it."));
+    btnHead->SetHint(svc.Tr("Click short to Expand/Collapse zephLoom or click, hold and drag to move it."));
 }
 
 void TfrmMain::HeadRowMouseEnter() {
-    if (!prog.frmAdvSettings || !prog.options.mouseControl) return;
-    if (!desktop::IsCursorInClientArea(prog.os.windows, Handle())) return;
+    if (!svc.frmAdvSettings || !svc.options.mouseControl) return;
+    if (!desktop::IsCursorInClientArea(svc.os.windows, Handle())) return;
     if (HeadClickCollapsed || !Collapsed) return;
     doExpand();
 }
@@ -65,7 +65,7 @@ void TfrmMain::HeadRowMouseEnter() {
 void TfrmMain::btnAutoControlClick() {
     // The setting is the dialog's to change: its check box's click handler switches the option and the
     // button's picture and state.
-    if (auto* adv = prog.frmAdvSettings.get()) adv->chkMouseControl->SetChecked(!prog.options.mouseControl);
+    if (auto* adv = svc.frmAdvSettings.get()) adv->chkMouseControl->SetChecked(!svc.options.mouseControl);
     ClearFocus();
 }
 

@@ -11,7 +11,7 @@ void TfrmMain::sSkinManager1BeforeChange(const std::string& NewName) { ApplyIcon
 
 void TfrmMain::ApplyIconRows(const std::string& SkinName) {
     const bool mouseControlOn = btnAutoControl->Tag == 1;
-    ui::Form* forms[] = {this, prog.frmAdvSettings.get(), prog.frmAbout.get()};
+    ui::Form* forms[] = {this, svc.frmAdvSettings.get(), svc.frmAbout.get()};
     for (const auto& row : skin::IconRowsFor(SkinName)) {
         for (const auto& a : skin::AssignmentsFor(row, mouseControlOn)) {
             for (ui::Form* f : forms) {

@@ -10,8 +10,8 @@ namespace zl {
 
 void TfrmMain::ApplicationEventsIdle(bool& Done) {
     Done = true;
-    if (prog.Starting) return;
-    auto& wm = prog.os.windows;
+    if (svc.Starting) return;
+    auto& wm = svc.os.windows;
     if (desktop::IsCursorInClientArea(wm, Handle())) {
         tAppIdle->SetEnabled(false);
         SetAlphaBlendValue(255);
@@ -25,14 +25,14 @@ void TfrmMain::ApplicationEventsIdle(bool& Done) {
 void TfrmMain::tAppIdleTimer() {
     if (!Visible()) return;
     tAppIdle->SetEnabled(false);
-    const config::Options& options = prog.options;
+    const config::Options& options = svc.options;
     const bool dialog = DialogShowing();
     const bool about = AboutShowing();
     // Without the dialog the toolbar keeps the opacity it has.
-    if (!dialog && !about && prog.frmAdvSettings) SetAlphaBlendValue(255 - options.transparency);
+    if (!dialog && !about && svc.frmAdvSettings) SetAlphaBlendValue(255 - options.transparency);
     if (!dialog) SetMainTabIndex();
     if (options.autoCollapse && !dialog && !about &&
-        !desktop::IsCursorInClientArea(prog.os.windows, Handle()))
+        !desktop::IsCursorInClientArea(svc.os.windows, Handle()))
         doCollapse();
 }
 

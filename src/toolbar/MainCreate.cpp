@@ -14,7 +14,7 @@
 namespace zl {
 
 void TfrmMain::FormCreate() {
-    auto& files = prog.os.files;
+    auto& files = svc.os.files;
 
     // From here on every failure that escapes a handler goes to the error log (or the relaunch).
     InstallErrorHandler();
@@ -27,11 +27,11 @@ void TfrmMain::FormCreate() {
     // A settings file the program cannot use stays as it is; the user hears of it once, when the
     // windows are up.
     const bool settingsHeld = AppXMLFileStorage1 && AppXMLFileStorage1->SavesHeld();
-    if (settingsHeld) prog.app.PostIdle([this] { ShowSettingsHeldMessage(); });
+    if (settingsHeld) svc.app.PostIdle([this] { ShowSettingsHeldMessage(); });
 
     // Laid out for 120 pixels per inch; the window's own width and heights are never scaled.
     PixelsPerInch = 120;
-    const int ppi = prog.os.system.PixelsPerInch();
+    const int ppi = svc.os.system.PixelsPerInch();
     if (ppi != 120 && ppi > 0) ScaleBy(ppi, 120, false);
 
     Border = ui::BorderStyle::None;
@@ -40,59 +40,59 @@ void TfrmMain::FormCreate() {
     btnHead->SetWidth(btnHead->Width() + btnRestoreOriginalSettings->Width() - 1);
 
     // Systems before Vista fade windows badly or not at all: no skin animations there.
-    if (prog.os.system.Version().major < 6) prog.Skins.SwitchAnimationsOff();
+    if (svc.os.system.Version().major < 6) svc.Skins.SwitchAnimationsOff();
 
-    prog.host.BeginStart([this] { StartActions(); });
+    svc.host.BeginStart([this] { StartActions(); });
 
     // From here on the windows are drawn in the skin, and a skin change repaints all three.
-    prog.Skins.OnRepaint = [windows = prog] { RepaintSkinnedForms(windows); };
-    prog.app.Skin = &prog.Skins;
-    prog.Skins.SetActive(true);
+    svc.Skins.OnRepaint = [windows = svc] { RepaintSkinnedForms(windows); };
+    svc.app.Skin = &svc.Skins;
+    svc.Skins.SetActive(true);
     // The strip the collapsed toolbar shows is its head row.
     pnlMain->HeaderHeight = kCollapsedHeight;
 
-    auto& elements = prog.elements;
+    auto& elements = svc.elements;
     elements.KeepSlideShowState();
     elements.FindSidebars();
 
-    prog.app.HintPause = 700;
-    prog.app.HintHidePause = 6000;
+    svc.app.HintPause = 700;
+    svc.app.HintHidePause = 6000;
 
     // Skins of the user's own are looked for beside the executable.
-    prog.Skins.SetSkinDirectory(files, prog.ExeDir());
+    svc.Skins.SetSkinDirectory(files, svc.ExeDir());
 
     tBlinkRestorebtn->OnTimer = [this] { tBlinkRestorebtnTimer(); };
-    tDesktopState->OnTimer = [&e = prog.elements] { e.DesktopMayHaveChanged(); };
+    tDesktopState->OnTimer = [&e = svc.elements] { e.DesktopMayHaveChanged(); };
     sColorSelect1->OnChange = [this] { sColorSelect1Change(); };
     sColorSelect1->OnMouseDown = [this](const ui::MouseArgs&) { sColorSelect1MouseDown(); };
     elements.TakeStartSnapshot();
     ShowStartSnapshot();
     // The watch costs the start a window of its own: it begins once the toolbar has shown.
-    prog.app.PostIdle([&e = prog.elements, alive = std::weak_ptr<const bool>(lifetime_)] {
+    svc.app.PostIdle([&e = svc.elements, alive = std::weak_ptr<const bool>(lifetime_)] {
         if (!alive.expired()) e.WatchDesktop();
     });
 
     // A configuration file too short to hold anything is removed; the wizard then creates a new one.
     // One that could not be read is never removed: its size says nothing about what it holds.
-    const std::string cfg = prog.ConfigPath();
+    const std::string cfg = svc.ConfigPath();
     if (!settingsHeld && files.Exists(cfg) && desktop::FileSizeOf(files, cfg) < 80) files.Delete(cfg);
 
-    prog.host.ToolbarCreated();
+    svc.host.ToolbarCreated();
     Collapsed = true;
 }
 
 void TfrmMain::StartActions() {
     // The dialog's own hints and controls followed its section when it was read.
-    const config::Options& options = prog.options;
+    const config::Options& options = svc.options;
     ShowHint = options.showHints;
     ApplyVisibility();
     const int run = options.runAtStart;
     if (run >= 0 && run < config::kRunOnlyToolbar) {
         if (ApplySetHook) ApplySetHook(run + 1);
     } else if (run == config::kRunOnlyToolbar && chkMinApplications->Checked()) {
-        desktop::MinimizeAllWindows(prog.os.windows);
+        desktop::MinimizeAllWindows(svc.os.windows);
     }
-    prog.host.StartActionsDone();
+    svc.host.StartActionsDone();
 }
 
 void TfrmMain::ApplyVisibility() {
@@ -109,13 +109,13 @@ void TfrmMain::ApplyVisibility() {
     } else if (rbtnStartInTray->Checked()) {
         TrayIcon->VisibleTaskBar = false;
         Hide();
-        prog.app.ShowApplicationWindow(false);
+        svc.app.ShowApplicationWindow(false);
     }
     TrayIcon->OptionsChanged();
 }
 
 void TfrmMain::frmstorConfigurationAfterRestorePlacement() {
-    prog.host.ToolbarSettingsRead();
+    svc.host.ToolbarSettingsRead();
     SetStyle(chkStayOnTop->Checked() ? ui::FormStyle::StayOnTop : ui::FormStyle::Normal);
 }
 

@@ -28,7 +28,8 @@ public:
     explicit TfrmMain(ToolbarServices services);
     ~TfrmMain() override;
 
-    ToolbarServices prog;
+    // What the toolbar is given by the program (ToolbarServices.h).
+    ToolbarServices svc;
 
     // ---- creation and start-up ----
     void FormCreate();

@@ -14,20 +14,20 @@
 namespace zl {
 
 TfrmMain::TfrmMain(ToolbarServices services)
-    : ui::Form(services.app, "frmMain", "TfrmMain"), prog(std::move(services)) {
+    : ui::Form(services.app, "frmMain", "TfrmMain"), svc(std::move(services)) {
     CreateComponents();
     CreateStorage();
     WireEvents();
-    prog.elements.SetView(this);
+    svc.elements.SetView(this);
 }
 
 TfrmMain::~TfrmMain() {
     // The application and the skin engine outlive the window: they must not call into it any more.
-    prog.app.OnIdle = nullptr;
-    prog.app.OnMessage = nullptr;
-    prog.Skins.OnBeforeChange = nullptr;
-    prog.elements.StopWatchingDesktop();
-    prog.elements.SetView(nullptr);
+    svc.app.OnIdle = nullptr;
+    svc.app.OnMessage = nullptr;
+    svc.Skins.OnBeforeChange = nullptr;
+    svc.elements.StopWatchingDesktop();
+    svc.elements.SetView(nullptr);
 }
 
 ui::MenuItem* TfrmMain::AddMenuItem(std::vector<ui::MenuItem*>& into, const std::string& name,

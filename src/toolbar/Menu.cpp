@@ -8,7 +8,7 @@ namespace zl {
 void TfrmMain::PopupMenuPopup() {
     tAppIdle->SetEnabled(false);
     PopupMenu->Tag = 1;
-    prog.elements.RefreshDesktopState();
+    svc.elements.RefreshDesktopState();
 }
 
 void TfrmMain::PopupMenuClose() {
@@ -18,6 +18,6 @@ void TfrmMain::PopupMenuClose() {
     if (!Visible()) tBlinkRestorebtn->SetEnabled(false);
 }
 
-void TfrmMain::btnPopupMenuMouseUp() { PopupMenu->Popup(prog.os.windows.CursorPos()); }
+void TfrmMain::btnPopupMenuMouseUp() { PopupMenu->Popup(svc.os.windows.CursorPos()); }
 
 }  // namespace zl

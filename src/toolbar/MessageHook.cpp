@@ -10,7 +10,7 @@ namespace zl {
 void TfrmMain::ApplicationEventsMessage(const ui::Message& Msg, bool& Handled) {
     if (Msg.msg != ui::kWmSysKeyDown || Msg.wParam != ui::kVkF4) return;
     if (!Visible() && PopupMenu->Tag != 1) return;
-    if (!desktop::IsFormExposed(prog.os.windows, *this)) return;
+    if (!desktop::IsFormExposed(svc.os.windows, *this)) return;
     Handled = true;
 }
 

@@ -55,7 +55,7 @@ public:
     }
     void Launched() override {
         main_.doCollapse();
-        main_.SetAlphaBlendValue(255 - main_.prog.options.transparency);
+        main_.SetAlphaBlendValue(255 - main_.svc.options.transparency);
     }
 
 private:
@@ -66,15 +66,15 @@ private:
 }  // namespace
 
 void TfrmMain::ApplySet(int N) {
-    auto& adv = *prog.frmAdvSettings;
+    auto& adv = *svc.frmAdvSettings;
     ToolbarApplySetFrame frame(*this, adv);
-    const sets::ApplySetServices services{*adv.frmstorSets, prog.elements, prog.os.windows, prog.os.shell, prog.app,
-                                          [this](const std::string& text) { return prog.Tr(text); }};
+    const sets::ApplySetServices services{*adv.frmstorSets, svc.elements, svc.os.windows, svc.os.shell, svc.app,
+                                          [this](const std::string& text) { return svc.Tr(text); }};
     sets::ApplySet(N, services, frame);
 }
 
 void TfrmMain::GenerateSetsPupMenu() {
-    auto& adv = *prog.frmAdvSettings;
+    auto& adv = *svc.frmAdvSettings;
     sets::FillSetsMenu(*adv.frmstorSets, mnuSet, adv.ShortCutTextHook);
 }
 

@@ -6,7 +6,7 @@ namespace zl {
 
 void TfrmMain::ShowShortcutTexts(const hotkeys::ShortcutTexts& texts) {
     // A fixed text (translated or not) followed by a shortcut text.
-    const auto tr = [this](const char* fixed, const std::string& shortcut) { return prog.Tr(fixed) + shortcut; };
+    const auto tr = [this](const char* fixed, const std::string& shortcut) { return svc.Tr(fixed) + shortcut; };
     const auto as = [](const char* fixed, const std::string& shortcut) {
         std::string text = fixed;
         return text + shortcut;

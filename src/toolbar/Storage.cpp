@@ -6,15 +6,15 @@
 namespace zl {
 
 void TfrmMain::CreateStorage() {
-    AppXMLFileStorage1 = std::make_unique<config::AppXMLFileStorage>(prog.os.files, prog.os.system, prog.ConfigPath());
+    AppXMLFileStorage1 = std::make_unique<config::AppXMLFileStorage>(svc.os.files, svc.os.system, svc.ConfigPath());
     AppXMLFileStorage1->OnError = [this](const config::FlushFailure& f) { AppXMLFileStorage1Error(f); };
-    sSkinManager1 = &Make<skin::SkinComponent>("sSkinManager1", prog.Skins);
+    sSkinManager1 = &Make<skin::SkinComponent>("sSkinManager1", svc.Skins);
 
     auto& s = Make<config::FormStorage>("frmstorConfiguration");
     s.AppStorage = AppXMLFileStorage1.get();
     s.AppStoragePath = "Options";
     s.KeepPosition = true;
-    s.Windows = &prog.os.windows;
+    s.Windows = &svc.os.windows;
     s.StoredProps = {"sSkinManager1.SkinName",     "chkStayOnTop.Checked",      "sColorSelect1.ColorValue",
                      "chkMinApplications.Checked", "rbtnStartCollapsed.Checked", "rbtnStartExpanded.Checked",
                      "rbtnStartInTray.Checked"};
@@ -25,7 +25,7 @@ void TfrmMain::CreateStorage() {
     s.OnAfterRestorePlacement = [this] { frmstorConfigurationAfterRestorePlacement(); };
     // A section skipped for its version is still one of the loads the start-up waits for; without
     // its event the toolbar would never finish starting.
-    s.OnSkippedRestorePlacement = [this] { prog.host.ToolbarSettingsRead(); };
+    s.OnSkippedRestorePlacement = [this] { svc.host.ToolbarSettingsRead(); };
     frmstorConfiguration = &s;
 }
 

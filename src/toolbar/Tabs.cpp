@@ -41,9 +41,9 @@ void TfrmMain::TakeStoredTab() {
 
 void TfrmMain::SetMainTabIndex() {
     if (!Visible()) return;
-    auto* adv = prog.frmAdvSettings.get();
+    auto* adv = svc.frmAdvSettings.get();
     int tab = kTabControl;
-    switch (prog.options.startTab) {
+    switch (svc.options.startTab) {
         case config::kStartWithControlTab: tab = kTabControl; break;
         case config::kStartWithSetsTab: tab = kTabSets; break;
         case config::kStartWithLastTab: tab = LastSelectedTab; break;
@@ -67,10 +67,10 @@ void TfrmMain::pctrlMainChange() {
 void TfrmMain::pctrlMainTabEnter(int Tab) {
     if (Tab != kTabControl && Tab != kTabSets) return;
     // A short rest first: a pointer only passing over the tabs does not switch them.
-    desktop::DelayWithMessages(prog.app, kTabHoverDelayMs);
-    const config::Options& options = prog.options;
-    if (!prog.frmAdvSettings || !options.mouseControl || options.keepTabOnMouse) return;
-    auto& wm = prog.os.windows;
+    desktop::DelayWithMessages(svc.app, kTabHoverDelayMs);
+    const config::Options& options = svc.options;
+    if (!svc.frmAdvSettings || !options.mouseControl || options.keepTabOnMouse) return;
+    auto& wm = svc.os.windows;
     const int under = pctrlMain->TabAt(wm.CursorPos());
     if (under != kTabControl && under != kTabSets) return;
     // Clicked as the user would, so the page control runs its own selection; the model follows at once

@@ -14,7 +14,7 @@
 namespace zl {
 
 void TfrmMain::HideApplicationWindow() {
-    if (prog.app.ApplicationWindowVisible()) prog.app.ShowApplicationWindow(false);
+    if (svc.app.ApplicationWindowVisible()) svc.app.ShowApplicationWindow(false);
 }
 
 void TfrmMain::FormShow() {
@@ -23,9 +23,9 @@ void TfrmMain::FormShow() {
         FitLayoutToWindow(*this);
         if (!frmstorConfiguration->PositionApplied()) CentreOnScreen();
         // Now that every window exists, their pictures follow the skin.
-        ApplyIconRows(prog.Skins.SkinName());
+        ApplyIconRows(svc.Skins.SkinName());
     }
-    prog.elements.DesktopStateShown();
+    svc.elements.DesktopStateShown();
     UpdateRestoreButton();
     SetMainTabIndex();
     HideApplicationWindow();
@@ -36,14 +36,14 @@ void TfrmMain::FormHide() {
     // Nothing of the toolbar needs its timers while it cannot be seen.
     tBlinkRestorebtn->SetEnabled(false);
     tAppIdle->SetEnabled(false);
-    prog.elements.DesktopStateHidden();
+    svc.elements.DesktopStateHidden();
 }
 
 void TfrmMain::FormActivate() { HideApplicationWindow(); }
 
 void TfrmMain::FormPaint() {
-    const bool wizard = prog.frmAbout && prog.frmAbout->pnlInstProc && prog.frmAbout->pnlInstProc->Showing();
-    if (wizard != prog.app.ApplicationWindowVisible()) prog.app.ShowApplicationWindow(wizard);
+    const bool wizard = svc.frmAbout && svc.frmAbout->pnlInstProc && svc.frmAbout->pnlInstProc->Showing();
+    if (wizard != svc.app.ApplicationWindowVisible()) svc.app.ShowApplicationWindow(wizard);
 }
 
 void TfrmMain::chkStayOnTopClick() { ApplyStayOnTop(); }
@@ -57,11 +57,11 @@ void TfrmMain::PointCursorAtHead() {
     BringToForeground();
     const int x = Left() + static_cast<int>(std::lround(Width() / 3.0));
     const int y = Top() + btnHead->Height();
-    prog.os.windows.SetCursorPos({x, y});
+    svc.os.windows.SetCursorPos({x, y});
 }
 
 void TfrmMain::mnuToggleZephLoomClick() {
-    auto* adv = prog.frmAdvSettings.get();
+    auto* adv = svc.frmAdvSettings.get();
     if (DialogShowing()) {
         // The dialog belongs beside the toolbar: bring both up, the dialog in front.
         SetStyle(ui::FormStyle::StayOnTop);
@@ -80,7 +80,7 @@ void TfrmMain::mnuToggleZephLoomClick() {
     BringToFront();
     PointCursorAtHead();
     // With mouse-over control on, the pointer on the head opens the toolbar by itself.
-    if (adv && !prog.options.mouseControl) doCollapse();
+    if (adv && !svc.options.mouseControl) doCollapse();
 }
 
 void TfrmMain::btnTrayMouseUp() {

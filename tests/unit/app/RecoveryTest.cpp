@@ -171,7 +171,7 @@ TEST_F(RecoveryTest, TheStartStartsOneGuardForThisProcessAndWritesNoJournalYet) 
 TEST_F(RecoveryTest, AGuardThatCannotStartLeavesTheProgramRunning) {
     watch.SetStartFails(true);
     auto& t = StartWatched();
-    t.prog.elements.doTaskbar(zl::zlacHide);
+    t.svc.elements.doTaskbar(zl::zlacHide);
     EXPECT_TRUE(Journal());
     EXPECT_FALSE(app.Terminated());
 }
@@ -185,9 +185,9 @@ TEST_F(RecoveryTest, EachChangeIsJournalledBeforeItIsMadeAndTheNormalExitClearsI
         const char* firstEffect;
     };
     const Op ops[] = {
-        {"icons", [&] { t.prog.elements.doIcons(zl::zlacHide); }, rc::kIcons, "ShowWindow SysListView32"},
-        {"taskbar", [&] { t.prog.elements.doTaskbar(zl::zlacHide); }, rc::kTaskbar, "EnableWindow Shell_TrayWnd 0"},
-        {"background", [&] { t.prog.elements.doBackground(zl::zlacHide); }, rc::kBackground, "SetDeskWallpaper"},
+        {"icons", [&] { t.svc.elements.doIcons(zl::zlacHide); }, rc::kIcons, "ShowWindow SysListView32"},
+        {"taskbar", [&] { t.svc.elements.doTaskbar(zl::zlacHide); }, rc::kTaskbar, "EnableWindow Shell_TrayWnd 0"},
+        {"background", [&] { t.svc.elements.doBackground(zl::zlacHide); }, rc::kBackground, "SetDeskWallpaper"},
     };
     const std::string flush = std::string("RegFlush HKCU\\") + rc::kJournalKey;
     for (const auto& op : ops) {
@@ -209,8 +209,8 @@ TEST_F(RecoveryTest, EachChangeIsJournalledBeforeItIsMadeAndTheNormalExitClearsI
     EXPECT_EQ(j->color, kStartColor);
     // A change already recorded writes nothing again.
     sim.ClearJournal();
-    t.prog.elements.doTaskbar(zl::zlacShow);
-    t.prog.elements.doTaskbar(zl::zlacHide);
+    t.svc.elements.doTaskbar(zl::zlacShow);
+    t.svc.elements.doTaskbar(zl::zlacHide);
     EXPECT_EQ(LogIndex(flush), sim.Journal().size());
 
     t.Exit1->UserClick();
@@ -222,7 +222,7 @@ TEST_F(RecoveryTest, EachChangeIsJournalledBeforeItIsMadeAndTheNormalExitClearsI
 
 TEST_F(RecoveryTest, AnExitWhoseRestoreFailedKeepsTheJournalForTheGuard) {
     auto& t = StartWatched();
-    t.prog.elements.doTaskbar(zl::zlacHide);
+    t.svc.elements.doTaskbar(zl::zlacHide);
     // Fences appears with a value the icon step cannot read: that step of the exit fails.
     InstallFences(std::nullopt);
     sim.SetRegString(RegRoot::CurrentUser, zl::desktop::kFencesSettingsKey, "QuickHideActive", "on");
@@ -253,8 +253,8 @@ TEST_F(RecoveryTest, AfterAHardKillTheGuardGivesBackTaskbarStartWorkAreaAndIcons
     NextProcess();
     auto& next = StartWatched();
     EXPECT_EQ(sim.DeskWallpaper(), kLake);
-    EXPECT_EQ(next.prog.elements.DesktopBGcolorAtStart, kStartColor);
-    EXPECT_EQ(next.prog.elements.WallpaperAtStart, kLake);
+    EXPECT_EQ(next.svc.elements.DesktopBGcolorAtStart, kStartColor);
+    EXPECT_EQ(next.svc.elements.WallpaperAtStart, kLake);
     EXPECT_FALSE(Journal());
 }
 
@@ -267,8 +267,8 @@ TEST_F(RecoveryTest, WithoutAGuardTheNextStartRestoresBeforeItsSnapshotAndItsExi
     NextProcess();
     auto& next = StartWatched();
     // The snapshot saw the desktop as it was before the first run.
-    EXPECT_EQ(next.prog.elements.STATE_TASKBAR, 1);
-    EXPECT_EQ(next.prog.elements.DesktopBGcolorAtStart, kStartColor);
+    EXPECT_EQ(next.svc.elements.STATE_TASKBAR, 1);
+    EXPECT_EQ(next.svc.elements.DesktopBGcolorAtStart, kStartColor);
     EXPECT_FALSE(Journal());
     ExpectEssentialsBack();
     next.Exit1->UserClick();

@@ -83,8 +83,8 @@ TEST_F(StartupFailureTest, AValueTheSnapshotCannotReadIsLoggedAndTheStartGoesOn)
     EXPECT_TRUE(prog->startBarrier.Passed());
     EXPECT_TRUE(m.Visible());
     EXPECT_TRUE(sim.IsVisible(listView)) << "the other elements are still taken";
-    EXPECT_FALSE(m.prog.elements.IsSidebarRunningAtStart);
-    EXPECT_EQ(m.prog.elements.STATE_TASKBAR, 1);
+    EXPECT_FALSE(m.svc.elements.IsSidebarRunningAtStart);
+    EXPECT_EQ(m.svc.elements.STATE_TASKBAR, 1);
     EXPECT_NE(Log().find("Invalid data type for 'ShowGadgets'\r\n"), std::string::npos) << Log();
 }
 

@@ -154,7 +154,7 @@ TEST_F(StartupTest, SidebarProgramsAreLookedForInTheNativeProgramFolder) {
 TEST_F(StartupTest, WithoutASidebarProgramTheGadgetControlsAreOff) {
     ASSERT_TRUE(Start());
     auto& m = *prog->frmMain;
-    EXPECT_EQ(m.prog.elements.STATE_GADGETS, 2);
+    EXPECT_EQ(m.svc.elements.STATE_GADGETS, 2);
     EXPECT_FALSE(m.btnGadgets->Enabled());
     EXPECT_FALSE(m.pupGadgets->Enabled);
     EXPECT_FALSE(prog->frmAdvSettings->FindAs<ui::HotKeyEdit>("edthkGadgets")->Enabled());

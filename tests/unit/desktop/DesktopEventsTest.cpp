@@ -74,7 +74,7 @@ TEST_F(EventStateTest, AnOutsideChangeReachesThePicturesWithoutAMessage) {
         EXPECT_EQ(c.button(*m), 72);
         EXPECT_EQ(c.item(*m), 72);
         EXPECT_TRUE(m->tBlinkRestorebtn->Enabled());  // the restore button blinks
-        EXPECT_NE(m->prog.elements.DSK_STATE, m->prog.elements.DSK_STATE_START);
+        EXPECT_NE(m->svc.elements.DSK_STATE, m->svc.elements.DSK_STATE_START);
     }
 }
 
@@ -155,15 +155,15 @@ TEST_F(EventStateTest, AChangeNoEventReportsIsCaughtByTheSafetyNetWhileTheToolba
 }
 
 TEST_F(EventStateTest, TheProgramsOwnOperationShowsOnThePicturesOnTheNextIdleTurn) {
-    m->prog.elements.doTaskbar(zl::zlacHide);
+    m->svc.elements.doTaskbar(zl::zlacHide);
     host.Pump();
     EXPECT_EQ(m->btnTaskbar->ImageIndex(), 72);
-    EXPECT_EQ(m->prog.elements.DSK_STATE, 11);
+    EXPECT_EQ(m->svc.elements.DSK_STATE, 11);
     EXPECT_TRUE(m->tBlinkRestorebtn->Enabled());
     m->RestoreInitialSettings();
     host.Pump();
     EXPECT_EQ(m->btnTaskbar->ImageIndex(), 73);
-    EXPECT_EQ(m->prog.elements.DSK_STATE, m->prog.elements.DSK_STATE_START);
+    EXPECT_EQ(m->svc.elements.DSK_STATE, m->svc.elements.DSK_STATE_START);
     EXPECT_FALSE(m->tBlinkRestorebtn->Enabled());
 }
 

@@ -158,11 +158,11 @@ TEST_F(GadgetsTest, TheStateReadBackFollowsTheOsClass) {
 
 TEST_F(GadgetsTest, WithoutASidebarProgramDoGadgetsDoesNothingAtAll) {
     auto& m = StartProgram();
-    EXPECT_EQ(m.prog.elements.STATE_GADGETS, 2);  // the dialog's creation marks "no gadget host"
+    EXPECT_EQ(m.svc.elements.STATE_GADGETS, 2);  // the dialog's creation marks "no gadget host"
     sim.ClearJournal();
     const auto cursors = host.CursorHistory.size();
-    for (auto a : {zl::zlacHide, zl::zlacShow, zl::zlacToggle}) m.prog.elements.doGadgets(a);
-    EXPECT_EQ(m.prog.elements.STATE_GADGETS, 2);
+    for (auto a : {zl::zlacHide, zl::zlacShow, zl::zlacToggle}) m.svc.elements.doGadgets(a);
+    EXPECT_EQ(m.svc.elements.STATE_GADGETS, 2);
     EXPECT_TRUE(sim.Journal().empty());
     EXPECT_EQ(host.CursorHistory.size(), cursors);
     EXPECT_FALSE(m.btnGadgets->Enabled());  // disabled by the dialog, and left so
@@ -171,23 +171,23 @@ TEST_F(GadgetsTest, WithoutASidebarProgramDoGadgetsDoesNothingAtAll) {
 TEST_F(GadgetsTest, TheStateIsSetBeforeTheSystemIsTouchedAndWhateverComesOfIt) {
     InstallSidebar(true);
     auto& m = StartProgram();
-    ASSERT_EQ(m.prog.elements.STATE_GADGETS, 1);
+    ASSERT_EQ(m.svc.elements.STATE_GADGETS, 1);
     // taskkill fails to start: the state says hidden all the same.
     sim.ForceExecuteResult(2);
-    m.prog.elements.doGadgets(zl::zlacToggle);
-    EXPECT_EQ(m.prog.elements.STATE_GADGETS, 0);
+    m.svc.elements.doGadgets(zl::zlacToggle);
+    EXPECT_EQ(m.svc.elements.STATE_GADGETS, 0);
     EXPECT_EQ(ReadShowGadgets(sim), 0);
     sim.ForceExecuteResult(std::nullopt);
-    m.prog.elements.doGadgets(zl::zlacToggle);
-    EXPECT_EQ(m.prog.elements.STATE_GADGETS, 1);
+    m.svc.elements.doGadgets(zl::zlacToggle);
+    EXPECT_EQ(m.svc.elements.STATE_GADGETS, 1);
     EXPECT_EQ(ReadShowGadgets(sim), 1);
     EXPECT_TRUE(m.btnGadgets->Enabled());
 
     // On code 52 the state changes and the system is left alone.
     SetOs(5, 2);
     sim.ClearJournal();
-    m.prog.elements.doGadgets(zl::zlacHide);
-    EXPECT_EQ(m.prog.elements.STATE_GADGETS, 0);
+    m.svc.elements.doGadgets(zl::zlacHide);
+    EXPECT_EQ(m.svc.elements.STATE_GADGETS, 0);
     EXPECT_TRUE(JournalOf({"Execute", "RegWrite"}).empty());
 }
 
@@ -197,7 +197,7 @@ TEST_F(GadgetsTest, AThirtyTwoBitCopyOnSixtyFourBitWindowsStartsTheNativeSidebar
     sim.SetEnv("PROGRAMFILES", "C:\\Program Files (x86)");
     InstallSidebar(false);
     auto& m = StartProgram();
-    m.prog.elements.doGadgets(zl::zlacShow);
+    m.svc.elements.doGadgets(zl::zlacShow);
     ASSERT_FALSE(sim.ExecutedCommands().empty());
     EXPECT_EQ(sim.ExecutedCommands().back().file, kSidebarExe);
     EXPECT_EQ(sim.ExecutedCommands().back().params, " /cpl");
@@ -208,8 +208,8 @@ TEST_F(GadgetsTest, OnXpWithOnlyWindowsSidebarFilesTheStateChangesButNothingStar
     InstallSidebar(false);
     auto& m = StartProgram();
     sim.ClearJournal();
-    m.prog.elements.doGadgets(zl::zlacShow);
-    EXPECT_EQ(m.prog.elements.STATE_GADGETS, 1);
+    m.svc.elements.doGadgets(zl::zlacShow);
+    EXPECT_EQ(m.svc.elements.STATE_GADGETS, 1);
     EXPECT_TRUE(sim.ExecutedCommands().empty());
 }
 

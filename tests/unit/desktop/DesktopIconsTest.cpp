@@ -277,7 +277,7 @@ struct DoIconsTest : DesktopFixture {
     zl::TfrmMain* m = nullptr;
     void SetUp() override {
         m = &StartProgram();
-        m->prog.elements.STATE_ICONS = kUnchanged;
+        m->svc.elements.STATE_ICONS = kUnchanged;
         sim.ClearJournal();
     }
 };
@@ -300,12 +300,12 @@ TEST_F(DoIconsTest, TheListViewMechanismFollowsTheShellFlag) {
         // The list view is in the opposite state to the one the work would give, to see the work.
         sim.Window(listView).visible = c.shown ? !*c.shown : (c.flag == 1);
         const bool before = sim.IsVisible(listView);
-        m->prog.elements.STATE_ICONS = kUnchanged;
+        m->svc.elements.STATE_ICONS = kUnchanged;
         sim.ClearJournal();
-        m->prog.elements.doIcons(c.action);
+        m->svc.elements.doIcons(c.action);
         EXPECT_EQ(sim.IsVisible(listView), c.shown.value_or(before));
         EXPECT_EQ(GetHideIconsFlag(sim), c.shown ? (*c.shown ? 0 : 1) : c.flag);
-        EXPECT_EQ(m->prog.elements.STATE_ICONS, c.state);
+        EXPECT_EQ(m->svc.elements.STATE_ICONS, c.state);
         // The application's own window is hidden, shown and hidden first in every case.
         const std::vector<std::string> appWindow = {"ShowApplicationWindow 0", "ShowApplicationWindow 1",
                                                     "ShowApplicationWindow 0"};
@@ -343,14 +343,14 @@ TEST_F(DoIconsTest, WithFencesActiveTheQuickHideValueDecides) {
                                         << (c.quickHide ? std::to_string(*c.quickHide) : "missing"));
         sim.DeleteRegKey(RegRoot::CurrentUser, kFencesSettingsKey);
         InstallFences(c.quickHide);
-        m->prog.elements.STATE_ICONS = kUnchanged;
+        m->svc.elements.STATE_ICONS = kUnchanged;
         const int clicks = sim.MouseClicks();
         sim.ClearJournal();
-        m->prog.elements.doIcons(c.action);
+        m->svc.elements.doIcons(c.action);
         EXPECT_EQ(sim.MouseClicks() - clicks, c.clicked ? 2 : 0);
         auto v = sim.RegValueOf(RegRoot::CurrentUser, kFencesSettingsKey, "QuickHideActive");
         EXPECT_EQ(v ? std::optional<std::uint32_t>(v->dword) : std::nullopt, c.written);
-        EXPECT_EQ(m->prog.elements.STATE_ICONS, c.state);
+        EXPECT_EQ(m->svc.elements.STATE_ICONS, c.state);
         // The list view and the shell flag are Fences' business now.
         EXPECT_TRUE(JournalOf({"SetShellState", "ShowWindow SysListView32"}).empty());
     }
@@ -361,11 +361,11 @@ TEST_F(DoIconsTest, FencesWithADisabledValueLeavesTheIconsToTheListView) {
         InstallFences(0);
         sim.SetRegDword(RegRoot::CurrentUser, kFencesKey, "Disabled", disabled);
         SetHideIconsFlag(sim, false);
-        m->prog.elements.doIcons(zl::zlacHide);
+        m->svc.elements.doIcons(zl::zlacHide);
         EXPECT_EQ(sim.MouseClicks(), 0);
         EXPECT_FALSE(sim.IsVisible(listView));
-        EXPECT_EQ(m->prog.elements.STATE_ICONS, 0);
-        m->prog.elements.doIcons(zl::zlacShow);
+        EXPECT_EQ(m->svc.elements.STATE_ICONS, 0);
+        m->svc.elements.doIcons(zl::zlacShow);
     }
 }
 
@@ -374,17 +374,17 @@ TEST_F(DoIconsTest, AValueOfTheWrongTypeReachesTheExceptionHookAndTheButtonComes
     app.OnException = [&](std::exception_ptr e) { failures.push_back(ui::DescribeException(e)); };
     InstallFences(std::nullopt);
     sim.SetRegString(RegRoot::CurrentUser, kFencesSettingsKey, "QuickHideActive", "1");
-    app.Dispatch([&] { m->prog.elements.doIcons(zl::zlacToggle); });
+    app.Dispatch([&] { m->svc.elements.doIcons(zl::zlacToggle); });
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("QuickHideActive"), std::string::npos);
     EXPECT_TRUE(m->btnIcons->Enabled());
     EXPECT_EQ(app.ScreenCursor(), ui::Cursor::Default);
-    EXPECT_EQ(m->prog.elements.STATE_ICONS, kUnchanged);
+    EXPECT_EQ(m->svc.elements.STATE_ICONS, kUnchanged);
 
     // The same for the state read back after a message.
     sim.DeleteRegKey(RegRoot::CurrentUser, kFencesKey);
     sim.SetRegString(RegRoot::CurrentUser, kExplorerAdvancedKey, "HideIcons", "0");
-    app.Dispatch([&] { m->prog.elements.RefreshDesktopState(); });
+    app.Dispatch([&] { m->svc.elements.RefreshDesktopState(); });
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_NE(failures[1].find("HideIcons"), std::string::npos);
     EXPECT_TRUE(app.UnhandledFailures().empty());

@@ -20,7 +20,7 @@ TEST_F(StateTest, IconsHiddenBeforeTheStartAreVisibleAfterIt) {
     auto& m = StartProgram();
     EXPECT_TRUE(sim.IsVisible(listView));
     EXPECT_EQ(GetHideIconsFlag(sim), 0);
-    EXPECT_EQ(m.prog.elements.STATE_ICONS, 1);
+    EXPECT_EQ(m.svc.elements.STATE_ICONS, 1);
     EXPECT_TRUE(m.btnIcons->Enabled());
     EXPECT_EQ(app.ScreenCursor(), ui::Cursor::Default);
 }
@@ -44,9 +44,9 @@ TEST_F(StateTest, TheSnapshotRecordsEveryElementAndItsGlyph) {
         sim.Window(taskbar).visible = c.taskbarVisible;
         sim.ClearJournal();
         auto& m = StartProgram();
-        EXPECT_EQ(m.prog.elements.DSK_STATE_START, c.mask);
-        EXPECT_EQ(m.prog.elements.STATE_TASKBAR, c.taskbarVisible ? 1 : 0);
-        EXPECT_EQ(m.prog.elements.IsSidebarRunningAtStart, c.sidebarRunning);
+        EXPECT_EQ(m.svc.elements.DSK_STATE_START, c.mask);
+        EXPECT_EQ(m.svc.elements.STATE_TASKBAR, c.taskbarVisible ? 1 : 0);
+        EXPECT_EQ(m.svc.elements.IsSidebarRunningAtStart, c.sidebarRunning);
         EXPECT_EQ(m.btnTaskbar->ImageIndex(), c.taskbarVisible ? 73 : 72);
         EXPECT_EQ(m.pupTaskbar->ImageIndex, c.taskbarVisible ? 73 : 72);
         EXPECT_EQ(m.btnGadgets->ImageIndex(), c.sidebarRunning ? 73 : 72);
@@ -71,16 +71,16 @@ struct BlinkTest : DesktopFixture {
 
 TEST_F(BlinkTest, HidingTheIconsMakesTheMask14AndTheRestoreButtonBlinksUntilTheyAreBack) {
     prog->Skins.SetSkin("XPLuna");  // a skin that shows the light pictures
-    ASSERT_EQ(m->prog.elements.DSK_STATE_START, 15);
-    m->prog.elements.RefreshDesktopState();
-    EXPECT_EQ(m->prog.elements.DSK_STATE, 15);
+    ASSERT_EQ(m->svc.elements.DSK_STATE_START, 15);
+    m->svc.elements.RefreshDesktopState();
+    EXPECT_EQ(m->svc.elements.DSK_STATE, 15);
     EXPECT_FALSE(m->tBlinkRestorebtn->Enabled());
 
-    m->prog.elements.doIcons(zl::zlacHide);
+    m->svc.elements.doIcons(zl::zlacHide);
     EXPECT_FALSE(m->tBlinkRestorebtn->Enabled());  // the mask follows on the next processed message
-    m->prog.elements.RefreshDesktopState();
-    EXPECT_EQ(m->prog.elements.DSK_STATE, 14);
-    EXPECT_EQ(m->prog.elements.DSK_STATE_BEFORE, 15);
+    m->svc.elements.RefreshDesktopState();
+    EXPECT_EQ(m->svc.elements.DSK_STATE, 14);
+    EXPECT_EQ(m->svc.elements.DSK_STATE_BEFORE, 15);
     EXPECT_EQ(m->btnIcons->ImageIndex(), 72);
     EXPECT_EQ(m->pupHideIcons->ImageIndex, 72);
     EXPECT_TRUE(m->tBlinkRestorebtn->Enabled());
@@ -104,9 +104,9 @@ TEST_F(BlinkTest, HidingTheIconsMakesTheMask14AndTheRestoreButtonBlinksUntilThey
     EXPECT_EQ(Glyph(), 31);
     prog->frmAbout->Hide();
 
-    m->prog.elements.doIcons(zl::zlacShow);
-    m->prog.elements.RefreshDesktopState();
-    EXPECT_EQ(m->prog.elements.DSK_STATE, 15);
+    m->svc.elements.doIcons(zl::zlacShow);
+    m->svc.elements.RefreshDesktopState();
+    EXPECT_EQ(m->svc.elements.DSK_STATE, 15);
     EXPECT_FALSE(m->tBlinkRestorebtn->Enabled());
     EXPECT_EQ(Glyph(), 11);
     EXPECT_EQ(m->btnRestoreOriginalSettings->HotImageIndex(), 11);
@@ -118,7 +118,7 @@ TEST_F(BlinkTest, HidingTheIconsMakesTheMask14AndTheRestoreButtonBlinksUntilThey
 TEST_F(BlinkTest, TheDarkGlyphSetBlinksBetween47And31) {
     m->btnConfigSets->SetImageIndex(48);  // the dark set is in use
     sim.SetRegDword(RegRoot::CurrentUser, kExplorerAdvancedKey, "HideIcons", 1);
-    m->prog.elements.RefreshDesktopState();
+    m->svc.elements.RefreshDesktopState();
     host.RunFor(1000);
     EXPECT_EQ(Glyph(), 31);
     host.RunFor(1000);
@@ -129,19 +129,19 @@ TEST_F(BlinkTest, TheStateReadBackCoversIconsGadgetsAndTheTaskbarButNotTheBackgr
     InstallFences(1);
     sim.SetRegDword(RegRoot::CurrentUser, kSidebarSettingsKey, "ShowGadgets", 0);
     sim.ShowWindow(taskbar, platform::ShowCmd::Hide);  // by another program
-    m->prog.elements.STATE_BACKGROUND = 0;  // never read back: only the program replaces the background
-    m->prog.elements.RefreshDesktopState();
-    EXPECT_EQ(m->prog.elements.STATE_ICONS, 0);  // Fences hides the icons
-    EXPECT_EQ(m->prog.elements.STATE_GADGETS, 0);
-    EXPECT_EQ(m->prog.elements.STATE_TASKBAR, 0);
-    EXPECT_EQ(m->prog.elements.STATE_BACKGROUND, 0);
-    EXPECT_EQ(m->prog.elements.DSK_STATE, 0);
+    m->svc.elements.STATE_BACKGROUND = 0;  // never read back: only the program replaces the background
+    m->svc.elements.RefreshDesktopState();
+    EXPECT_EQ(m->svc.elements.STATE_ICONS, 0);  // Fences hides the icons
+    EXPECT_EQ(m->svc.elements.STATE_GADGETS, 0);
+    EXPECT_EQ(m->svc.elements.STATE_TASKBAR, 0);
+    EXPECT_EQ(m->svc.elements.STATE_BACKGROUND, 0);
+    EXPECT_EQ(m->svc.elements.DSK_STATE, 0);
     EXPECT_EQ(m->btnTaskbar->ImageIndex(), 72);
     EXPECT_EQ(m->pupGadgets->ImageIndex, 72);
     EXPECT_EQ(m->btnBackground->ImageIndex(), 72);
     sim.ShowWindow(taskbar, platform::ShowCmd::Show);
-    m->prog.elements.RefreshDesktopState();
-    EXPECT_EQ(m->prog.elements.STATE_TASKBAR, 1);
+    m->svc.elements.RefreshDesktopState();
+    EXPECT_EQ(m->svc.elements.STATE_TASKBAR, 1);
     EXPECT_EQ(m->btnTaskbar->ImageIndex(), 73);
 }
 
@@ -149,10 +149,10 @@ TEST_F(StateTest, TheRestoreRunsInItsOrderAndBringsTheStartDesktopBack) {
     InstallSidebar(true);
     auto& m = StartProgram();
     m.Show();
-    m.prog.elements.doTaskbar(zl::zlacHide);
-    m.prog.elements.doBackground(zl::zlacHide);
-    m.prog.elements.doIcons(zl::zlacHide);
-    m.prog.elements.doGadgets(zl::zlacHide);
+    m.svc.elements.doTaskbar(zl::zlacHide);
+    m.svc.elements.doBackground(zl::zlacHide);
+    m.svc.elements.doIcons(zl::zlacHide);
+    m.svc.elements.doGadgets(zl::zlacHide);
     sim.PutFile(kSlideshow, "");
     sim.PutFile(bak, "[Slideshow]");
     sim.ClearJournal();
@@ -172,7 +172,7 @@ TEST_F(StateTest, TheRestoreRunsInItsOrderAndBringsTheStartDesktopBack) {
     };
     EXPECT_EQ(order, expected);
     EXPECT_FALSE(prog->elements.WallpaperChanged);
-    EXPECT_EQ(m.prog.elements.StateMask(), 15);
+    EXPECT_EQ(m.svc.elements.StateMask(), 15);
     EXPECT_TRUE(m.btnTray->Enabled());
     EXPECT_TRUE(m.mnuToggleZephLoom->Enabled);
     EXPECT_TRUE(m.Enabled());
@@ -203,7 +203,7 @@ TEST_F(StateTest, RestoringAnUntouchedDesktopRewritesNoWallpaperAndStopsGadgetsT
                                                "ShellCopy " + bak + " -> " + std::string(kSlideshow)};
     EXPECT_EQ(order, expected);
     EXPECT_TRUE(sim.IsVisible(taskbar));
-    EXPECT_EQ(m.prog.elements.STATE_GADGETS, 0);
+    EXPECT_EQ(m.svc.elements.STATE_GADGETS, 0);
     EXPECT_FALSE(IsProcessRunning(sim, "sidebar.exe"));
     EXPECT_EQ(ReadShowGadgets(sim), 0);
 }
@@ -227,7 +227,7 @@ TEST_F(StateTest, TheSlideshowIsPutBackOnlyIntoAnEmptiedStateFile) {
         if (c.ini) sim.PutFile(kSlideshow, *c.ini);
         if (c.backup) sim.PutFile(bak, *c.backup);
         sim.ClearJournal();
-        m.prog.elements.RestoreWallpaperSlideShow();
+        m.svc.elements.RestoreWallpaperSlideShow();
         EXPECT_EQ(!JournalOf({"ShellCopy"}).empty(), c.copied) << c.ini.value_or("(none)") << " / "
                                                               << c.backup.value_or("(none)");
         EXPECT_EQ(sim.FileContent(kSlideshow), c.copied ? c.backup : c.ini);

@@ -163,8 +163,8 @@ struct DoTaskbarTest : DesktopFixture {
 
 TEST_F(DoTaskbarTest, HidingSwitchesTheTrayCommandsOffAndShowingOn) {
     m->Show();
-    m->prog.elements.doTaskbar(zl::zlacHide);
-    EXPECT_EQ(m->prog.elements.STATE_TASKBAR, 0);
+    m->svc.elements.doTaskbar(zl::zlacHide);
+    EXPECT_EQ(m->svc.elements.STATE_TASKBAR, 0);
     EXPECT_FALSE(sim.IsVisible(taskbar));
     EXPECT_FALSE(m->btnTray->Enabled());
     EXPECT_FALSE(m->mnuToggleZephLoom->Enabled);
@@ -172,17 +172,17 @@ TEST_F(DoTaskbarTest, HidingSwitchesTheTrayCommandsOffAndShowingOn) {
 
     // The toggle follows the state field, not the window: another program showing the taskbar changes nothing.
     sim.Window(taskbar).visible = true;
-    m->prog.elements.doTaskbar(zl::zlacToggle);
-    EXPECT_EQ(m->prog.elements.STATE_TASKBAR, 1);
+    m->svc.elements.doTaskbar(zl::zlacToggle);
+    EXPECT_EQ(m->svc.elements.STATE_TASKBAR, 1);
     EXPECT_TRUE(m->btnTray->Enabled());
     EXPECT_TRUE(m->mnuToggleZephLoom->Enabled);
 
     // Applied even when the taskbar already is as asked.
     sim.ClearJournal();
-    m->prog.elements.doTaskbar(zl::zlacShow);
+    m->svc.elements.doTaskbar(zl::zlacShow);
     EXPECT_TRUE(Journaled("ShowWindow Shell_TrayWnd 5"));
-    m->prog.elements.doTaskbar(zl::zlacToggle);
-    EXPECT_EQ(m->prog.elements.STATE_TASKBAR, 0);
+    m->svc.elements.doTaskbar(zl::zlacToggle);
+    EXPECT_EQ(m->svc.elements.STATE_TASKBAR, 0);
 }
 
 TEST_F(DoTaskbarTest, AHiddenToolbarIsShownCollapsedUnlessTheUserSaidNot) {
@@ -192,7 +192,7 @@ TEST_F(DoTaskbarTest, AHiddenToolbarIsShownCollapsedUnlessTheUserSaidNot) {
         m->Hide();
         m->SetBounds(m->Left(), m->Top(), zl::TfrmMain::kWidth, zl::TfrmMain::kExpandedHeight);
         m->Collapsed = false;
-        m->prog.elements.doTaskbar(zl::zlacHide);
+        m->svc.elements.doTaskbar(zl::zlacHide);
         EXPECT_EQ(m->Visible(), !noForceShow);
         EXPECT_EQ(m->Collapsed, !noForceShow);
         EXPECT_EQ(m->Height(), noForceShow ? zl::TfrmMain::kExpandedHeight : zl::TfrmMain::kCollapsedHeight);

@@ -193,20 +193,20 @@ struct DoBackgroundTest : DesktopFixture {
 };
 
 TEST_F(DoBackgroundTest, TheSnapshotHoldsTheWallpaperItsStyleAndTheColour) {
-    EXPECT_EQ(m->prog.elements.WallpaperAtStart, "C:\\Windows\\Web\\lake.jpg");
-    EXPECT_EQ(m->prog.elements.WallpaperOrientationAtStart, zl::wsFitW);
-    EXPECT_EQ(m->prog.elements.DesktopBGcolorAtStart, 0x00A0B0C0u);
-    EXPECT_EQ(m->prog.elements.STATE_BACKGROUND, 1);
+    EXPECT_EQ(m->svc.elements.WallpaperAtStart, "C:\\Windows\\Web\\lake.jpg");
+    EXPECT_EQ(m->svc.elements.WallpaperOrientationAtStart, zl::wsFitW);
+    EXPECT_EQ(m->svc.elements.DesktopBGcolorAtStart, 0x00A0B0C0u);
+    EXPECT_EQ(m->svc.elements.STATE_BACKGROUND, 1);
     EXPECT_FALSE(m->sColorSelect1->Enabled());
 }
 
 TEST_F(DoBackgroundTest, SwitchingOffRemovesTheWallpaperAndPaintsTheChosenColour) {
     const std::string key = std::string("RegWrite HKCU\\") + kDesktopKey + " ";
-    m->prog.elements.doBackground(zl::zlacToggle);
+    m->svc.elements.doBackground(zl::zlacToggle);
     const std::vector<std::string> off = {key + "TileWallpaper=0", key + "WallpaperStyle=2", "SetDeskWallpaper  2",
                                           "SetSysColor 1 0x112233"};
     EXPECT_EQ(Work(), off);
-    EXPECT_EQ(m->prog.elements.STATE_BACKGROUND, 0);
+    EXPECT_EQ(m->svc.elements.STATE_BACKGROUND, 0);
     EXPECT_TRUE(prog->elements.WallpaperChanged);
     EXPECT_TRUE(m->sColorSelect1->Enabled());
     EXPECT_TRUE(m->btnBackground->Enabled());
@@ -218,25 +218,25 @@ TEST_F(DoBackgroundTest, ShowingPutsWallpaperAndColourBackInTwoOrders) {
                                                 "SetDeskWallpaper C:\\Windows\\Web\\lake.jpg 2"};
     const std::string colour = "SetSysColor 1 0xA0B0C0";
     // Order A (show): wallpaper, then colour.
-    m->prog.elements.doBackground(zl::zlacHide);
+    m->svc.elements.doBackground(zl::zlacHide);
     sim.ClearJournal();
-    m->prog.elements.doBackground(zl::zlacShow);
+    m->svc.elements.doBackground(zl::zlacShow);
     auto expectedA = wallpaper;
     expectedA.push_back(colour);
     EXPECT_EQ(Work(), expectedA);
-    EXPECT_EQ(m->prog.elements.STATE_BACKGROUND, 1);
+    EXPECT_EQ(m->svc.elements.STATE_BACKGROUND, 1);
     EXPECT_FALSE(m->sColorSelect1->Enabled());
     // Order B (toggle): colour, then wallpaper.
-    m->prog.elements.doBackground(zl::zlacHide);
+    m->svc.elements.doBackground(zl::zlacHide);
     sim.ClearJournal();
-    m->prog.elements.doBackground(zl::zlacToggle);
+    m->svc.elements.doBackground(zl::zlacToggle);
     std::vector<std::string> expectedB = {colour};
     expectedB.insert(expectedB.end(), wallpaper.begin(), wallpaper.end());
     EXPECT_EQ(Work(), expectedB);
 }
 
 TEST_F(DoBackgroundTest, ShowingAnUntouchedBackgroundOnlySetsTheStartColour) {
-    m->prog.elements.doBackground(zl::zlacShow);
+    m->svc.elements.doBackground(zl::zlacShow);
     EXPECT_EQ(Work(), std::vector<std::string>{"SetSysColor 1 0xA0B0C0"});
 }
 
@@ -254,7 +254,7 @@ TEST_F(DoBackgroundTest, AnAutoHideTaskbarThatChangedDuringTheSwitchIsPutBack) {
         sim.SetAppBarState(autoHide ? platform::kAbsAutoHide : 0);
         flicker.SetEnabled(true);
         const auto start = sim.TickCount();
-        m->prog.elements.doBackground(zl::zlacToggle);
+        m->svc.elements.doBackground(zl::zlacToggle);
         EXPECT_EQ(sim.TickCount() - start, autoHide ? 200u : 0u);
         if (autoHide) {
             EXPECT_TRUE(sim.IsVisible(taskbar));
@@ -272,7 +272,7 @@ TEST_F(DoBackgroundTest, APickedColourIsPaintedAndClearsTheWallpaperOnlyAfterThe
     EXPECT_TRUE(m->sColorSelect1->Enabled());
     EXPECT_EQ(app.ScreenCursor(), ui::Cursor::Default);
 
-    m->prog.elements.doBackground(zl::zlacHide);
+    m->svc.elements.doBackground(zl::zlacHide);
     sim.ClearJournal();
     m->sColorSelect1->SetColorValue(0x00778899);
     const std::string key = std::string("RegWrite HKCU\\") + kDesktopKey + " ";
@@ -294,7 +294,7 @@ TEST_F(DoBackgroundTest, TheColourDialogOpensWithTheProgramsWindowsBehindEveryth
     prog->frmAdvSettings->Show();
     prog->frmAdvSettings->SetStyle(ui::FormStyle::StayOnTop);
     prog->Starting = false;
-    m->prog.elements.doBackground(zl::zlacHide);  // the selector takes clicks only while the original background is off
+    m->svc.elements.doBackground(zl::zlacHide);  // the selector takes clicks only while the original background is off
     sim.ClearJournal();
     m->sColorSelect1->UserMouseDown({});
     EXPECT_EQ(m->Style(), ui::FormStyle::Normal);

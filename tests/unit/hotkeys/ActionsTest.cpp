@@ -38,7 +38,7 @@ TEST_F(HotkeysTest, WhileTheDialogShowsTheProgramsHotkeysOnlySayTheyAreBlocked) 
                               GeneralHotKey("edthkBackground", 0x4000 | 'W'),
                           "    <hkHotkeySet2>" + std::to_string(0x4000 | '3') + "</hkHotkeySet2>\r\n"));
     Open();
-    const auto& elements = main->prog.elements;
+    const auto& elements = main->svc.elements;
     const int taskbar = elements.STATE_TASKBAR, icons = elements.STATE_ICONS, background = elements.STATE_BACKGROUND;
     for (const Case c : {Case{"edthkZephLoom", kCtrlShiftT, "Toggle zephLoom"},
                          // The Clean Desktop hotkey names its function untranslated, like the menu.
@@ -60,9 +60,9 @@ TEST_F(HotkeysTest, WhileTheDialogShowsTheProgramsHotkeysOnlySayTheyAreBlocked) 
     }
     EXPECT_TRUE(main->Visible()) << "the toolbar stays";
     EXPECT_TRUE(dlg->Visible());
-    EXPECT_EQ(main->prog.elements.STATE_TASKBAR, taskbar);
-    EXPECT_EQ(main->prog.elements.STATE_ICONS, icons);
-    EXPECT_EQ(main->prog.elements.STATE_BACKGROUND, background);
+    EXPECT_EQ(main->svc.elements.STATE_TASKBAR, taskbar);
+    EXPECT_EQ(main->svc.elements.STATE_ICONS, icons);
+    EXPECT_EQ(main->svc.elements.STATE_BACKGROUND, background);
     EXPECT_FALSE(host.AppWindowShown());
 }
 
@@ -96,13 +96,13 @@ TEST_F(HotkeysTest, WhileTheDialogIsHiddenEachHotkeyRunsItsCommand) {
     EXPECT_FALSE(sim.IsVisible(taskbar));
     EXPECT_FALSE(sim.IsVisible(start));
     EXPECT_TRUE(sim.IsIconic(editor));
-    EXPECT_EQ(main->prog.elements.STATE_TASKBAR, 0);
+    EXPECT_EQ(main->svc.elements.STATE_TASKBAR, 0);
 
     // Restore brings them back.
     ASSERT_TRUE(Press(kCtrlShiftR));
     EXPECT_TRUE(sim.IsVisible(listView));
     EXPECT_TRUE(sim.IsVisible(taskbar));
-    EXPECT_EQ(main->prog.elements.STATE_TASKBAR, 1);
+    EXPECT_EQ(main->svc.elements.STATE_TASKBAR, 1);
 
     // The element toggles, each pressed twice.
     for (int round = 0; round < 2; ++round) {

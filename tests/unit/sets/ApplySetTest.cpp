@@ -154,16 +154,16 @@ TEST_F(ApplySetTest, ElementFlagsHideOrShowEachElement) {
                {"chkHideTaskbarSet0", v}});
         // The opposite of what the set wants, before it is applied.
         const auto other = hide ? zl::zlacShow : zl::zlacHide;
-        m->prog.elements.doIcons(other);
-        m->prog.elements.doGadgets(other);
-        m->prog.elements.doTaskbar(other);
+        m->svc.elements.doIcons(other);
+        m->svc.elements.doGadgets(other);
+        m->svc.elements.doTaskbar(other);
 
         m->btnSet[0]->UserClick();
 
-        EXPECT_EQ(m->prog.elements.STATE_ICONS, hide ? 0 : 1);
+        EXPECT_EQ(m->svc.elements.STATE_ICONS, hide ? 0 : 1);
         EXPECT_EQ(sim.IsVisible(listView), !hide);
-        EXPECT_EQ(m->prog.elements.STATE_GADGETS, hide ? 0 : 1);
-        EXPECT_EQ(m->prog.elements.STATE_TASKBAR, hide ? 0 : 1);
+        EXPECT_EQ(m->svc.elements.STATE_GADGETS, hide ? 0 : 1);
+        EXPECT_EQ(m->svc.elements.STATE_TASKBAR, hide ? 0 : 1);
         EXPECT_EQ(sim.IsVisible(taskbar), !hide);
         EXPECT_TRUE(host.Boxes().empty());
     }
@@ -221,11 +221,11 @@ TEST_F(ApplySetTest, BackgroundByTheSetsWallpaperChoice) {
         if (c.wallpaperAfter) {
             ASSERT_EQ(wallpaperCalls.size(), 1u);
             EXPECT_EQ(sim.DeskWallpaper(), c.wallpaperAfter);
-            EXPECT_EQ(m->prog.elements.STATE_BACKGROUND, 0);
+            EXPECT_EQ(m->svc.elements.STATE_BACKGROUND, 0);
             EXPECT_EQ(m->btnBackground->ImageIndex(), 72);
         } else {
             EXPECT_TRUE(wallpaperCalls.empty());
-            EXPECT_EQ(m->prog.elements.STATE_BACKGROUND, 1);
+            EXPECT_EQ(m->svc.elements.STATE_BACKGROUND, 1);
         }
         EXPECT_EQ(sim.RegValueOf(RegRoot::CurrentUser, zl::desktop::kDesktopKey, "WallpaperStyle")->text, c.styleAfter);
         EXPECT_EQ(sim.SysColor(platform::kColorDesktop), c.colourAfter);
@@ -236,7 +236,7 @@ TEST_F(ApplySetTest, BackgroundByTheSetsWallpaperChoice) {
 TEST_F(ApplySetTest, TheSetRunAtStartIsAppliedAndShownOnTheSetsPage) {
     Start({{"chkActivateSet2", "1"}, {"chkHideIconsSet2", "1"}, {"btnNameSet2", "Work"}},
           "    <cmbRunAtStartup_ItemIndex>2</cmbRunAtStartup_ItemIndex>\r\n");
-    EXPECT_EQ(m->prog.elements.STATE_ICONS, 0);
+    EXPECT_EQ(m->svc.elements.STATE_ICONS, 0);
     EXPECT_EQ(adv->setsPage->CurrentSet(), 2);
     EXPECT_EQ(Page().edtSetxName->Text(), "Work");
     // Opened from "Advanced", the dialog starts on set 1.

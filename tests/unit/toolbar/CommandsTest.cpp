@@ -38,19 +38,19 @@ TEST_F(CommandsTest, CleanDesktopActsByItsFiveOptions) {
                               adv->chkClnDskHideWallpaper, adv->chkClnDskHideTaskbar})
                 chk->SetChecked(false);
         }
-        if (c.iconsHiddenBefore) t.prog.elements.doIcons(zl::zlacHide);
-        if (c.taskbarHiddenBefore) t.prog.elements.doTaskbar(zl::zlacHide);
+        if (c.iconsHiddenBefore) t.svc.elements.doIcons(zl::zlacHide);
+        if (c.taskbarHiddenBefore) t.svc.elements.doTaskbar(zl::zlacHide);
         sim.ClearJournal();
 
         t.btnCleanDesktop->UserMouseUp(Left());
-        EXPECT_EQ(t.prog.elements.STATE_ICONS, c.icons);
+        EXPECT_EQ(t.svc.elements.STATE_ICONS, c.icons);
         EXPECT_EQ(sim.IsVisible(listView), c.icons == 1);
-        EXPECT_EQ(t.prog.elements.STATE_GADGETS, c.gadgets);
-        EXPECT_EQ(t.prog.elements.STATE_TASKBAR, c.taskbar);
+        EXPECT_EQ(t.svc.elements.STATE_GADGETS, c.gadgets);
+        EXPECT_EQ(t.svc.elements.STATE_TASKBAR, c.taskbar);
         EXPECT_EQ(sim.IsVisible(taskbar), c.taskbar == 1);
         EXPECT_EQ(sim.IsIconic(editor), c.minimised);
         // The background is shown either way, and nothing rewrote the untouched wallpaper.
-        EXPECT_EQ(t.prog.elements.STATE_BACKGROUND, 1);
+        EXPECT_EQ(t.svc.elements.STATE_BACKGROUND, 1);
         EXPECT_TRUE(JournalOf({"SetDeskWallpaper"}).empty());
         EXPECT_TRUE(t.btnCleanDesktop->Enabled());
         EXPECT_EQ(app.ScreenCursor(), ui::Cursor::Default);
@@ -158,7 +158,7 @@ TEST_F(CommandsTest, TheConfigurationModeLocksTheHeadRowAndItsEndRestoresIt) {
 
 TEST_F(CommandsTest, TheTrayButtonKeepsTheStateItHadBeforeTheConfigurationMode) {
     auto& t = Start();
-    t.prog.elements.doTaskbar(zl::zlacHide);  // without a taskbar the tray is out of reach: the button is off
+    t.svc.elements.doTaskbar(zl::zlacHide);  // without a taskbar the tray is out of reach: the button is off
     ASSERT_FALSE(t.btnTray->Enabled());
     t.ConfigurationClick();
     adv->Hide();

@@ -240,7 +240,7 @@ TEST_F(ErrorLogTest, WithTheHiddenOptionOnAFailureStartsANewCopyInsteadOfWriting
     adv.chkRestartOnError->SetChecked(true);
     main.TrayIcon->SetActive(true);
     ASSERT_TRUE(host.TrayShown());
-    main.prog.elements.doTaskbar(zl::zlacHide);
+    main.svc.elements.doTaskbar(zl::zlacHide);
     ASSERT_FALSE(sim.IsVisible(taskbar));
 
     std::vector<std::string> order;

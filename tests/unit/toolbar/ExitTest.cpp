@@ -42,8 +42,8 @@ TEST_P(ExitWays, TheDesktopComesBackWithIconsAndTaskbarAndTheSettingsAreWritten)
     sim.PutFile(kSlideshow, "[Slideshow]");
     auto& t = Start();
     ASSERT_TRUE(sim.Exists(bak));
-    t.prog.elements.doTaskbar(zl::zlacHide);
-    t.prog.elements.doIcons(zl::zlacHide);
+    t.svc.elements.doTaskbar(zl::zlacHide);
+    t.svc.elements.doIcons(zl::zlacHide);
     sim.SetSysColorValue(platform::kColorDesktop, 0x00112233);
     t.SetBounds(t.Left(), 345, t.Width(), t.Height());
 
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Closing, ExitWays, testing::Range(0, static_cast<int>(s
 
 TEST_F(ExitTest, AFailingStepLeavesTheOthersToRunAndTheSettingsAreWritten) {
     auto& t = Start();
-    t.prog.elements.doTaskbar(zl::zlacHide);
+    t.svc.elements.doTaskbar(zl::zlacHide);
     // Fences' value turned unreadable: the icons' step fails.
     InstallFences(std::nullopt);
     sim.SetRegString(RegRoot::CurrentUser, zl::desktop::kFencesSettingsKey, "QuickHideActive", "broken");

@@ -153,8 +153,8 @@ TEST_F(MenuTest, EveryMenuItemRunsItsCommand) {
     const Case cases[] = {
         {t.pupHideIcons, [&] { return !sim.IsVisible(listView); }},
         {t.pupHideIcons, [&] { return sim.IsVisible(listView); }},
-        {t.pupTaskbar, [&] { return !sim.IsVisible(taskbar) && t.prog.elements.STATE_TASKBAR == 0; }},
-        {t.mnuRestoreOriginalSettings, [&] { return sim.IsVisible(taskbar) && t.prog.elements.STATE_TASKBAR == 1; }},
+        {t.pupTaskbar, [&] { return !sim.IsVisible(taskbar) && t.svc.elements.STATE_TASKBAR == 0; }},
+        {t.mnuRestoreOriginalSettings, [&] { return sim.IsVisible(taskbar) && t.svc.elements.STATE_TASKBAR == 1; }},
         {t.ShutdownWindows1, [&] { return shutdowns == 1; }},
         {t.mnuSet[2], [&] { return sets == 3; }},
         {t.mnuToggleZephLoom, [&] { return !t.Visible(); }},
@@ -213,7 +213,7 @@ TEST_F(MenuTest, WhileTheToolbarCanBeSeenTheStateFollowsOutsideChangesAndAltF4Is
     };
     HideIconsBehindTheProgramsBack();
     post(t, ui::kWmUser, 0);
-    EXPECT_EQ(t.prog.elements.STATE_ICONS, 0);
+    EXPECT_EQ(t.svc.elements.STATE_ICONS, 0);
     EXPECT_EQ(t.btnIcons->ImageIndex(), 72);
     EXPECT_TRUE(t.tBlinkRestorebtn->Enabled());
     EXPECT_EQ(toolbar, (std::vector<unsigned>{ui::kWmUser}));
@@ -233,7 +233,7 @@ TEST_F(MenuTest, WhileTheToolbarCanBeSeenTheStateFollowsOutsideChangesAndAltF4Is
     EXPECT_EQ(toolbar.size(), 3u);
     sim.SetRegDword(RegRoot::CurrentUser, zl::desktop::kExplorerAdvancedKey, "HideIcons", 0);
     host.Pump();
-    EXPECT_EQ(t.prog.elements.STATE_ICONS, 1);
+    EXPECT_EQ(t.svc.elements.STATE_ICONS, 1);
     EXPECT_FALSE(t.tBlinkRestorebtn->Enabled());
     sim.RemoveWindow(cover);
 }
