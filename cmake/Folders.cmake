@@ -1,9 +1,9 @@
 # One library per folder of src/, each listing its files and the folders whose headers it may include.
 # The layers, lowest first: platform, ui, the features, app; a folder includes its own layer or lower
-# ones (USES). A folder that still reaches a higher layer names it under STILL_USES: the debt is written
-# down where the folder is built, and nothing new can join it unnoticed. Every library checks its files'
-# includes when it is built (cmake/CheckIncludes.cmake): an include of a folder that is not named fails
-# the build.
+# ones (USES). A folder that reaches a higher layer has to name it under STILL_USES, and the configure
+# refuses any cycle among the top-level folders (src/CMakeLists.txt), so no debt can hide there. Every
+# library checks its files' includes when it is built (cmake/CheckIncludes.cmake): an include of a
+# folder that is not named fails the build.
 set(ZL_LAYER_platform 0)
 set(ZL_LAYER_ui 1)
 set(ZL_LAYER_feature 2)
@@ -38,9 +38,8 @@ function(zl_folder_library folder)
   endif()
 
   list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-  # The folders' libraries are linked together in one group (src/CMakeLists.txt): what a folder
-  # uses is what it may include, and the group resolves the rest. A folder of headers alone is an
-  # interface library.
+  # What a folder uses is what it may include and what its library links. A folder of headers alone
+  # is an interface library.
   set(compiled ${ARG_SOURCES})
   list(FILTER compiled INCLUDE REGEX "\\.cpp$")
   if(compiled)
@@ -50,17 +49,17 @@ function(zl_folder_library folder)
     add_library(${target} INTERFACE ${ARG_SOURCES})
     target_link_libraries(${target} INTERFACE zl_common)
   endif()
-  set_property(GLOBAL APPEND PROPERTY ZL_FOLDER_LIBRARIES ${target})
-  set_property(GLOBAL PROPERTY ZL_USES_${name} ${ARG_USES} ${ARG_STILL_USES})
-  # A folder that uses one that uses it back: noted for the configure's summary.
-  foreach(used ${ARG_USES})
+  foreach(used ${ARG_USES} ${ARG_STILL_USES})
     string(REPLACE "/" "_" used_name "${used}")
-    get_property(back GLOBAL PROPERTY ZL_USES_${used_name})
-    if(folder IN_LIST back)
-      set_property(GLOBAL APPEND PROPERTY ZL_TWO_WAY "${used}<->${folder}")
+    if(compiled)
+      target_link_libraries(${target} PUBLIC zl_${used_name})
+    else()
+      target_link_libraries(${target} INTERFACE zl_${used_name})
     endif()
   endforeach()
-
+  set_property(GLOBAL APPEND PROPERTY ZL_FOLDER_LIBRARIES ${target})
+  set_property(GLOBAL APPEND PROPERTY ZL_FOLDERS ${folder})
+  set_property(GLOBAL PROPERTY ZL_USES_${name} ${ARG_USES} ${ARG_STILL_USES})
   # The include check, run whenever one of the folder's files changes.
   set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.includes-checked)
   set(allowed ${folder} ${ARG_USES} ${ARG_STILL_USES})
