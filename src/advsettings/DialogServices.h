@@ -10,6 +10,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Platform.h"
+#include "ui/Voice.h"
 
 namespace ui {
 class Application;
@@ -95,8 +96,8 @@ public:
     virtual void WhileStartWaits(const std::function<void()>& show) = 0;
 };
 
-// The services the dialog uses.
-struct DialogServices {
+// The services the dialog uses, and how it speaks to the user (Voice).
+struct DialogServices : ui::Voice {
     platform::Platform& os;
     ui::Application& app;
     desktop::DesktopElements& elements;
@@ -113,18 +114,8 @@ struct DialogServices {
     std::unique_ptr<TfrmAbout>& frmAbout;
     // From the toolbar's creation until the start actions have run (for good when the wizard runs).
     const bool& Starting;
-    std::function<std::string(const std::string&)> translate;
-    std::function<platform::MsgResult(platform::WindowId owner, const std::string& text, const std::string& caption,
-                                      unsigned iconAndButtons)>
-        message;
     DialogToolbar& toolbar;
     DialogHost& host;
-
-    std::string Tr(const std::string& text) const { return translate ? translate(text) : text; }
-    platform::MsgResult Message(platform::WindowId owner, const std::string& text, const std::string& caption,
-                                unsigned iconAndButtons) const {
-        return message(owner, text, caption, iconAndButtons);
-    }
 };
 
 }  // namespace zl

@@ -10,6 +10,7 @@ namespace zl {
 firstrun::AboutServices AboutLink::Services() {
     Program& p = prog_;
     return firstrun::AboutServices{
+        p.Voice(),
         p.os,
         p.app,
         *p.frmMain->AppXMLFileStorage1,
@@ -17,10 +18,6 @@ firstrun::AboutServices AboutLink::Services() {
         p.options,
         p.ExeDir(),
         p.ConfigPath(),
-        [&p](const std::string& text) { return p.Tr(text); },
-        [&p](platform::WindowId owner, const std::string& text, const std::string& caption, unsigned flags) {
-            return p.Message(owner, text, caption, flags);
-        },
         *this,
     };
 }

@@ -8,6 +8,7 @@ namespace zl {
 DialogServices DialogLink::Services() {
     Program& p = prog_;
     return DialogServices{
+        p.Voice(),
         p.os,
         p.app,
         p.elements,
@@ -18,10 +19,6 @@ DialogServices DialogLink::Services() {
         p.audio,
         p.frmAbout,
         p.Starting,
-        [&p](const std::string& text) { return p.Tr(text); },
-        [&p](platform::WindowId owner, const std::string& text, const std::string& caption, unsigned flags) {
-            return p.Message(owner, text, caption, flags);
-        },
         *p.frmMain,
         *this,
     };

@@ -73,6 +73,15 @@ Program::~Program() {
     if (!ended_) os.processes.ReleaseInstanceMutex();
 }
 
+ui::Voice Program::Voice() {
+    return ui::Voice{
+        [this](const std::string& text) { return Tr(text); },
+        [this](platform::WindowId owner, const std::string& text, const std::string& caption, unsigned flags) {
+            return Message(owner, text, caption, flags);
+        },
+    };
+}
+
 std::string Program::ExeDir() const {
     std::string exe = os.processes.ExecutablePath();
     auto pos = exe.find_last_of("\\/");

@@ -20,6 +20,7 @@
 #include "skin/SkinManager.h"
 #include "toolbar/ErrorLog.h"
 #include "ui/Application.h"
+#include "ui/Voice.h"
 
 namespace zl {
 
@@ -104,6 +105,8 @@ public:
     // Folder of the running executable, with a trailing separator.
     std::string ExeDir() const;
     std::string ConfigPath() const { return ExeDir() + kConfigFileName; }
+    // How the windows speak to the user: Tr and Message, as the program does them when called.
+    ui::Voice Voice();
     // Shows one of the program's own message boxes (system-modal, topmost, no focus, foreground).
     platform::MsgResult Message(platform::WindowId owner, const std::string& text, const std::string& caption,
                                 unsigned iconAndButtons);

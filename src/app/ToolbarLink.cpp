@@ -10,6 +10,7 @@ namespace zl {
 ToolbarServices ToolbarLink::Services() {
     Program& p = prog_;
     return ToolbarServices{
+        p.Voice(),
         p.os,
         p.app,
         p.elements,
@@ -22,10 +23,6 @@ ToolbarServices ToolbarLink::Services() {
         p.Starting,
         p.ExeDir(),
         p.ConfigPath(),
-        [&p](const std::string& text) { return p.Tr(text); },
-        [&p](platform::WindowId owner, const std::string& text, const std::string& caption, unsigned flags) {
-            return p.Message(owner, text, caption, flags);
-        },
         *this,
     };
 }

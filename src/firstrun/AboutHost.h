@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "ui/Voice.h"
 
 namespace ui {
 class Application;
@@ -62,8 +63,8 @@ public:
     virtual void StartAbandoned() = 0;
 };
 
-// The services the about window uses.
-struct AboutServices {
+// The services the about window uses, and how it speaks to the user (Voice).
+struct AboutServices : ui::Voice {
     platform::Platform& os;
     ui::Application& app;
     config::AppXMLFileStorage& settingsFile;
@@ -72,15 +73,7 @@ struct AboutServices {
     // The program's folder (with a trailing separator) and its settings file.
     std::string exeDir;
     std::string configPath;
-    // The program's own texts in the current language.
-    std::function<std::string(const std::string&)> translate;
-    // One of the program's own message boxes.
-    std::function<platform::MsgResult(platform::WindowId owner, const std::string& text, const std::string& caption,
-                                      unsigned iconAndButtons)>
-        message;
     AboutHost& host;
-
-    std::string Tr(const std::string& text) const { return translate ? translate(text) : text; }
 };
 
 }  // namespace firstrun

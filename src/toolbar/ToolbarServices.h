@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "ui/Voice.h"
 
 namespace ui {
 class Application;
@@ -45,8 +46,8 @@ public:
     virtual void DesktopGivenBack() = 0;
 };
 
-// The services the toolbar uses.
-struct ToolbarServices {
+// The services the toolbar uses, and how it speaks to the user (Voice).
+struct ToolbarServices : ui::Voice {
     platform::Platform& os;
     ui::Application& app;
     // The desktop elements the toolbar shows and switches.
@@ -66,19 +67,8 @@ struct ToolbarServices {
     // The program's folder (with a trailing separator) and its settings file.
     std::string exeDir;
     std::string configPath;
-    // The program's own texts in the current language.
-    std::function<std::string(const std::string&)> translate;
-    // One of the program's own message boxes (system-modal, topmost, no focus, foreground).
-    std::function<platform::MsgResult(platform::WindowId owner, const std::string& text, const std::string& caption,
-                                      unsigned iconAndButtons)>
-        message;
     ToolbarHost& host;
 
-    std::string Tr(const std::string& text) const { return translate ? translate(text) : text; }
-    platform::MsgResult Message(platform::WindowId owner, const std::string& text, const std::string& caption,
-                                unsigned iconAndButtons) const {
-        return message(owner, text, caption, iconAndButtons);
-    }
     const std::string& ExeDir() const { return exeDir; }
     const std::string& ConfigPath() const { return configPath; }
 };
