@@ -11,8 +11,14 @@
 namespace zl {
 
 void TfrmMain::ConnectDialog(TfrmAdvSettings& dialog) {
-    RegenerateShortcutTexts = [this, &dialog] { ShowShortcutTexts(dialog.hotkeyBindings->Texts()); };
-    DestroyHotKeyBindings = [&dialog] { dialog.hotkeyBindings->DestroyAll(); };
+    // Through the program's pointer, not this dialog: a new copy's start takes the dialog down, and
+    // the hooks must then find none rather than call into it.
+    RegenerateShortcutTexts = [this] {
+        if (const auto& current = svc.frmAdvSettings) ShowShortcutTexts(current->hotkeyBindings->Texts());
+    };
+    DestroyHotKeyBindings = [this] {
+        if (const auto& current = svc.frmAdvSettings) current->hotkeyBindings->DestroyAll();
+    };
     dialog.OnSetsLoaded = [this] { GenerateSetsPupMenu(); };
     ApplySetHook = [this](int n) {
         ApplySet(n);
