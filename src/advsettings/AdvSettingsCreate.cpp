@@ -32,7 +32,6 @@ void TfrmAdvSettings::ScaleToScreen() {
     int ppi = svc.os.system.PixelsPerInch();
     if (ppi <= 0) ppi = 120;
     if (ppi != 120) ScaleBy(ppi, 120);
-    sLabel3->SetVisible(false);
     SetHeight(kHeight);
     ArrangeFrame(ppi);
 }
@@ -42,7 +41,7 @@ void TfrmAdvSettings::DisableGadgets() {
     hotkeysPage->DisableGadgets();
     svc.toolbar.DisableGadgets();
     svc.elements.STATE_GADGETS = 2;
-    chkClrDskHideGadgets->SetEnabled(false);
+    cleanDesktopPage->DisableGadgets();
     if (auto* setOption = FindAs<ui::Control>("chkSetxHideGadgets")) setOption->SetEnabled(false);
 }
 

@@ -25,30 +25,9 @@ void TfrmAdvSettings::WireEvents() {
     treeAdvConfig->OnClick = [this] { treeAdvConfigClick(); };
     treeAdvConfig->OnDblClick = [this] { treeAdvConfigDblClick(); };
 
-    const auto focusTree = [this] { FocusControl(treeAdvConfig); };
-    cmbRunAtStartup->OnChange = [this] { cmbRunAtStartupChange(); };
-    cmbRunAtStartup->OnCloseUp = focusTree;
-    cmbStartWithTab->OnChange = [this] { cmbStartWithTabChange(); };
-    cmbStartWithTab->OnCloseUp = focusTree;
-    cmbActionForExitWin->OnChange = [this] { cmbActionForExitWinChange(); };
-    cmbActionForExitWin->OnCloseUp = focusTree;
-    chkAutoCollapseTimer->OnClick = [this] { chkAutoCollapseTimerClick(); };
-    edtAutoCollapseTime->OnChange = [this] { edtAutoCollapseTimeChange(); };
-    chkMouseControl->OnClick = [this] { chkMouseControlClick(); };
-    chkNoTabControlOnMouse->OnClick = [this] { chkNoTabControlOnMouseClick(); };
-    chkHintBalloons->OnClick = [this] { chkHintBalloonsClick(); };
-    chkRestartOnError->OnClick = [this] { chkRestartOnErrorClick(); };
-    // The lists' selections change from code and from the storages too, where no OnChange comes.
-    for (ui::ComboBox* list : {cmbRunAtStartup, cmbStartWithTab, cmbActionForExitWin, &languagePage->List()})
-        list->OnIndexChanged = [this] { UpdateOptions(); };
-
-    for (ui::CheckBox* box : CleanDesktopOptions()) {
-        box->OnClick = [this] {
-            UpdateOptions();
-            MarkChanged(1);
-        };
-        box->OnKeyPress = [this, box](int& key) { chkCleanDesktopKeyPress(*box, key); };
-    }
+    // The language list's selection changes from code and from the storages too, where no OnChange
+    // comes.
+    languagePage->List().OnIndexChanged = [this] { UpdateOptions(); };
     WireHotkeys();
 }
 
@@ -146,7 +125,7 @@ void TfrmAdvSettings::btnCancelClick() {
 }
 
 void TfrmAdvSettings::FormCloseQuery(bool& CanClose) {
-    chkRestartOnError->SetVisible(false);
+    generalPage->ShowRestartOption(false);
     // The toolbar leaves its configuration mode: hints, tab, head row, pointer, stay-on-top.
     svc.toolbar.ConfigurationEnded();
     btnSave->SetEnabled(false);

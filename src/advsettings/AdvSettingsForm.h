@@ -1,8 +1,9 @@
-// The advanced configuration dialog frmAdvSettings. Declared once here; the page handlers are defined
-// in the folders of the subsystems that own them (advsettings/). The Language page
-// (i18n::LanguagePage), the Hotkeys page (hotkeys::HotkeysPage), the hotkey bindings
-// (hotkeys::HotkeyBindings), the Sets page (sets::SetsPage), the Skin Style page (skin::SkinStylePage)
-// and the Volume page (audio::VolumePage) are objects of their own that the dialog owns.
+// The advanced configuration dialog frmAdvSettings: the frame (the tree, the page control, Help,
+// Cancel, Save Settings and the change tracking) and the sections of the settings file it keeps. Each
+// page is an object of its own that the dialog owns, made on its sheet in page order: General
+// (GeneralPage), Hotkeys (hotkeys::HotkeysPage, with the hotkey bindings), Language
+// (i18n::LanguagePage), Sets (sets::SetsPage), Skin Style (skin::SkinStylePage), Clean Desktop
+// (desktop::CleanDesktopPage) and Volume (audio::VolumePage).
 #pragma once
 
 #include <array>
@@ -14,8 +15,10 @@
 #include <vector>
 
 #include "advsettings/DialogServices.h"
+#include "advsettings/GeneralPage.h"
 #include "audio/VolumePage.h"
 #include "config/FormStorage.h"
+#include "desktop/CleanDesktopPage.h"
 #include "hotkeys/HotkeyBindings.h"
 #include "hotkeys/HotkeysPage.h"
 #include "i18n/LanguagePage.h"
@@ -27,8 +30,9 @@ namespace zl {
 
 class DialogHotkeys;
 
-class TfrmAdvSettings : public ui::Form, private i18n::LanguagePageFrame, private sets::SetsPageFrame,
-                        private skin::SkinStylePageFrame, private audio::VolumePageFrame {
+class TfrmAdvSettings : public ui::Form, private GeneralPageFrame, private i18n::LanguagePageFrame,
+                        private sets::SetsPageFrame, private skin::SkinStylePageFrame,
+                        private desktop::CleanDesktopPageFrame, private audio::VolumePageFrame {
 public:
     explicit TfrmAdvSettings(DialogServices services);
     ~TfrmAdvSettings() override;
@@ -76,21 +80,8 @@ public:
     static constexpr int kFirstSetNode = 4;
     static constexpr int kSetsPage = 3;
 
-    // ---- page "General Settings" ----
-    void cmbRunAtStartupChange();
-    // The program's options take the values the controls hold now.
+    // The program's options take the values the pages hold now.
     void UpdateOptions();
-    void cmbStartWithTabChange();
-    void cmbActionForExitWinChange();
-    void chkAutoCollapseTimerClick();
-    void edtAutoCollapseTimeChange();
-    void chkMouseControlClick();
-    void chkNoTabControlOnMouseClick();
-    void chkHintBalloonsClick();
-    void chkRestartOnErrorClick();
-
-    // ---- page "Clean Desktop" ----
-    void chkCleanDesktopKeyPress(ui::CheckBox& box, int& key);
 
     // ---- dialog state ----
     bool nonetchanged = false;
@@ -128,25 +119,8 @@ public:
     std::array<ui::Panel*, 7> headers{};
 
     // ---- page "General Settings" ----
-    ui::ComboBox* cmbRunAtStartup = nullptr;
-    ui::ComboBox* cmbStartWithTab = nullptr;
-    ui::ComboBox* cmbActionForExitWin = nullptr;
-    ui::CheckBox* chkAutoCollapseTimer = nullptr;
-    ui::SpinEdit* edtAutoCollapseTime = nullptr;
-    ui::CheckBox* chkMouseControl = nullptr;
-    ui::CheckBox* chkNoTabControlOnMouse = nullptr;
-    ui::CheckBox* chkHintBalloons = nullptr;
-    ui::CheckBox* chkNoForceShowzephLoom = nullptr;
-    ui::CheckBox* chkRestartOnError = nullptr;
-    ui::Label* lblRunAtStartup = nullptr;
-    ui::Label* lblStartWithTab = nullptr;
-    ui::Label* lblActionForExitWin = nullptr;
-    ui::Label* lblAutoCollapseSec = nullptr;
-    // Asks before it goes on: it needs the toolbar's or the taskbar's hotkey.
-    void chkNoForceShowzephLoomClick();
-
-    // ---- the hotkey field of the Clean Desktop page (the Volume page keeps its own) ----
-    ui::HotKeyEdit* edthkCleanDesktop = nullptr;
+    // Made first of the pages; asks the dialog through GeneralPageFrame.
+    std::unique_ptr<GeneralPage> generalPage;
 
     // ---- page "Hotkeys" and the hotkeys (hotkeys/) ----
     // Made with the other pages, in page order.
@@ -167,18 +141,9 @@ public:
     // Made with the other pages, in page order; asks the dialog through SkinStylePageFrame.
     std::unique_ptr<skin::SkinStylePage> skinStylePage;
 
-    // ---- page "Clean Desktop" ----
-    ui::Label* sLabel1 = nullptr;
-    ui::Label* sLabel3 = nullptr;
-    ui::GroupBox* grpCleanDesktopHotKey = nullptr;
-    ui::Label* lblCleanDesktopShortCut = nullptr;
-    ui::Lamp* ledHkClearDesktop = nullptr;
-    ui::GroupBox* grpCleanDesktopFunctions = nullptr;
-    ui::CheckBox* chkClrDskHideIcons = nullptr;
-    ui::CheckBox* chkClrDskHideGadgets = nullptr;
-    ui::CheckBox* chkClnDskHideTaskbar = nullptr;
-    ui::CheckBox* chkClrDskMinimizeAll = nullptr;
-    ui::CheckBox* chkClnDskHideWallpaper = nullptr;
+    // ---- page "Clean Desktop" (desktop/) ----
+    // Made with the other pages, in page order; asks the dialog through CleanDesktopPageFrame.
+    std::unique_ptr<desktop::CleanDesktopPage> cleanDesktopPage;
 
     // ---- page "Sets Configuration" (sets/) ----
     // Made with the other pages, in page order; asks the dialog and the toolbar through SetsPageFrame.
@@ -202,8 +167,8 @@ private:
     void CreateLanguagePage();
     // The Hotkeys page and the bindings, with what they ask of the dialog.
     void CreateHotkeysPage();
-    // The hotkey fields of every page, the option that needs a hotkey, WM_HOTKEY and the hooks the
-    // toolbar and the sets' menu take the shortcuts through.
+    // The hotkey fields of every page, WM_HOTKEY and the hook the sets' menu takes the shortcuts
+    // through.
     void WireHotkeys();
     // The sets page, what the toolbar asks of the sets, and the open-file dialog the page uses.
     void CreateSetsPage();
@@ -215,8 +180,6 @@ private:
     // Places the frame's controls in the client area (the tree and the pages take the height, the
     // buttons stay at the bottom); `ppi` is the screen's pixels per inch.
     void ArrangeFrame(int ppi);
-    // The five Clean Desktop options in tab order.
-    std::array<ui::CheckBox*, 5> CleanDesktopOptions() const;
     // The shortcut texts in the toolbar's captions and hints (the hotkeys' work, wired on the toolbar).
     void GenerateHints();
     // Steps of FormCreate.
@@ -227,6 +190,14 @@ private:
     // What the hotkey bindings ask of the dialog and what a pressed hotkey does (nothing of it is asked
     // while the bindings give their registrations back).
     std::unique_ptr<DialogHotkeys> hotkeysFrame_;
+
+    // What the General page asks of the dialog.
+    void OptionsChanged() override { UpdateOptions(); }
+    bool RestoringSettings() const override { return svc.Starting || Cancelling; }
+    bool HasShowShortcut() const override;
+    bool SetActive(int set) const override;
+    std::string SetName(int set) const override { return SetTabCaption(set); }
+    void ActivateSet(int set) override;
 
     // What the pages ask of the dialog (the Language, Skin Style and Volume pages).
     void StoreGeneralValue(std::string_view name, std::int64_t value) override;

@@ -21,7 +21,6 @@ void TfrmAdvSettings::CreateHotkeysPage() {
 
 void TfrmAdvSettings::WireHotkeys() {
     hotkeyBindings->ConnectFields();
-    chkNoForceShowzephLoom->OnClick = [this] { chkNoForceShowzephLoomClick(); };
     ShortCutTextHook = [this](int shortcut) {
         return hotkeyBindings->ShortCutText(static_cast<hotkeys::TShortCut>(shortcut));
     };
@@ -48,7 +47,7 @@ void DialogHotkeys::StoreSetShortcut(int set, hotkeys::TShortCut shortcut) {
 
 void DialogHotkeys::SetShortcutChanged() { dlg_.svc.toolbar.SetsMenuChanged(); }
 
-void DialogHotkeys::ShowShortcutsCleared() { dlg_.chkNoForceShowzephLoom->SetChecked(false); }
+void DialogHotkeys::ShowShortcutsCleared() { dlg_.generalPage->DropNoForcedShow(); }
 
 void DialogHotkeys::ShowInformation(const std::string& text, const std::string& caption) {
     auto& svc = dlg_.svc;

@@ -28,7 +28,8 @@ void TfrmAdvSettings::TranslateWindows(bool first) {
             translator.RetranslateComponent(form);
     };
     // Translating a list replaces its entries, which loses the selection.
-    i18n::ComboIndexes selections({&languagePage->List(), cmbRunAtStartup, cmbStartWithTab, cmbActionForExitWin});
+    const auto lists = generalPage->Lists();
+    i18n::ComboIndexes selections({&languagePage->List(), lists[0], lists[1], lists[2]});
     selections.Apply(0);
     translate(*this);
     HandleTreeView(*treeAdvConfig);

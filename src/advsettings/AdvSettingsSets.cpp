@@ -4,7 +4,6 @@
 #include <string>
 
 #include "advsettings/AdvSettingsForm.h"
-#include "config/Options.h"
 #include "sets/SetValues.h"
 #include "sets/SetsPage.h"
 
@@ -37,8 +36,8 @@ void TfrmAdvSettings::ShowSetNameOnToolbar(int set, const std::string& name) {
 
 void TfrmAdvSettings::SetsMenuChanged() { svc.toolbar.SetsMenuChanged(); }
 
-int TfrmAdvSettings::SetRunAtStart() const { return cmbRunAtStartup->ItemIndex(); }
+int TfrmAdvSettings::SetRunAtStart() const { return generalPage->SetRunAtStart(); }
 
-void TfrmAdvSettings::RunNoSetAtStart() { cmbRunAtStartup->SetItemIndex(config::kRunOnlyToolbar); }
+void TfrmAdvSettings::RunNoSetAtStart() { generalPage->RunNoSetAtStart(); }
 
 }  // namespace zl

@@ -78,7 +78,7 @@ void TfrmMain::EndConfigMode() {
 void TfrmMain::btnAdvSettingsClick() {
     auto& adv = *svc.frmAdvSettings;
     // Shift held: the hidden relaunch option comes into view.
-    if (svc.os.windows.IsKeyDown(platform::kVkShift)) adv.chkRestartOnError->SetVisible(true);
+    if (svc.os.windows.IsKeyDown(platform::kVkShift)) adv.generalPage->ShowRestartOption(true);
     if (adv.Visible()) {
         adv.BringToForeground();
         return;

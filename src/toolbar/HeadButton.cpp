@@ -65,7 +65,7 @@ void TfrmMain::HeadRowMouseEnter() {
 void TfrmMain::btnAutoControlClick() {
     // The setting is the dialog's to change: its check box's click handler switches the option and the
     // button's picture and state.
-    if (auto* adv = svc.frmAdvSettings.get()) adv->chkMouseControl->SetChecked(!svc.options.mouseControl);
+    if (auto* adv = svc.frmAdvSettings.get()) adv->generalPage->SetMouseControl(!svc.options.mouseControl);
     ClearFocus();
 }
 

@@ -78,15 +78,15 @@ TEST_F(AdvSettingsDialogTest, CancelAfterEditsAsksAndPutsEverySettingAndSetNameB
 
     Open();
     EXPECT_EQ(main->btnSet[1]->Caption(), "Work");
-    dlg->cmbStartWithTab->UserSelect(1);
-    dlg->cmbActionForExitWin->UserSelect(2);
-    dlg->chkAutoCollapseTimer->UserClick();
-    dlg->edtAutoCollapseTime->SetText("12");
-    dlg->chkMouseControl->UserClick();
-    dlg->chkNoTabControlOnMouse->UserClick();
-    dlg->chkHintBalloons->UserClick();
-    dlg->chkClrDskHideIcons->UserClick();
-    dlg->chkClnDskHideWallpaper->UserClick();
+    General().cmbStartWithTab->UserSelect(1);
+    General().cmbActionForExitWin->UserSelect(2);
+    General().chkAutoCollapseTimer->UserClick();
+    General().edtAutoCollapseTime->SetText("12");
+    General().chkMouseControl->UserClick();
+    General().chkNoTabControlOnMouse->UserClick();
+    General().chkHintBalloons->UserClick();
+    CleanDesktop().chkClrDskHideIcons->UserClick();
+    CleanDesktop().chkClnDskHideWallpaper->UserClick();
     dlg->skinStylePage->Controls().trbAlphaBlend->SetPosition(120);
     // Set 2 renamed on the sets page, then set 4 chosen in the tree.
     dlg->frmstorSets->SetStoredValue("btnNameSet1", std::string("Play"));
@@ -114,8 +114,8 @@ TEST_F(AdvSettingsDialogTest, CancelAfterEditsAsksAndPutsEverySettingAndSetNameB
     EXPECT_EQ(Settings(), settings);
     // What the restored settings drive.
     EXPECT_EQ(main->tAppIdle->Interval(), 5000u);
-    EXPECT_TRUE(dlg->edtAutoCollapseTime->Enabled());
-    EXPECT_TRUE(dlg->chkNoTabControlOnMouse->Enabled());
+    EXPECT_TRUE(General().edtAutoCollapseTime->Enabled());
+    EXPECT_TRUE(General().chkNoTabControlOnMouse->Enabled());
     EXPECT_EQ(main->btnAutoControl->ImageIndex(), autoImage);
     EXPECT_EQ(main->btnAutoControl->Tag, 1);
     EXPECT_TRUE(main->ShowHint);
@@ -131,14 +131,14 @@ TEST_F(AdvSettingsDialogTest, CancelAfterEditsAsksAndPutsEverySettingAndSetNameB
 TEST_F(AdvSettingsDialogTest, DecliningTheDiscardQuestionKeepsTheDialogOpenWithItsEdits) {
     Start();
     Open();
-    dlg->chkClnDskHideTaskbar->UserClick();
+    CleanDesktop().chkClnDskHideTaskbar->UserClick();
     host.Answers = {MsgResult::Cancel};
     dlg->btnCancel->UserPress();
     host.Pump();
     EXPECT_EQ(host.Boxes().size(), 1u);
     EXPECT_TRUE(dlg->Visible());
     EXPECT_TRUE(dlg->btnSave->Enabled());
-    EXPECT_FALSE(dlg->chkClnDskHideTaskbar->Checked());
+    EXPECT_FALSE(CleanDesktop().chkClnDskHideTaskbar->Checked());
     EXPECT_FALSE(main->btnHead->Enabled());  // still in the configuration mode
 }
 
@@ -150,19 +150,19 @@ TEST_F(AdvSettingsDialogTest, OnlyTheUsersEditsEnableSaveAndEveryEditOfThesePage
         std::function<void(zl::TfrmAdvSettings&)> edit;
     };
     const Edit edits[] = {
-        {"run at start", [](auto& d) { d.cmbRunAtStartup->UserSelect(5); }},
-        {"active tab", [](auto& d) { d.cmbStartWithTab->UserSelect(0); }},
-        {"exit action", [](auto& d) { d.cmbActionForExitWin->UserSelect(4); }},
-        {"collapse", [](auto& d) { d.chkAutoCollapseTimer->UserClick(); }},
-        {"seconds", [](auto& d) { d.edtAutoCollapseTime->SetText("9"); }},
-        {"mouse-over", [](auto& d) { d.chkMouseControl->UserClick(); }},
-        {"tab switching", [](auto& d) { d.chkNoTabControlOnMouse->UserClick(); }},
-        {"hints", [](auto& d) { d.chkHintBalloons->UserClick(); }},
-        {"relaunch", [](auto& d) { d.chkRestartOnError->UserClick(); }},
-        {"hide icons", [](auto& d) { d.chkClrDskHideIcons->UserClick(); }},
-        {"hide taskbar", [](auto& d) { d.chkClnDskHideTaskbar->UserClick(); }},
-        {"minimise", [](auto& d) { d.chkClrDskMinimizeAll->UserClick(); }},
-        {"wallpaper", [](auto& d) { d.chkClnDskHideWallpaper->UserClick(); }},
+        {"run at start", [](auto& d) { d.generalPage->Controls().cmbRunAtStartup->UserSelect(5); }},
+        {"active tab", [](auto& d) { d.generalPage->Controls().cmbStartWithTab->UserSelect(0); }},
+        {"exit action", [](auto& d) { d.generalPage->Controls().cmbActionForExitWin->UserSelect(4); }},
+        {"collapse", [](auto& d) { d.generalPage->Controls().chkAutoCollapseTimer->UserClick(); }},
+        {"seconds", [](auto& d) { d.generalPage->Controls().edtAutoCollapseTime->SetText("9"); }},
+        {"mouse-over", [](auto& d) { d.generalPage->Controls().chkMouseControl->UserClick(); }},
+        {"tab switching", [](auto& d) { d.generalPage->Controls().chkNoTabControlOnMouse->UserClick(); }},
+        {"hints", [](auto& d) { d.generalPage->Controls().chkHintBalloons->UserClick(); }},
+        {"relaunch", [](auto& d) { d.generalPage->Controls().chkRestartOnError->UserClick(); }},
+        {"hide icons", [](auto& d) { d.cleanDesktopPage->Controls().chkClrDskHideIcons->UserClick(); }},
+        {"hide taskbar", [](auto& d) { d.cleanDesktopPage->Controls().chkClnDskHideTaskbar->UserClick(); }},
+        {"minimise", [](auto& d) { d.cleanDesktopPage->Controls().chkClrDskMinimizeAll->UserClick(); }},
+        {"wallpaper", [](auto& d) { d.cleanDesktopPage->Controls().chkClnDskHideWallpaper->UserClick(); }},
     };
     for (const auto& e : edits) {
         Open();
@@ -186,11 +186,11 @@ TEST_F(AdvSettingsDialogTest, SaveWritesTheSectionsToTheFileAndClosesTheDialog) 
     bindings.RecordRefusal(zl::hotkeys::kHkSet1 + 3, 8);
     bindings[zl::hotkeys::kHkZephLoom]->SetActive(false);
     const std::size_t callsBefore = sim.HotKeys().Calls().size();
-    dlg->cmbStartWithTab->UserSelect(1);
-    dlg->edtAutoCollapseTime->SetText("12");
-    dlg->chkHintBalloons->UserClick();
-    dlg->chkClnDskHideTaskbar->UserClick();
-    dlg->chkClnDskHideWallpaper->UserClick();
+    General().cmbStartWithTab->UserSelect(1);
+    General().edtAutoCollapseTime->SetText("12");
+    General().chkHintBalloons->UserClick();
+    CleanDesktop().chkClnDskHideTaskbar->UserClick();
+    CleanDesktop().chkClnDskHideWallpaper->UserClick();
     dlg->btnSave->UserPress();
     host.Pump();
 
@@ -244,18 +244,18 @@ TEST_F(AdvSettingsDialogTest, SaveWritesTheSectionsToTheFileAndClosesTheDialog) 
 
     // A later cancel goes back to what was saved, not to the first opening.
     Open();
-    dlg->edtAutoCollapseTime->SetText("3");
+    General().edtAutoCollapseTime->SetText("3");
     host.Answers = {MsgResult::Ok};
     dlg->btnCancel->UserPress();
     host.Pump();
-    EXPECT_EQ(dlg->edtAutoCollapseTime->Value(), 12);
-    EXPECT_FALSE(dlg->chkHintBalloons->Checked());
+    EXPECT_EQ(General().edtAutoCollapseTime->Value(), 12);
+    EXPECT_FALSE(General().chkHintBalloons->Checked());
 }
 
 TEST_F(AdvSettingsDialogTest, ASaveThatCannotWriteTheFileIsReportedAndTheDialogClosesAllTheSame) {
     Start();
     Open();
-    dlg->chkClrDskMinimizeAll->UserClick();
+    CleanDesktop().chkClrDskMinimizeAll->UserClick();
     const std::string file = File();
     sim.SetReadOnlyDirectory("C:\\Program Files\\zephLoom", true);
     dlg->btnSave->UserPress();
@@ -264,7 +264,7 @@ TEST_F(AdvSettingsDialogTest, ASaveThatCannotWriteTheFileIsReportedAndTheDialogC
     EXPECT_EQ(host.Boxes()[0].caption, "zephLoom Error");
     EXPECT_FALSE(dlg->Visible());
     EXPECT_EQ(File(), file);
-    EXPECT_FALSE(dlg->chkClrDskMinimizeAll->Checked());  // still in effect
+    EXPECT_FALSE(CleanDesktop().chkClrDskMinimizeAll->Checked());  // still in effect
 
     sim.SetReadOnlyDirectory("C:\\Program Files\\zephLoom", false);
     Open();
@@ -279,7 +279,7 @@ TEST_F(AdvSettingsDialogTest, ClosingGivesTheToolbarItsOwnStateBack) {
     sim.SetKeyDown(0x10, true);        // Shift shows the relaunch option
     Open();
     sim.SetKeyDown(0x10, false);
-    EXPECT_TRUE(dlg->chkRestartOnError->Visible());
+    EXPECT_TRUE(General().chkRestartOnError->Visible());
     EXPECT_EQ(main->Style(), ui::FormStyle::StayOnTop);
     EXPECT_FALSE(main->btnHead->Enabled());
     EXPECT_FALSE(main->btnRestoreOriginalSettings->Enabled());
@@ -290,7 +290,7 @@ TEST_F(AdvSettingsDialogTest, ClosingGivesTheToolbarItsOwnStateBack) {
     dlg->btnCancel->UserPress();
     host.Pump();
 
-    EXPECT_FALSE(dlg->chkRestartOnError->Visible());
+    EXPECT_FALSE(General().chkRestartOnError->Visible());
     EXPECT_FALSE(main->btnTray->Enabled());
     EXPECT_FALSE(main->mnuToggleZephLoom->Enabled);
     EXPECT_TRUE(main->btnHead->Enabled());
@@ -336,7 +336,7 @@ TEST_F(AdvSettingsDialogTest, ChoosingAnInactiveSetToRunAtStartOffersToActivateI
         loads = 0;
         h.Answers = {c.answer};
 
-        d.cmbRunAtStartup->UserSelect(2);
+        d.generalPage->Controls().cmbRunAtStartup->UserSelect(2);
 
         ASSERT_EQ(h.Boxes().size(), 1u);
         EXPECT_EQ(h.Boxes()[0].text, "Set 3 (Office)  is not Activated. Do you want to activate it?");
@@ -344,7 +344,7 @@ TEST_F(AdvSettingsDialogTest, ChoosingAnInactiveSetToRunAtStartOffersToActivateI
         EXPECT_EQ(h.Boxes()[0].flags, 0x59000u | 0x20u | 0x04u);
         EXPECT_EQ(h.Boxes()[0].owner, d.Handle());
         EXPECT_EQ(m.AlphaBlendValue(), 255);
-        EXPECT_EQ(d.cmbRunAtStartup->ItemIndex(), c.itemAfter);
+        EXPECT_EQ(d.generalPage->Controls().cmbRunAtStartup->ItemIndex(), c.itemAfter);
         EXPECT_EQ(d.pctrlAdvConfig->ActivePageIndex(), c.pageAfter);
         EXPECT_EQ(tabs.TabIndex(), c.tabAfter);
         EXPECT_EQ(loads, c.activated ? 1 : 0);
@@ -354,8 +354,8 @@ TEST_F(AdvSettingsDialogTest, ChoosingAnInactiveSetToRunAtStartOffersToActivateI
         if (c.activated) {
             EXPECT_EQ(s.CursorPos(), (platform::Point{d.Left() + d.treeAdvConfig->Width() + active.Left() + 20, d.Top() + 110}));
             // Now active: choosing it again asks nothing.
-            d.cmbRunAtStartup->UserSelect(5);
-            d.cmbRunAtStartup->UserSelect(2);
+            d.generalPage->Controls().cmbRunAtStartup->UserSelect(5);
+            d.generalPage->Controls().cmbRunAtStartup->UserSelect(2);
             EXPECT_EQ(h.Boxes().size(), 1u);
         }
     }
@@ -368,12 +368,12 @@ TEST_F(AdvSettingsDialogTest, ZephLoomOnlyOrAnActiveSetToRunAtStartAsksNothing) 
                               "    <chkActivateSet2>yes</chkActivateSet2>\r\n"));
     Open();
     for (const int k : {0, 1, 2}) {
-        dlg->cmbRunAtStartup->UserSelect(k);
-        EXPECT_EQ(dlg->cmbRunAtStartup->ItemIndex(), k);
+        General().cmbRunAtStartup->UserSelect(k);
+        EXPECT_EQ(General().cmbRunAtStartup->ItemIndex(), k);
     }
-    dlg->cmbRunAtStartup->UserSelect(5);
+    General().cmbRunAtStartup->UserSelect(5);
     EXPECT_TRUE(host.Boxes().empty());
-    EXPECT_EQ(dlg->cmbRunAtStartup->ItemIndex(), 5);
+    EXPECT_EQ(General().cmbRunAtStartup->ItemIndex(), 5);
 }
 
 TEST_F(AdvSettingsDialogTest, TheAutoCollapseSecondsSetTheToolbarsIdleInterval) {
@@ -384,7 +384,7 @@ TEST_F(AdvSettingsDialogTest, TheAutoCollapseSecondsSetTheToolbarsIdleInterval) 
         std::uint32_t interval;
     };
     for (const Case c : {Case{"12", 12000}, Case{"1", 1000}, Case{"20", 20000}, Case{"0", 1000}, Case{"35", 20000}}) {
-        dlg->edtAutoCollapseTime->SetText(c.typed);
+        General().edtAutoCollapseTime->SetText(c.typed);
         EXPECT_EQ(main->tAppIdle->Interval(), c.interval) << c.typed;
     }
 }
@@ -394,31 +394,31 @@ TEST_F(AdvSettingsDialogTest, GeneralOptionsActOnTheToolbarAtOnce) {
     Open();
     const int image = main->btnAutoControl->ImageIndex();
 
-    dlg->chkMouseControl->UserClick();
-    EXPECT_FALSE(dlg->chkNoTabControlOnMouse->Enabled());
+    General().chkMouseControl->UserClick();
+    EXPECT_FALSE(General().chkNoTabControlOnMouse->Enabled());
     EXPECT_EQ(main->btnAutoControl->Tag, 0);
     EXPECT_EQ(main->btnAutoControl->ImageIndex(), image - 1);
     // The toolbar's own button turns it back on through the same box.
     main->btnAutoControl->UserClick();
-    EXPECT_TRUE(dlg->chkMouseControl->Checked());
-    EXPECT_TRUE(dlg->chkNoTabControlOnMouse->Enabled());
+    EXPECT_TRUE(General().chkMouseControl->Checked());
+    EXPECT_TRUE(General().chkNoTabControlOnMouse->Enabled());
     EXPECT_EQ(main->btnAutoControl->ImageIndex(), image);
 
-    dlg->chkAutoCollapseTimer->UserClick();
-    EXPECT_FALSE(dlg->edtAutoCollapseTime->Enabled());
-    dlg->chkHintBalloons->UserClick();
+    General().chkAutoCollapseTimer->UserClick();
+    EXPECT_FALSE(General().edtAutoCollapseTime->Enabled());
+    General().chkHintBalloons->UserClick();
     EXPECT_FALSE(main->ShowHint);
     EXPECT_FALSE(dlg->ShowHint);
 
     // Closing one of the three lists hands the focus to the tree.
-    for (ui::ComboBox* list : {dlg->cmbRunAtStartup, dlg->cmbStartWithTab, dlg->cmbActionForExitWin}) {
+    for (ui::ComboBox* list : {General().cmbRunAtStartup, General().cmbStartWithTab, General().cmbActionForExitWin}) {
         dlg->FocusControl(list);
         list->UserCloseUp();
         EXPECT_EQ(dlg->ActiveControl, dlg->treeAdvConfig) << list->Name();
     }
     int hints = 0;
     main->RegenerateShortcutTexts = [&] { ++hints; };
-    dlg->cmbActionForExitWin->UserSelect(3);
+    General().cmbActionForExitWin->UserSelect(3);
     EXPECT_EQ(hints, 1);
 }
 
@@ -442,10 +442,10 @@ TEST_F(AdvSettingsDialogTest, TheProgramsOptionsFollowTheSectionAndEveryEdit) {
         Fields after;
     };
     const Edit edits[] = {
-        {"hints on", [this] { dlg->chkHintBalloons->UserClick(); }, {true, true, false, -1}},
-        {"tab kept", [this] { dlg->chkNoTabControlOnMouse->UserClick(); }, {true, true, true, -1}},
-        {"mouse-over off", [this] { dlg->chkMouseControl->UserClick(); }, {true, false, true, -1}},
-        {"toolbar only at start", [this] { dlg->cmbRunAtStartup->UserSelect(5); }, {true, false, true, 5}},
+        {"hints on", [this] { General().chkHintBalloons->UserClick(); }, {true, true, false, -1}},
+        {"tab kept", [this] { General().chkNoTabControlOnMouse->UserClick(); }, {true, true, true, -1}},
+        {"mouse-over off", [this] { General().chkMouseControl->UserClick(); }, {true, false, true, -1}},
+        {"toolbar only at start", [this] { General().cmbRunAtStartup->UserSelect(5); }, {true, false, true, 5}},
         {"mouse-over on from the toolbar", [this] { main->btnAutoControl->UserClick(); }, {true, true, true, 5}},
     };
     for (const auto& e : edits) {
@@ -474,27 +474,27 @@ TEST_F(AdvSettingsDialogTest, EachOptionFollowsItsControlThroughTheSectionsAndEd
     };
     const Case cases[] = {
         {"active tab, from code", [](const Options& o) { return o.startTab; }, 1,
-         [](TfrmAdvSettings& d) { d.cmbStartWithTab->SetItemIndex(2); }, 2},
+         [](TfrmAdvSettings& d) { d.generalPage->Controls().cmbStartWithTab->SetItemIndex(2); }, 2},
         {"exit action", [](const Options& o) { return o.exitWindowsAction; }, 3,
-         [](TfrmAdvSettings& d) { d.cmbActionForExitWin->UserSelect(4); }, 4},
+         [](TfrmAdvSettings& d) { d.generalPage->Controls().cmbActionForExitWin->UserSelect(4); }, 4},
         {"auto-collapse", [](const Options& o) { return int{o.autoCollapse}; }, 0,
-         [](TfrmAdvSettings& d) { d.chkAutoCollapseTimer->UserClick(); }, 1},
+         [](TfrmAdvSettings& d) { d.generalPage->Controls().chkAutoCollapseTimer->UserClick(); }, 1},
         {"transparency", [](const Options& o) { return o.transparency; }, 120,
          [](TfrmAdvSettings& d) { d.skinStylePage->Controls().trbAlphaBlend->SetPosition(60); }, 60},
         {"relaunch on error", [](const Options& o) { return int{o.restartOnError}; }, 1,
-         [](TfrmAdvSettings& d) { d.chkRestartOnError->SetChecked(false); }, 0},
+         [](TfrmAdvSettings& d) { d.generalPage->Controls().chkRestartOnError->SetChecked(false); }, 0},
         {"no forced show", [](const Options& o) { return int{o.noForcedShow}; }, 1,
-         [](TfrmAdvSettings& d) { d.chkNoForceShowzephLoom->UserClick(); }, 0},
+         [](TfrmAdvSettings& d) { d.generalPage->Controls().chkNoForceShowzephLoom->UserClick(); }, 0},
         {"clean desktop: icons", [](const Options& o) { return int{o.cleanDesktop.hideIcons}; }, 0,
-         [](TfrmAdvSettings& d) { d.chkClrDskHideIcons->UserClick(); }, 1},
+         [](TfrmAdvSettings& d) { d.cleanDesktopPage->Controls().chkClrDskHideIcons->UserClick(); }, 1},
         {"clean desktop: gadgets", [](const Options& o) { return int{o.cleanDesktop.hideGadgets}; }, 0,
-         [](TfrmAdvSettings& d) { d.chkClrDskHideGadgets->SetChecked(true); }, 1},
+         [](TfrmAdvSettings& d) { d.cleanDesktopPage->Controls().chkClrDskHideGadgets->SetChecked(true); }, 1},
         {"clean desktop: taskbar", [](const Options& o) { return int{o.cleanDesktop.hideTaskbar}; }, 0,
-         [](TfrmAdvSettings& d) { d.chkClnDskHideTaskbar->UserClick(); }, 1},
+         [](TfrmAdvSettings& d) { d.cleanDesktopPage->Controls().chkClnDskHideTaskbar->UserClick(); }, 1},
         {"clean desktop: minimise", [](const Options& o) { return int{o.cleanDesktop.minimizeAll}; }, 0,
-         [](TfrmAdvSettings& d) { d.chkClrDskMinimizeAll->UserClick(); }, 1},
+         [](TfrmAdvSettings& d) { d.cleanDesktopPage->Controls().chkClrDskMinimizeAll->UserClick(); }, 1},
         {"clean desktop: wallpaper", [](const Options& o) { return int{o.cleanDesktop.hideWallpaper}; }, 1,
-         [](TfrmAdvSettings& d) { d.chkClnDskHideWallpaper->UserClick(); }, 0},
+         [](TfrmAdvSettings& d) { d.cleanDesktopPage->Controls().chkClnDskHideWallpaper->UserClick(); }, 0},
         {"language, from code", [](const Options& o) { return o.languageIndex; }, 0,
          [](TfrmAdvSettings& d) { d.languagePage->List().SetItemIndex(-1); }, -1},
     };

@@ -174,47 +174,6 @@ TEST_F(AdvSettingsNavigationTest, ThePointerGoesToTheHeadTheActiveBoxOrTheAboutW
     EXPECT_EQ(sim.CursorPos(), (platform::Point{1, 1}));
 }
 
-TEST_F(AdvSettingsNavigationTest, EnterMovesThroughTheCleanDesktopOptionsAndIsConsumed) {
-    struct Case {
-        bool gadgets;  // a sidebar program exists
-        std::vector<std::pair<std::string, std::string>> moves;
-    };
-    const Case cases[] = {
-        {true,
-         {{"chkClrDskHideIcons", "chkClrDskHideGadgets"},
-          {"chkClrDskHideGadgets", "chkClnDskHideTaskbar"},
-          {"chkClnDskHideTaskbar", "chkClrDskMinimizeAll"},
-          {"chkClrDskMinimizeAll", "chkClnDskHideWallpaper"},
-          {"chkClnDskHideWallpaper", "chkClrDskHideIcons"}}},
-        {false, {{"chkClrDskHideIcons", "chkClnDskHideTaskbar"}}},
-    };
-    for (const Case& c : cases) {
-        platform::sim::SimWindows s;
-        ui::headless::HeadlessHost h(s);
-        ui::Application a(h);
-        h.Attach(a);
-        if (c.gadgets) s.PutFile("C:\\Program Files\\Windows Sidebar\\sidebar.exe", "MZ");
-        s.PutFile(zl::test::kAdvCfgPath, AdvSettingsFile());
-        zl::Program p(s.AsPlatform(), a);
-        ASSERT_TRUE(p.Start());
-        auto& d = *p.frmAdvSettings;
-        for (const auto& [from, to] : c.moves) {
-            auto* box = d.FindAs<ui::CheckBox>(from);
-            ASSERT_TRUE(box && box->OnKeyPress);
-            const bool checked = box->Checked();
-            int key = 13;
-            box->OnKeyPress(key);
-            EXPECT_EQ(key, 0) << from;
-            ASSERT_NE(d.ActiveControl, nullptr) << from;
-            EXPECT_EQ(d.ActiveControl->Name(), to) << from;
-            EXPECT_EQ(box->Checked(), checked) << from;
-        }
-        int other = 'x';
-        d.chkClrDskHideIcons->OnKeyPress(other);
-        EXPECT_EQ(other, 'x');
-    }
-}
-
 // Every control lies inside its parent, and the visible controls of the frame and of the two pages
 // laid out here do not overlap one another.
 void ExpectTidyLayout(const ui::Form& form, const std::vector<const ui::Control*>& parents, int clientW, int clientH) {
@@ -262,9 +221,11 @@ TEST_F(AdvSettingsNavigationTest, TheWindowIsATopmostToolWindowAndItsControlsFit
         EXPECT_EQ(d.Height(), 415);
         EXPECT_EQ(d.Width(), c.width);
         EXPECT_EQ(d.headers[0]->FontHeight(), (16 * c.ppi + 60) / 120);
-        d.chkRestartOnError->SetVisible(true);
-        ExpectTidyLayout(d, {nullptr, d.tsGeneralSettings, d.tsCleanDesktop, d.grpCleanDesktopHotKey,
-                             d.grpCleanDesktopFunctions},
+        d.generalPage->ShowRestartOption(true);
+        const auto& cleanDesktop = d.cleanDesktopPage->Controls();
+        ExpectTidyLayout(d,
+                         {nullptr, d.tsGeneralSettings, d.tsCleanDesktop, cleanDesktop.grpCleanDesktopHotKey,
+                          cleanDesktop.grpCleanDesktopFunctions},
                          d.Width(), d.Height());
         // The buttons sit below the tree and the pages.
         EXPECT_GE(d.btnSave->Top(), d.pctrlAdvConfig->Top() + d.pctrlAdvConfig->Height());

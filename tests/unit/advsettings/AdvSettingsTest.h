@@ -54,6 +54,10 @@ struct AdvSettingsTest : SimFixture {
         ASSERT_TRUE(dlg->Visible()) << "the Advanced button did not open the dialog";
     }
 
+    // The controls of the General and Clean Desktop pages.
+    const GeneralPage::ControlSet& General() const { return dlg->generalPage->Controls(); }
+    const desktop::CleanDesktopPage::ControlSet& CleanDesktop() const { return dlg->cleanDesktopPage->Controls(); }
+
     std::string File() { return sim.FileContent(kAdvCfgPath).value_or("<missing>"); }
 
     // The text of one section of the written file, from its start tag to its end tag.

@@ -71,8 +71,8 @@ TEST_F(BarrierTest, ASectionSkippedForItsVersionStillLetsTheStartFinish) {
         EXPECT_TRUE(p.frmMain->Visible()) << section;
         // The skipped section's own value is not applied; the other one is.
         EXPECT_EQ(p.frmMain->Collapsed, std::string(section) != "Options") << section;
-        EXPECT_EQ(p.frmAdvSettings->chkHintBalloons->Checked(), std::string(section) == "GeneralConfig")
-            << section;
+        const auto& general = p.frmAdvSettings->generalPage->Controls();
+        EXPECT_EQ(general.chkHintBalloons->Checked(), std::string(section) == "GeneralConfig") << section;
     }
 }
 
@@ -142,7 +142,7 @@ TEST_F(BarrierTest, HintsFollowTheStoredOption) {
     Start();
     EXPECT_FALSE(prog->frmMain->ShowHint);
     EXPECT_FALSE(prog->frmAdvSettings->ShowHint);
-    EXPECT_FALSE(prog->frmAdvSettings->chkNoTabControlOnMouse->Enabled());
+    EXPECT_FALSE(prog->frmAdvSettings->generalPage->Controls().chkNoTabControlOnMouse->Enabled());
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ struct RecoveryTest : zl::test::DesktopFixture {
     // Clean Desktop with icons, background and taskbar to hide, the background off in a plain colour.
     void CleanDesktop(zl::TfrmMain& t) {
         auto& adv = *prog->frmAdvSettings;
-        adv.chkClrDskHideIcons->SetChecked(true);
-        adv.chkClnDskHideWallpaper->SetChecked(true);
-        adv.chkClnDskHideTaskbar->SetChecked(true);
+        adv.cleanDesktopPage->Controls().chkClrDskHideIcons->SetChecked(true);
+        adv.cleanDesktopPage->Controls().chkClnDskHideWallpaper->SetChecked(true);
+        adv.cleanDesktopPage->Controls().chkClnDskHideTaskbar->SetChecked(true);
         t.sColorSelect1->SetColorValue(kPlainColor);
         t.btnCleanDesktop->UserMouseUp({});
         host.Pump();

@@ -158,7 +158,7 @@ TEST_F(StartupTest, WithoutASidebarProgramTheGadgetControlsAreOff) {
     EXPECT_FALSE(m.btnGadgets->Enabled());
     EXPECT_FALSE(m.pupGadgets->Enabled);
     EXPECT_FALSE(prog->frmAdvSettings->FindAs<ui::HotKeyEdit>("edthkGadgets")->Enabled());
-    EXPECT_FALSE(prog->frmAdvSettings->chkClrDskHideGadgets->Enabled());
+    EXPECT_FALSE(prog->frmAdvSettings->cleanDesktopPage->Controls().chkClrDskHideGadgets->Enabled());
 }
 
 }  // namespace

@@ -69,10 +69,10 @@ TEST_F(SettingsGolden, AFileEditedInTheDialogKeepsUnknownKeysAndAddsTheNewDeskto
     adv->setsPage->Controls().edtSetxName->UserType("Tom & Jerry's caf\xC3\xA9 \xE2\x82\xAC");
     adv->setsPage->Controls().edtSetxName->UserExit();
     adv->setsPage->Controls().chkSetxActive->UserClick();
-    adv->chkHintBalloons->UserClick();
+    adv->generalPage->Controls().chkHintBalloons->UserClick();
     adv->FindAs<ui::HotKeyEdit>("edthkIcons")->SetHotKey(0x6049);
     adv->skinStylePage->Controls().trbAlphaBlend->SetPosition(120);
-    adv->cmbRunAtStartup->SetItemIndex(2);
+    adv->generalPage->Controls().cmbRunAtStartup->SetItemIndex(2);
     ASSERT_TRUE(adv->btnSave->Enabled());
     adv->btnSave->UserPress();
     host.Pump();
@@ -95,7 +95,7 @@ TEST_F(SettingsGolden, AGeneralConfigWithANonNumericFormVersionIsNotAppliedAndIs
     ASSERT_NE(text.find(hints), std::string::npos);
     text.replace(text.find(hints), hints.size(), "<chkHintBalloons_Checked>FALSE</chkHintBalloons_Checked>");
     StartWith(text);
-    EXPECT_TRUE(adv->chkHintBalloons->Checked());
+    EXPECT_TRUE(adv->generalPage->Controls().chkHintBalloons->Checked());
     Exit();
     EXPECT_TRUE(FileHas("<GeneralConfig>\r\n    <FormVersion>0</FormVersion>")) << File();
     EXPECT_TRUE(FileHas(hints)) << File();

@@ -188,7 +188,7 @@ TEST_F(DoTaskbarTest, HidingSwitchesTheTrayCommandsOffAndShowingOn) {
 TEST_F(DoTaskbarTest, AHiddenToolbarIsShownCollapsedUnlessTheUserSaidNot) {
     for (bool noForceShow : {false, true}) {
         SCOPED_TRACE(noForceShow ? "do not force" : "force");
-        prog->frmAdvSettings->chkNoForceShowzephLoom->SetChecked(noForceShow);
+        prog->frmAdvSettings->generalPage->Controls().chkNoForceShowzephLoom->SetChecked(noForceShow);
         m->Hide();
         m->SetBounds(m->Left(), m->Top(), zl::TfrmMain::kWidth, zl::TfrmMain::kExpandedHeight);
         m->Collapsed = false;

@@ -81,7 +81,7 @@ TEST_F(HotkeysTest, EnterMovesToTheNextFieldAndFromTheLastBackToTheFirst) {
 TEST_F(HotkeysTest, TheDoNotForceOptionNeedsAToolbarOrTaskbarHotkey) {
     Start();
     Open();
-    auto& option = *dlg->chkNoForceShowzephLoom;
+    auto& option = *dlg->generalPage->Controls().chkNoForceShowzephLoom;
 
     // With the toolbar's hotkey it stays checked after a warning.
     option.UserClick();
@@ -127,14 +127,15 @@ TEST_F(HotkeysTest, TheDoNotForceOptionNeedsAToolbarOrTaskbarHotkey) {
 TEST_F(HotkeysTest, TheDoNotForceOptionAsksNothingWhileStartingOrCancelling) {
     Start(AdvSettingsFile("    <chkNoForceShowzephLoom_Checked>TRUE</chkNoForceShowzephLoom_Checked>\r\n" +
                           GeneralHotKey("edthkZephLoom", 0)));
-    EXPECT_TRUE(dlg->chkNoForceShowzephLoom->Checked()) << "loading at start questions nothing";
+    EXPECT_TRUE(dlg->generalPage->Controls().chkNoForceShowzephLoom->Checked()) << "loading at start questions nothing";
     EXPECT_TRUE(host.Boxes().empty());
     Open();
-    dlg->chkNoForceShowzephLoom->UserClick();  // unchecked by the user
+    dlg->generalPage->Controls().chkNoForceShowzephLoom->UserClick();  // unchecked by the user
     host.Answers.push_back(platform::MsgResult::Ok);
     dlg->btnCancel->UserPress();
     host.Pump();
-    EXPECT_TRUE(dlg->chkNoForceShowzephLoom->Checked()) << "Cancel puts it back without a question";
+    EXPECT_TRUE(dlg->generalPage->Controls().chkNoForceShowzephLoom->Checked())
+        << "Cancel puts it back without a question";
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].caption, "Cancel zephLoom Configuration");
 }
@@ -226,7 +227,7 @@ TEST_F(HotkeysTest, TheTextsFollowTheFieldsEvenWhenTheSystemRefusedTheShortcut) 
     EXPECT_EQ(main->pupTaskbar->Caption(), "Taskbar [Ctrl+B]");
     // The Exit Windows texts come with them whenever the action changes.
     Open();
-    dlg->cmbActionForExitWin->UserSelect(2);
+    dlg->generalPage->Controls().cmbActionForExitWin->UserSelect(2);
     EXPECT_EQ(main->ShutdownWindows1->Caption(), "Shut Down");
 }
 

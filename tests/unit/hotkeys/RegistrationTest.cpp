@@ -42,7 +42,8 @@ TEST_F(HotkeysTest, AShortcutAnotherProgramHoldsIsReportedAtStartAndAtEverySaveU
     for (int save = 1; save <= 2; ++save) {
         host.ClearBoxes();
         Open();
-        dlg->chkHintBalloons->UserClick();  // some other edit, so that there is something to save
+        // Some other edit, so that there is something to save.
+        dlg->generalPage->Controls().chkHintBalloons->UserClick();
         Save();
         errors = RegistrationErrors();
         ASSERT_EQ(errors.size(), 1u) << "save " << save;

@@ -93,8 +93,8 @@ struct LanguageTest : SimFixture {
                 dlg->btnSave->Caption(), dlg->treeAdvConfig->Nodes()[2].Text, about->Caption()};
     }
     std::vector<int> Selections() {
-        return {dlg->languagePage->List().ItemIndex(), dlg->cmbRunAtStartup->ItemIndex(),
-                dlg->cmbStartWithTab->ItemIndex(), dlg->cmbActionForExitWin->ItemIndex()};
+        return {dlg->languagePage->List().ItemIndex(), dlg->generalPage->Controls().cmbRunAtStartup->ItemIndex(),
+                dlg->generalPage->Controls().cmbStartWithTab->ItemIndex(), dlg->generalPage->Controls().cmbActionForExitWin->ItemIndex()};
     }
     std::optional<std::int64_t> StoredIndex() { return dlg->frmstorGeneral->StoredInt("cmbLanguages_ItemIndex"); }
 };
@@ -120,8 +120,8 @@ TEST_F(LanguageTest, AsShippedTheListIsEnglishAndGermanAndTheStoredIndexChoosesT
         EXPECT_EQ(Shown(), c.german ? kGerman : kEnglish);
         EXPECT_EQ(prog->Tr("Next >"), c.german ? "Weiter >" : "Next >");
         // The translated lists keep their entries selected.
-        EXPECT_EQ(dlg->cmbRunAtStartup->ItemIndex(), 5);
-        EXPECT_EQ(dlg->cmbRunAtStartup->Text(), c.german ? "Nur zephLoom" : "zephLoom Only");
+        EXPECT_EQ(dlg->generalPage->Controls().cmbRunAtStartup->ItemIndex(), 5);
+        EXPECT_EQ(dlg->generalPage->Controls().cmbRunAtStartup->Text(), c.german ? "Nur zephLoom" : "zephLoom Only");
         prog.reset();
     }
 }
@@ -153,15 +153,15 @@ TEST_F(LanguageTest, ACatalogueFolderBesideTheProgramComesBeforeTheEmbeddedOne) 
 TEST_F(LanguageTest, ChoosingALanguageWhileTheDialogShowsChangesAllThreeWindowsAndKeepsTheSelections) {
     StartWith(0);
     Open();
-    dlg->cmbRunAtStartup->SetItemIndex(2);
-    dlg->cmbStartWithTab->SetItemIndex(1);
-    dlg->cmbActionForExitWin->SetItemIndex(3);
+    dlg->generalPage->Controls().cmbRunAtStartup->SetItemIndex(2);
+    dlg->generalPage->Controls().cmbStartWithTab->SetItemIndex(1);
+    dlg->generalPage->Controls().cmbActionForExitWin->SetItemIndex(3);
     ASSERT_FALSE(dlg->btnSave->Enabled());
 
     dlg->languagePage->List().UserSelect(1);
     EXPECT_EQ(Shown(), kGerman);
     EXPECT_EQ(Selections(), (std::vector<int>{1, 2, 1, 3}));
-    EXPECT_EQ(dlg->cmbActionForExitWin->Text(), "Abmelden");
+    EXPECT_EQ(dlg->generalPage->Controls().cmbActionForExitWin->Text(), "Abmelden");
     EXPECT_EQ(prog->Tr("Next >"), "Weiter >");
     EXPECT_EQ(StoredIndex(), 1);
     EXPECT_TRUE(dlg->btnSave->Enabled());
@@ -171,7 +171,7 @@ TEST_F(LanguageTest, ChoosingALanguageWhileTheDialogShowsChangesAllThreeWindowsA
     dlg->languagePage->List().UserSelect(0);
     EXPECT_EQ(Shown(), kEnglish);
     EXPECT_EQ(Selections(), (std::vector<int>{0, 2, 1, 3}));
-    EXPECT_EQ(dlg->cmbActionForExitWin->Text(), "Sign Out / Log Off");
+    EXPECT_EQ(dlg->generalPage->Controls().cmbActionForExitWin->Text(), "Sign Out / Log Off");
     EXPECT_EQ(StoredIndex(), 0);
 }
 

@@ -136,7 +136,7 @@ TEST_F(SetsPageTest, UncheckingActiveOfTheSetRunAtStartAsks) {
         EXPECT_EQ(Page().chkSetxActive->Checked(), !yes);
         EXPECT_EQ(Stored("chkActivateSet2"), yes ? "0" : "1");
         EXPECT_EQ(m->mnuSet[2]->Checked, !yes);
-        EXPECT_EQ(adv->cmbRunAtStartup->ItemIndex(), yes ? 5 : 2);
+        EXPECT_EQ(adv->generalPage->Controls().cmbRunAtStartup->ItemIndex(), yes ? 5 : 2);
     }
     // Another set unchecks without a question.
     host.ClearBoxes();

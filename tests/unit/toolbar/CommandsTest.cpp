@@ -34,8 +34,9 @@ TEST_F(CommandsTest, CleanDesktopActsByItsFiveOptions) {
         auto& t = Start();
         const auto editor = sim.AddWindow("Notepad", "notes.txt - Notepad", 0, {100, 100, 500, 400});
         if (c.allOff) {
-            for (auto* chk : {adv->chkClrDskHideIcons, adv->chkClrDskHideGadgets, adv->chkClrDskMinimizeAll,
-                              adv->chkClnDskHideWallpaper, adv->chkClnDskHideTaskbar})
+            const auto& page = adv->cleanDesktopPage->Controls();
+            for (auto* chk : {page.chkClrDskHideIcons, page.chkClrDskHideGadgets, page.chkClrDskMinimizeAll,
+                              page.chkClnDskHideWallpaper, page.chkClnDskHideTaskbar})
                 chk->SetChecked(false);
         }
         if (c.iconsHiddenBefore) t.svc.elements.doIcons(zl::zlacHide);
@@ -92,7 +93,7 @@ TEST_F(CommandsTest, AdvancedWithShiftRevealsTheRelaunchOption) {
         sim.SetKeyDown(platform::kVkShift, shift);
         t.btnAdvSettings->UserClick();
         EXPECT_TRUE(adv->Visible());
-        EXPECT_EQ(adv->chkRestartOnError->Visible(), shift);
+        EXPECT_EQ(adv->generalPage->Controls().chkRestartOnError->Visible(), shift);
         sim.SetKeyDown(platform::kVkShift, false);
     }
 }

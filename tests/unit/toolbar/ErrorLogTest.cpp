@@ -236,8 +236,8 @@ TEST_F(ErrorLogTest, WithTheHiddenOptionOnAFailureStartsANewCopyInsteadOfWriting
     Start();  // from a folder other than the current one
     auto& adv = *prog->frmAdvSettings;
     auto& main = *prog->frmMain;
-    ASSERT_FALSE(adv.chkRestartOnError->Visible());
-    adv.chkRestartOnError->SetChecked(true);
+    ASSERT_FALSE(adv.generalPage->Controls().chkRestartOnError->Visible());
+    adv.generalPage->Controls().chkRestartOnError->SetChecked(true);
     main.TrayIcon->SetActive(true);
     ASSERT_TRUE(host.TrayShown());
     main.svc.elements.doTaskbar(zl::zlacHide);
@@ -337,7 +337,7 @@ TEST(RelaunchLimit, AtMostThreeRelaunchesWithinAMinute) {
 
 TEST_F(ErrorLogTest, PastTheRelaunchLimitTheFailureIsLoggedAndTheProgramKeepsRunning) {
     Start();
-    prog->frmAdvSettings->chkRestartOnError->SetChecked(true);
+    prog->frmAdvSettings->generalPage->Controls().chkRestartOnError->SetChecked(true);
     const std::uint32_t now = sim.TickCount();
     sim.SetEnv(zl::kRelaunchVariable, "3 " + std::to_string(now - 1000));
     Fail(std::runtime_error("again"));

@@ -25,7 +25,7 @@ struct ExitWindowsTest : zl::test::SimFixture {
         sim.ClearJournal();
     }
     zl::TfrmMain& Main() { return *prog->frmMain; }
-    void Choose(int index) { prog->frmAdvSettings->cmbActionForExitWin->SetItemIndex(index); }
+    void Choose(int index) { prog->frmAdvSettings->generalPage->Controls().cmbActionForExitWin->SetItemIndex(index); }
     // The power calls and privilege changes, in order.
     std::vector<std::string> PowerCalls() const {
         std::vector<std::string> out;
@@ -57,7 +57,7 @@ TEST_F(ExitWindowsTest, EachActionHasItsListItemMenuCaptionAndHint) {
         EXPECT_EQ(texts.hint, std::string(c.firstLine) + "\r" + kTail);
     }
     // The dialog offers the actions in the same order.
-    const std::vector<std::string> items = prog->frmAdvSettings->cmbActionForExitWin->Items();
+    const std::vector<std::string> items = prog->frmAdvSettings->generalPage->Controls().cmbActionForExitWin->Items();
     ASSERT_EQ(items.size(), zl::kExitWindowsActions.size());
     for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i], zl::kExitWindowsActions[i].listItem);
     // No action chosen: the designed texts stay.
@@ -68,7 +68,7 @@ TEST_F(ExitWindowsTest, EachActionHasItsListItemMenuCaptionAndHint) {
 
 TEST_F(ExitWindowsTest, TheDefaultIsSleepAndEveryFixedPartIsTranslated) {
     Start();
-    EXPECT_EQ(prog->frmAdvSettings->cmbActionForExitWin->ItemIndex(), 0);
+    EXPECT_EQ(prog->frmAdvSettings->generalPage->Controls().cmbActionForExitWin->ItemIndex(), 0);
     Main().ApplyExitWindowsTexts();
     EXPECT_EQ(Main().ShutdownWindows1->Caption(), "Sleep");
     EXPECT_EQ(Main().btnShutdown->Hint(), std::string("Sleep Computer.\r") + kTail);
@@ -180,7 +180,7 @@ TEST_F(ExitWindowsTest, TheExitDialogShowsOverANormalCollapsedUnskinnedToolbar) 
         s.OnExitWindowsDialog = [&](platform::WindowId parent, std::optional<int> kind) {
             seen.push_back(Seen{m.Style(), m.Collapsed, p.Skins.Active(), kind, parent});
         };
-        p.frmAdvSettings->cmbActionForExitWin->SetItemIndex(4);
+        p.frmAdvSettings->generalPage->Controls().cmbActionForExitWin->SetItemIndex(4);
         m.btnShutdown->UserClick();
 
         ASSERT_EQ(seen.size(), 1u);

@@ -113,7 +113,7 @@ TEST_F(HeadButtonTest, MouseOverExpandsOnlyACollapsedToolbarUnderThePointerWithM
     auto& t = Start();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        adv->chkMouseControl->SetChecked(c.mouseControl);
+        adv->generalPage->Controls().chkMouseControl->SetChecked(c.mouseControl);
         t.doCollapse();
         t.HeadClickCollapsed = false;
         if (c.pointerInside) {

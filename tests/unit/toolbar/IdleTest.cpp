@@ -31,8 +31,8 @@ TEST_F(IdleTest, ThePointerAwayForTheConfiguredTimeFadesAndCollapsesByTheSetting
         SCOPED_TRACE(c.what);
         prog.reset();
         auto& t = Start();
-        adv->chkAutoCollapseTimer->SetChecked(c.autoCollapse);
-        adv->edtAutoCollapseTime->SetValue(c.seconds);
+        adv->generalPage->Controls().chkAutoCollapseTimer->SetChecked(c.autoCollapse);
+        adv->generalPage->Controls().edtAutoCollapseTime->SetValue(c.seconds);
         adv->skinStylePage->Controls().trbAlphaBlend->SetPosition(c.transparency);
         if (c.dialogOpen) t.ShowConfig();
         PointerAway();

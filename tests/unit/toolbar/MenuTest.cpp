@@ -173,7 +173,7 @@ TEST_F(MenuTest, TheToggleCommandHidesShowsOrBringsTheDialogsToolbarForward) {
     EXPECT_FALSE(t.Visible());
 
     // Shown again with the pointer on the head; with mouse-over control off it comes collapsed.
-    adv->chkMouseControl->SetChecked(false);
+    adv->generalPage->Controls().chkMouseControl->SetChecked(false);
     PointerAway();
     const auto editor = sim.AddWindow("Notepad", "notes.txt", 0, {10, 10, 600, 400});
     sim.SetForeground(editor);

@@ -42,7 +42,7 @@ TEST_F(TabsTest, TheTabRulePicksThePageByTheSetting) {
     auto& t = Start();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        adv->cmbStartWithTab->SetItemIndex(c.startWithTab);
+        adv->generalPage->Controls().cmbStartWithTab->SetItemIndex(c.startWithTab);
         t.LastSelectedTab = c.lastSelected;
         for (int i = 0; i < 5; ++i) SetActiveValue(i, i == c.activeSet ? c.activeValue : 0);
         t.pctrlMain->SetActivePageIndex(2);
@@ -84,8 +84,8 @@ TEST_F(TabsTest, RestingOnATabSwitchesToItOnlyWithMouseOverControlAndTabSwitchin
     auto& t = Start();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        adv->chkMouseControl->SetChecked(c.mouseControl);
-        adv->chkNoTabControlOnMouse->SetChecked(c.noTabSwitching);
+        adv->generalPage->Controls().chkMouseControl->SetChecked(c.mouseControl);
+        adv->generalPage->Controls().chkNoTabControlOnMouse->SetChecked(c.noTabSwitching);
         t.pctrlMain->SetActivePageIndex(0);
         t.LastSelectedTab = 0;
         sim.SetCursorPos(OnTab(1));
@@ -97,8 +97,8 @@ TEST_F(TabsTest, RestingOnATabSwitchesToItOnlyWithMouseOverControlAndTabSwitchin
         EXPECT_EQ(t.LastSelectedTab, c.switches ? 1 : 0);
     }
     // The pointer moved on during the short wait: no click lands where it is now.
-    adv->chkMouseControl->SetChecked(true);
-    adv->chkNoTabControlOnMouse->SetChecked(false);
+    adv->generalPage->Controls().chkMouseControl->SetChecked(true);
+    adv->generalPage->Controls().chkNoTabControlOnMouse->SetChecked(false);
     t.pctrlMain->SetActivePageIndex(0);
     sim.SetCursorPos({5, 5});
     const int clicks = sim.MouseClicks();
