@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -150,9 +149,6 @@ public:
     std::unique_ptr<sets::SetsPage> setsPage;
     // Selects tab `index` of the sets page and loads that set into the page.
     void ShowSetOnSetsPage(int index);
-    // The display text of a shortcut word (set by the dialog from its hotkey bindings; empty text
-    // without it).
-    std::function<std::string(int)> ShortCutTextHook;
 
     // ---- page "Volume Control" (audio/) ----
     // Made with the other pages, in page order; asks the dialog through VolumePageFrame. It makes the
@@ -167,8 +163,7 @@ private:
     void CreateLanguagePage();
     // The Hotkeys page and the bindings, with what they ask of the dialog.
     void CreateHotkeysPage();
-    // The hotkey fields of every page, WM_HOTKEY and the hook the sets' menu takes the shortcuts
-    // through.
+    // The hotkey fields of every page and WM_HOTKEY.
     void WireHotkeys();
     // The sets page, what the toolbar asks of the sets, and the open-file dialog the page uses.
     void CreateSetsPage();

@@ -21,9 +21,6 @@ void TfrmAdvSettings::CreateHotkeysPage() {
 
 void TfrmAdvSettings::WireHotkeys() {
     hotkeyBindings->ConnectFields();
-    ShortCutTextHook = [this](int shortcut) {
-        return hotkeyBindings->ShortCutText(static_cast<hotkeys::TShortCut>(shortcut));
-    };
     // The system sends a pressed hotkey to this window with the registration's identifier.
     OnWindowMessage = [this](const ui::Message& m) { return hotkeyBindings->HandleMessage(m); };
 }

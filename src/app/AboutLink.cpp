@@ -53,7 +53,7 @@ std::int64_t AboutLink::StoredLanguageEntry() {
 void AboutLink::TranslateWindowsFirstTime() { prog_.frmAdvSettings->TranslateWindows(true); }
 
 void AboutLink::RegenerateShortcutTexts() {
-    if (prog_.frmMain->RegenerateShortcutTexts) prog_.frmMain->RegenerateShortcutTexts();
+    if (prog_.frmMain) prog_.frmMain->RefreshShortcutTexts();
 }
 
 void AboutLink::AboutShown() {

@@ -61,7 +61,7 @@ void TfrmMain::ShowConfig() {
 
 void TfrmMain::EndConfigMode() {
     auto& adv = *svc.frmAdvSettings;
-    if (RegenerateShortcutTexts) RegenerateShortcutTexts();
+    RefreshShortcutTexts();
     SetMainTabIndex();
     btnTray->SetEnabled(SavedTrayEnabled);
     mnuToggleZephLoom->Enabled = SavedTrayEnabled;

@@ -1,5 +1,7 @@
-// The toolbar's side of the advanced dialog: what the dialog asks of the toolbar, and the toolbar's
-// hooks that reach the dialog once it is made.
+// The toolbar's side of the advanced dialog: what the dialog asks of the toolbar, and what the toolbar
+// asks of the dialog's hotkey bindings. The toolbar reaches the dialog through the program's pointer,
+// not a dialog it was given: a new copy's start takes the dialog down, and the toolbar must then find
+// none rather than call into it.
 #include <cmath>
 #include <cstdint>
 
@@ -11,19 +13,7 @@
 namespace zl {
 
 void TfrmMain::ConnectDialog(TfrmAdvSettings& dialog) {
-    // Through the program's pointer, not this dialog: a new copy's start takes the dialog down, and
-    // the hooks must then find none rather than call into it.
-    RegenerateShortcutTexts = [this] {
-        if (const auto& current = svc.frmAdvSettings) ShowShortcutTexts(current->hotkeyBindings->Texts());
-    };
-    DestroyHotKeyBindings = [this] {
-        if (const auto& current = svc.frmAdvSettings) current->hotkeyBindings->DestroyAll();
-    };
     dialog.OnSetsLoaded = [this] { GenerateSetsPupMenu(); };
-    ApplySetHook = [this](int n) {
-        ApplySet(n);
-        ClearFocus();
-    };
     Make<sets::TOpenDialog>(sets::kOpenDialogName, svc.os.shell);
 }
 
@@ -61,7 +51,11 @@ void TfrmMain::ShowMouseControl(bool on) {
 void TfrmMain::SetShowHints(bool on) { ShowHint = on; }
 
 void TfrmMain::RefreshShortcutTexts() {
-    if (RegenerateShortcutTexts) RegenerateShortcutTexts();
+    if (const auto& dialog = svc.frmAdvSettings) ShowShortcutTexts(dialog->hotkeyBindings->Texts());
+}
+
+void TfrmMain::DestroyHotKeyBindings() {
+    if (const auto& dialog = svc.frmAdvSettings) dialog->hotkeyBindings->DestroyAll();
 }
 
 const std::string& TfrmMain::SkinAtConfigurationStart() const { return SavedSkinName; }

@@ -112,7 +112,7 @@ void TfrmMain::WriteLoadProblemToErrorLog() noexcept {
 void TfrmMain::StartNewCopy() noexcept {
     // Each step is tried on its own: the new copy must start whatever failed before it.
     try {
-        if (DestroyHotKeyBindings) DestroyHotKeyBindings();
+        DestroyHotKeyBindings();
     } catch (...) {
     }
     try {

@@ -66,9 +66,7 @@ void TfrmMain::WireButtons() {
 
     // ---- sets page, configuration page, side column ----
     for (int i = 0; i < 5; ++i) {
-        auto apply = [this, i] {
-            if (ApplySetHook) ApplySetHook(i + 1);
-        };
+        auto apply = [this, i] { RunSet(i + 1); };
         btnSet[i]->OnClick = apply;
         mnuSet[i]->OnClick = apply;
     }

@@ -88,7 +88,7 @@ void TfrmMain::StartActions() {
     ApplyVisibility();
     const int run = options.runAtStart;
     if (run >= 0 && run < config::kRunOnlyToolbar) {
-        if (ApplySetHook) ApplySetHook(run + 1);
+        RunSet(run + 1);
     } else if (run == config::kRunOnlyToolbar && chkMinApplications->Checked()) {
         desktop::MinimizeAllWindows(svc.os.windows);
     }

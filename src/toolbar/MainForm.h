@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,18 +32,18 @@ public:
 
     // ---- creation and start-up ----
     void FormCreate();
-    // The toolbar's hooks that reach the dialog, once the dialog is made: the shortcut texts, the
-    // bindings let go before a new copy starts, applying sets, the sets' menu after their section
-    // is read, and the open-file dialog the sets page uses.
+    // What the toolbar takes of the dialog once it is made: the sets' menu after their section is
+    // read, and the open-file dialog the sets page uses.
     void ConnectDialog(TfrmAdvSettings& dialog);
     void ApplyVisibility();
     void frmstorConfigurationAfterRestorePlacement();
     void StartActions();
-    // Applies set n (1..5); wired by the sets subsystem.
-    std::function<void(int)> ApplySetHook;
     // ---- sets (toolbar/Sets.cpp, the work in sets/) ----
     // Brings the desktop into the state set N (1..5) describes and runs what it launches.
     void ApplySet(int N);
+    // Set n (1..5) as its button, its menu entry and the start apply it, the focus off the toolbar's
+    // buttons afterwards; nothing while there is no dialog (it keeps the sets).
+    void RunSet(int n);
     // The captions and check marks of the "Sets" submenu from the stored set values.
     void GenerateSetsPupMenu();
 
@@ -103,9 +102,6 @@ public:
     void ShowConfig();
     // Everything the toolbar restores when the configuration dialog closes (called by its close query).
     void EndConfigMode();
-    // Regenerates the captions and hints that carry shortcut texts; wired by the advanced dialog, which
-    // owns the hotkeys.
-    std::function<void()> RegenerateShortcutTexts;
     // The shortcut texts into the captions and hints of the commands they run, and the Exit Windows
     // texts with them.
     void ShowShortcutTexts(const hotkeys::ShortcutTexts& texts);
@@ -260,8 +256,8 @@ public:
     // The whole relaunch: StartNewCopy, the tray icon gone, the process ended at once.
     void Relaunch() noexcept;
     // Destroys the sixteen hotkey bindings in their fixed order (hkSet1 ... hkDecSpeaker), which
-    // unregisters them; set by the advanced dialog, which owns them.
-    std::function<void()> DestroyHotKeyBindings;
+    // unregisters them; the dialog owns them, and without it there are none.
+    void DestroyHotKeyBindings();
 
 private:
     ExceptionHook errorHook_;

@@ -5,6 +5,7 @@
 #include "advsettings/AdvSettingsForm.h"
 #include "config/Options.h"
 #include "desktop/DesktopElements.h"
+#include "hotkeys/HotkeyBindings.h"
 #include "sets/ApplySet.h"
 #include "toolbar/MainForm.h"
 
@@ -48,7 +49,7 @@ public:
         main_.sColorSelect1->SetEnabled(set);
     }
     void ShortcutTextsChanged() override {
-        if (main_.RegenerateShortcutTexts) main_.RegenerateShortcutTexts();
+        main_.RefreshShortcutTexts();
     }
     void ElementsChanged() override {
         if (main_.Visible()) main_.UpdateRestoreButton();
@@ -73,9 +74,18 @@ void TfrmMain::ApplySet(int N) {
     sets::ApplySet(N, services, frame);
 }
 
+void TfrmMain::RunSet(int n) {
+    if (!svc.frmAdvSettings) return;
+    ApplySet(n);
+    ClearFocus();
+}
+
 void TfrmMain::GenerateSetsPupMenu() {
     auto& adv = *svc.frmAdvSettings;
-    sets::FillSetsMenu(*adv.frmstorSets, mnuSet, adv.ShortCutTextHook);
+    const hotkeys::HotkeyBindings& bindings = *adv.hotkeyBindings;
+    sets::FillSetsMenu(*adv.frmstorSets, mnuSet, [&bindings](int shortcut) {
+        return bindings.ShortCutText(static_cast<hotkeys::TShortCut>(shortcut));
+    });
 }
 
 }  // namespace zl

@@ -1,6 +1,7 @@
 #include "platform/sim/SimHotKeys.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform::sim {
 
@@ -33,6 +34,11 @@ HotKeyRegistration SimHotKeys::RegisterHotKey(WindowId window, int id, unsigned 
 }
 
 bool SimHotKeys::UnregisterHotKey(WindowId window, int id) {
+    if (throwOnUnregister_) {
+        throwOnUnregister_ = false;
+        calls_.push_back("UnregisterHotKey " + std::to_string(id) + " threw");
+        throw std::runtime_error("UnregisterHotKey failed");
+    }
     auto& entries = table_->entries_;
     const auto removed = std::erase_if(entries, [&](const SimHotKeyTable::Entry& e) {
         return e.program == program_ && e.window == window && e.id == id;

@@ -62,11 +62,15 @@ public:
     void DropWindow(WindowId window);
     // Every call, as "RegisterHotKey <id> <modifiers> <key> ok|1409" and "UnregisterHotKey <id> ok|fail".
     const std::vector<std::string>& Calls() const { return calls_; }
+    // The next unregistration throws (as "UnregisterHotKey <id> threw") and removes nothing: a failure
+    // the program cannot foresee.
+    void ThrowOnNextUnregister() { throwOnUnregister_ = true; }
 
 private:
     std::shared_ptr<SimHotKeyTable> table_;
     std::uint32_t program_;
     std::vector<std::string> calls_;
+    bool throwOnUnregister_ = false;
 };
 
 }  // namespace platform::sim

@@ -416,10 +416,10 @@ TEST_F(AdvSettingsDialogTest, GeneralOptionsActOnTheToolbarAtOnce) {
         list->UserCloseUp();
         EXPECT_EQ(dlg->ActiveControl, dlg->treeAdvConfig) << list->Name();
     }
-    int hints = 0;
-    main->RegenerateShortcutTexts = [&] { ++hints; };
+    // The Exit Windows entry and button name the chosen action at once.
     General().cmbActionForExitWin->UserSelect(3);
-    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(main->ShutdownWindows1->Caption(), "Sign Out");
+    EXPECT_EQ(main->btnShutdown->Hint().substr(0, 22), "Sign Out from Windows.");
 }
 
 // The options the other features act on follow the dialog: the section as read at the start, each

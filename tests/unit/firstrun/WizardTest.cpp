@@ -209,10 +209,11 @@ TEST_F(WizardTest, FinishLetsGoOfTheHotkeysAndTheGuardThenStartsTheProgramAgain)
     sim.PutFile(kFirstRunExe, "MZ");
     Start();
     ThroughToLastPage();
+    ASSERT_FALSE(sim.HotKeys().Registrations().empty());
     std::vector<std::string> order;
-    main->DestroyHotKeyBindings = [&] { order.push_back("hotkeys"); };
     sim.OnExecute = [&](const platform::sim::SimWindows::Executed& e) {
-        order.push_back(std::string("start, mutex ") + (sim.MutexHeld() ? "held" : "free") + ", dialog " +
+        order.push_back(std::string("start, hotkeys ") + (sim.HotKeys().Registrations().empty() ? "free" : "held") +
+                        ", mutex " + (sim.MutexHeld() ? "held" : "free") + ", dialog " +
                         (prog->frmAdvSettings ? "alive" : "gone"));
         // The running executable by its full path: the current folder need not be the program's.
         EXPECT_EQ(e.file, kFirstRunExe);
@@ -223,7 +224,7 @@ TEST_F(WizardTest, FinishLetsGoOfTheHotkeysAndTheGuardThenStartsTheProgramAgain)
         EXPECT_EQ(e.owner, host.ApplicationWindow());
     };
     about->btnCancel_Finish->UserClick();
-    EXPECT_EQ(order, (std::vector<std::string>{"hotkeys", "start, mutex free, dialog gone"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"start, hotkeys free, mutex free, dialog gone"}));
     EXPECT_TRUE(app.Terminated());
     EXPECT_TRUE(host.Boxes().empty());
     EXPECT_TRUE(FileHas("<LastVersion>1.0.0</LastVersion>"));

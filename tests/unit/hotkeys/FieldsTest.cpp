@@ -192,7 +192,7 @@ TEST_F(HotkeysTest, TheToolbarsHintsAndCaptionsCarryTheShortcutTexts) {
 
     // Which fixed texts go through the catalogue: marked ones do, the others stay as they are.
     prog->Translate = [](const std::string& s) { return "~" + s; };
-    main->RegenerateShortcutTexts();
+    main->RefreshShortcutTexts();
     const std::vector<std::string> translated = {
         "~Show/Hide zephLoom [~Ctrl+~Shift+T]",
         "~Minimize to Tray [~Ctrl+~Shift+T]",

@@ -255,7 +255,6 @@ TEST_F(ApplySetTest, TheSetsMenuShowsNumberNameAndShortcutAndChecksActiveSets) {
     // Only the value 1 checks the item; any other non-zero value still lets the set be applied.
     EXPECT_FALSE(m->mnuSet[3]->Checked);
 
-    adv->ShortCutTextHook = [](int word) { return word == 16455 ? std::string("Ctrl+G") : std::string("?"); };
     m->GenerateSetsPupMenu();
     EXPECT_EQ(m->mnuSet[2]->Caption(), "Set 3: Games [Ctrl+G]");
     EXPECT_EQ(m->mnuSet[0]->Caption(), "Set 1: ... []");

@@ -142,10 +142,10 @@ TEST_F(CommandsTest, TheConfigurationModeLocksTheHeadRowAndItsEndRestoresIt) {
 
     adv->SetAlphaBlendValue(120);
     adv->Hide();
-    int regenerated = 0;
-    t.RegenerateShortcutTexts = [&] { ++regenerated; };
+    // The hints that carry shortcut texts are made anew.
+    t.btnCleanDesktop->SetHint("stale");
     t.EndConfigMode();
-    EXPECT_EQ(regenerated, 1);
+    EXPECT_EQ(t.btnCleanDesktop->Hint(), "Apply 'Clean Desktop' function[Ctrl+Shift+D]");
     EXPECT_TRUE(t.btnTray->Enabled());
     EXPECT_TRUE(t.mnuToggleZephLoom->Enabled);
     EXPECT_TRUE(t.btnHead->Enabled());

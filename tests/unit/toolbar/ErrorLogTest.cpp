@@ -244,12 +244,12 @@ TEST_F(ErrorLogTest, WithTheHiddenOptionOnAFailureStartsANewCopyInsteadOfWriting
     ASSERT_FALSE(sim.IsVisible(taskbar));
 
     std::vector<std::string> order;
-    main.DestroyHotKeyBindings = [&] {
-        order.push_back("hotkeys");
-        throw std::runtime_error("a binding refused");  // the rest runs all the same
-    };
+    // Letting go of the first binding fails; the rest runs all the same.
+    ASSERT_FALSE(sim.HotKeys().Registrations().empty());
+    sim.HotKeys().ThrowOnNextUnregister();
     sim.OnExecute = [&](const platform::sim::SimWindows::Executed& e) {
-        order.push_back(std::string("execute, mutex ") + (sim.MutexHeld() ? "held" : "free") + ", dialog " +
+        order.push_back(std::string("execute, hotkeys ") + (sim.HotKeys().Registrations().empty() ? "free" : "held") +
+                        ", mutex " + (sim.MutexHeld() ? "held" : "free") + ", dialog " +
                         (prog->frmAdvSettings ? "alive" : "gone"));
         EXPECT_EQ(e.file, "C:\\Program Files\\zephLoom\\zephLoom.exe");
         EXPECT_EQ(e.params, "");
@@ -261,7 +261,12 @@ TEST_F(ErrorLogTest, WithTheHiddenOptionOnAFailureStartsANewCopyInsteadOfWriting
 
     Fail(platform::RegistryError("Invalid data type for 'HideIcons'"));
 
-    EXPECT_EQ(order, (std::vector<std::string>{"hotkeys", "execute, mutex free, dialog gone"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"execute, hotkeys free, mutex free, dialog gone"}));
+    // The bindings were let go before the dialog went: the failure came from that step.
+    const auto& calls = sim.HotKeys().Calls();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.ends_with(" threw"); }),
+              1);
     EXPECT_FALSE(sim.Exists(log));
     EXPECT_TRUE(sim.Exited());
     EXPECT_EQ(sim.ExitCode(), 1);

@@ -2,6 +2,7 @@
 // pictures current and swallows Alt+F4 while the toolbar can be seen.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -147,16 +148,18 @@ TEST_F(MenuTest, EveryMenuItemRunsItsCommand) {
         ui::MenuItem* item;
         std::function<bool()> done;
     };
-    int shutdowns = 0, sets = 0;
+    int shutdowns = 0;
     t.btnShutdown->OnClick = [&] { ++shutdowns; };
-    t.ApplySetHook = [&](int n) { sets += n; };
+    // Set 3, active, hides the icons.
+    adv->frmstorSets->SetStoredValue("chkActivateSet2", std::int64_t{1});
+    adv->frmstorSets->SetStoredValue("chkHideIconsSet2", std::int64_t{1});
     const Case cases[] = {
         {t.pupHideIcons, [&] { return !sim.IsVisible(listView); }},
         {t.pupHideIcons, [&] { return sim.IsVisible(listView); }},
         {t.pupTaskbar, [&] { return !sim.IsVisible(taskbar) && t.svc.elements.STATE_TASKBAR == 0; }},
         {t.mnuRestoreOriginalSettings, [&] { return sim.IsVisible(taskbar) && t.svc.elements.STATE_TASKBAR == 1; }},
         {t.ShutdownWindows1, [&] { return shutdowns == 1; }},
-        {t.mnuSet[2], [&] { return sets == 3; }},
+        {t.mnuSet[2], [&] { return !sim.IsVisible(listView) && sim.IsVisible(taskbar); }},
         {t.mnuToggleZephLoom, [&] { return !t.Visible(); }},
         {t.Configuration, [&] { return t.Visible() && adv->Visible(); }},
     };
