@@ -19,7 +19,8 @@ CleanDesktopPage::CleanDesktopPage(ui::Form& form, ui::TabSheet& sheet, CleanDes
     Wire();
 }
 
-// What Clean Desktop is, its hotkey, its five options.
+// What Clean Desktop is (room for four lines, as the text wraps with the larger fonts), its hotkey,
+// its five options.
 void CleanDesktopPage::MakeControls(ui::TabSheet& sheet) {
     constexpr int kGroupLeft = 12;
     const int groupWidth = sheet.Width() - 2 * kGroupLeft;
@@ -28,15 +29,15 @@ void CleanDesktopPage::MakeControls(ui::TabSheet& sheet) {
     constexpr const char* hotkey = "grpCleanDesktopHotKey";
     constexpr const char* f = "grpCleanDesktopFunctions";
     const ui::LayoutRow rows[] = {
-        {&c_.sLabel1, "sLabel1", c, {kGroupLeft + 2, 40, groupWidth - 4, 50},
+        {&c_.sLabel1, "sLabel1", c, {kGroupLeft + 2, 40, groupWidth - 4, 66},
          N_("zephLoom allows the definition of a universal function called 'Clean Desktop' to execute several "
             "Desktop activities. Set their functions to be executed here.")},
-        {&c_.grpCleanDesktopHotKey, hotkey, c, {kGroupLeft, 94, groupWidth, 60}, N_("Clean Desktop HotKey")},
+        {&c_.grpCleanDesktopHotKey, hotkey, c, {kGroupLeft, 110, groupWidth, 60}, N_("Clean Desktop HotKey")},
         {&c_.lblCleanDesktopShortCut, "lblCleanDesktopShortCut", hotkey, {14, 28, 80, 20}, N_("ShortCut:")},
         {&c_.edthkCleanDesktop, "edthkCleanDesktop", hotkey, {96, 24, 180, 24}},
         {&c_.ledHkClearDesktop, "ledHkClearDesktop", hotkey, {286, 27, 18, 18}, "",
          N_("Shows the state of the hotkey: \r\nred: inactive, green: active")},
-        {&c_.grpCleanDesktopFunctions, f, c, {kGroupLeft, 162, groupWidth, 146}, N_("Clean Desktop Functions")},
+        {&c_.grpCleanDesktopFunctions, f, c, {kGroupLeft, 178, groupWidth, 146}, N_("Clean Desktop Functions")},
         {&c_.chkClrDskHideIcons, "chkClrDskHideIcons", f, {14, 24, optionWidth, 22}, N_("Hide Icons"), "",
          {.checked = true}},
         {&c_.chkClrDskHideGadgets, "chkClrDskHideGadgets", f, {14, 47, optionWidth, 22}, N_("Hide Gadgets"), "",
@@ -48,7 +49,7 @@ void CleanDesktopPage::MakeControls(ui::TabSheet& sheet) {
         {&c_.chkClnDskHideWallpaper, "chkClnDskHideWallpaper", f, {14, 116, optionWidth, 22},
          N_("Disable Wallpaper/ Change Color")},
         // A second explanation the page does not show.
-        {&c_.sLabel3, "sLabel3", c, {kGroupLeft + 2, 312, groupWidth - 4, 20}, "", "", {.hidden = true}},
+        {&c_.sLabel3, "sLabel3", c, {kGroupLeft + 2, 328, groupWidth - 4, 20}, "", "", {.hidden = true}},
     };
     ui::BuildLayout(form_, rows);
     // Ctrl+Shift+D.
